@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# One-step set-up on a fresh Debian 12 machine, as root.
+#   scripts/setup.sh run    install what is missing, build, start the program
+#   scripts/setup.sh test   install what is missing, build (plain and sanitized), run every test
+#   scripts/setup.sh build  install what is missing and build only
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-run}
+
+PACKAGES=(
+  build-essential cmake pkg-config clang libclang-rt-14-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-gfx-dev libfontconfig-dev fonts-dejavu-core
+  nlohmann-json3-dev libgtest-dev libgmock-dev
+  stockfish x11-utils xvfb xdotool imagemagick python3
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLINOR_WERROR=$werror >/dev/null
+cmake --build build -j "$jobs"
+
+case "$mode" in
+  run)
+    exec ./build/tavlinor
+    ;;
+  build)
+    ;;
+  test)
+    exec scripts/run_tests.sh
+    ;;
+  *)
+    echo "usage: $0 run|test|build" >&2
+    exit 2
+    ;;
+esac
