@@ -16,6 +16,9 @@ constexpr const char* WINDOW_CAPTION = "Tavlinor - Phases 2 & 3";
 constexpr const char* UI_FONT_FAMILY = "Segoe UI";
 
 bool start_graphics(App& app) {
+    // The window surface is copied to the screen directly (X11 shared memory) rather than through
+    // an OpenGL texture, which costs far more CPU without a GPU (software OpenGL) for no gain here.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     app.graphics_up = true;
     return TTF_Init() == 0;
@@ -82,8 +85,11 @@ bool startup(App& app, const std::string& settings_file) {
     app.clock = FrameClock(60);
     s.BOARD_SIZE = calculate_sizes(s.WIDTH, s.HEIGHT);
 
-    // 10-15. The game, the board view, the engine analyzer, the lessons and the practice
-    // challenges are built here, in this order, as they join the program.
+    // 10. The game on the standard starting position.
+    s.game = GameLogic();
+
+    // 11-15. The board view, the engine analyzer, the lessons and the practice challenges are
+    // built here, in this order, as they join the program.
 
     // 16. The two fonts of the screens.
     app.font_title = gfx::get_font(UI_FONT_FAMILY, 28, true);
