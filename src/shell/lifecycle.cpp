@@ -109,6 +109,21 @@ bool startup(App& app, const std::string& settings_file) {
     return true;
 }
 
+int run_program(App& app, void (*frame)(App&), const std::string& settings_file) {
+    int status = 0;
+    try {
+        if (startup(app, settings_file)) {
+            while (app.running) frame(app);
+        } else {
+            status = 1;
+        }
+    } catch (...) {
+        status = 1;
+    }
+    shutdown(app);
+    return status;
+}
+
 void shutdown(App& app) {
     // 1-3. Window size, and position when the probe tells it. A failure here must not keep the
     // engine and the graphics layer from being shut down.
