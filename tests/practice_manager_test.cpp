@@ -40,7 +40,6 @@ void expect_fresh_challenge(PracticeManager& pm, const PracticeChallenge& challe
     EXPECT_EQ(pm.message, challenge.instruction);
     EXPECT_FALSE(pm.success);
     EXPECT_FALSE(pm.show_solution);
-    EXPECT_EQ(pos.king(BLACK), H8) << pos.fen();
     EXPECT_EQ(popcount(pos.pieces(WHITE, KING)), 1) << pos.fen();
     EXPECT_EQ(popcount(pos.pieces(BLACK, KING)), 1) << pos.fen();
 
@@ -70,6 +69,7 @@ TEST(PracticeManagerPawn, EveryScenarioHasItsSquaresInstructionAndAcceptedMoves)
         expect_fresh_challenge(pm, c);
         const Position& pos = c.position;
         EXPECT_EQ(pos.king(WHITE), A1);
+        EXPECT_EQ(pos.king(BLACK), H8);
         ASSERT_EQ(popcount(pos.pieces(WHITE, PAWN)), 1) << pos.fen();
         const Square pawn = lsb(pos.pieces(WHITE, PAWN));
         const int file = file_of(pawn), rank = rank_of(pawn);
@@ -185,6 +185,7 @@ TEST_P(PracticeManagerPiece, ChallengesFollowTheirScenario) {
         const Square start = target.from();
         start_squares.insert(start);
         EXPECT_EQ(pos.piece_at(start), (Piece{piece.type, WHITE})) << pos.fen();
+        EXPECT_EQ(pos.king(BLACK), H8) << pos.fen();
         if (is_king) {
             EXPECT_GE(square_distance(start, H8), 2) << pos.fen();
             EXPECT_GE(square_distance(target.to(), H8), 2) << pos.fen();
