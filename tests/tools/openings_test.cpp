@@ -1,17 +1,16 @@
 // The opening-library generator: French names and file names, the lessons it writes, and the
 // committed library against the source collection beside the project.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "chess/position.hpp"
 #include "openings/families.hpp"
@@ -104,10 +103,14 @@ TEST(OpeningNames, FamilyTableHasOneFrenchNameAndFolderPerFamily) {
     }
     EXPECT_EQ(find_family("Sicilian"), nullptr);
     const std::pair<const char*, const char*> USUAL[] = {
-        {"Sicilian Defense", "Défense sicilienne"},     {"Ruy Lopez", "Partie espagnole"},
-        {"Italian Game", "Partie italienne"},           {"French Defense", "Défense française"},
-        {"Queen's Gambit Declined", "Gambit dame refusé"}, {"English Opening", "Ouverture anglaise"},
-        {"King's Indian Defense", "Défense est-indienne"}, {"King's Gambit", "Gambit du roi"},
+        {"Sicilian Defense", "Défense sicilienne"},
+        {"Ruy Lopez", "Partie espagnole"},
+        {"Italian Game", "Partie italienne"},
+        {"French Defense", "Défense française"},
+        {"Queen's Gambit Declined", "Gambit dame refusé"},
+        {"English Opening", "Ouverture anglaise"},
+        {"King's Indian Defense", "Défense est-indienne"},
+        {"King's Gambit", "Gambit du roi"},
     };
     for (const auto& [english, expected] : USUAL) {
         ASSERT_NE(find_family(english), nullptr) << english;
@@ -118,14 +121,18 @@ TEST(OpeningNames, FamilyTableHasOneFrenchNameAndFolderPerFamily) {
 TEST(OpeningNames, VariationsTranslateByRule) {
     const TitleCase CASES[] = {
         {"Sicilian Defense", "Défense sicilienne"},
-        {"Sicilian Defense: Najdorf Variation, English Attack", "Défense sicilienne : variante Najdorf, attaque anglaise"},
+        {"Sicilian Defense: Najdorf Variation, English Attack",
+         "Défense sicilienne : variante Najdorf, attaque anglaise"},
         {"Queen's Gambit Declined: Exchange Variation", "Gambit dame refusé : variante d'échange"},
-        {"Italian Game: Two Knights Defense, Main Line", "Partie italienne : défense des deux cavaliers, ligne principale"},
+        {"Italian Game: Two Knights Defense, Main Line",
+         "Partie italienne : défense des deux cavaliers, ligne principale"},
         {"French Defense: Classical Variation", "Défense française : variante classique"},
-        {"Sicilian Defense: Dragon Variation, Yugoslav Attack", "Défense sicilienne : variante du dragon, attaque yougoslave"},
+        {"Sicilian Defense: Dragon Variation, Yugoslav Attack",
+         "Défense sicilienne : variante du dragon, attaque yougoslave"},
         // An adjective alone agrees with what precedes it.
         {"Sicilian Defense: Closed", "Défense sicilienne : fermée"},
-        {"King's Gambit Accepted: Bishop's Gambit, Classical Defense, Closed", "Gambit du roi accepté : gambit du fou, défense classique, fermée"},
+        {"King's Gambit Accepted: Bishop's Gambit, Classical Defense, Closed",
+         "Gambit du roi accepté : gambit du fou, défense classique, fermée"},
         {"King's Gambit Accepted: Bishop's Gambit, Closed", "Gambit du roi accepté : gambit du fou, fermé"},
         // Accepted and declined agree with their noun, wherever English puts them.
         {"Sicilian Defense: Smith-Morra Gambit Accepted", "Défense sicilienne : gambit Smith-Morra accepté"},
@@ -138,14 +145,19 @@ TEST(OpeningNames, VariationsTranslateByRule) {
          "Ouverture anglaise : variante anglaise du roi, sicilienne fermée inversée"},
         {"Benoni Defense: Old Benoni", "Défense Benoni : ancienne Benoni"},
         // Nouns as complements, with their own adjectives and names.
-        {"Sicilian Defense: Alapin Variation, Smith-Morra Declined", "Défense sicilienne : variante Alapin, Smith-Morra refusée"},
+        {"Sicilian Defense: Alapin Variation, Smith-Morra Declined",
+         "Défense sicilienne : variante Alapin, Smith-Morra refusée"},
         {"Alekhine Defense: Four Pawns Attack", "Défense Alekhine : attaque des quatre pions"},
         {"Sicilian Defense: Wing Gambit", "Défense sicilienne : gambit de l'aile"},
-        {"Nimzo-Indian Defense: Hübner Variation, Rubinstein Variation", "Défense nimzo-indienne : variante Hübner, variante Rubinstein"},
+        {"Nimzo-Indian Defense: Hübner Variation, Rubinstein Variation",
+         "Défense nimzo-indienne : variante Hübner, variante Rubinstein"},
         {"Slav Defense: Quiet Variation, Pin Defense", "Défense slave : variante calme, défense du clouage"},
-        {"Ruy Lopez: Exchange Variation, Alekhine Variation", "Partie espagnole : variante d'échange, variante Alekhine"},
-        {"French Defense: Tarrasch Variation, Closed Variation, Main Line", "Défense française : variante Tarrasch, variante fermée, ligne principale"},
-        {"Queen's Gambit Declined: Semi-Slav, Accelerated Move Order", "Gambit dame refusé : semi-slave, ordre de coups accéléré"},
+        {"Ruy Lopez: Exchange Variation, Alekhine Variation",
+         "Partie espagnole : variante d'échange, variante Alekhine"},
+        {"French Defense: Tarrasch Variation, Closed Variation, Main Line",
+         "Défense française : variante Tarrasch, variante fermée, ligne principale"},
+        {"Queen's Gambit Declined: Semi-Slav, Accelerated Move Order",
+         "Gambit dame refusé : semi-slave, ordre de coups accéléré"},
         {"Modern Defense: Pterodactyl Variation", "Défense moderne : variante du ptérodactyle"},
         {"Scotch Game: Hanneken Variation", "Partie écossaise : variante Hanneken"},
         // Possessives, places, articles, names written the French way.
@@ -154,7 +166,8 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         {"Caro-Kann Defense: Hillbilly Attack", "Défense Caro-Kann : attaque du péquenaud"},
         {"Nimzo-Indian Defense: Hedgehog System", "Défense nimzo-indienne : système du hérisson"},
         {"Indian Defense: Budapest Gambit Accepted", "Défense indienne : gambit de Budapest accepté"},
-        {"Queen's Gambit Declined: Semi-Slav, Moscow Variation", "Gambit dame refusé : semi-slave, variante de Moscou"},
+        {"Queen's Gambit Declined: Semi-Slav, Moscow Variation",
+         "Gambit dame refusé : semi-slave, variante de Moscou"},
         {"Grob Opening: The Whale", "Ouverture Grob : la baleine"},
         {"Grob Opening: The Squirrel", "Ouverture Grob : l'écureuil"},
         {"King's Gambit Accepted: Muzio Gambit, Kling and Horwitz Counterattack",
@@ -162,7 +175,8 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         {"Queen's Indian Defense: Spassky System3", "Défense ouest-indienne : système Spassky 3"},
         // Moves stay as written; ", with" becomes ", avec".
         {"English Opening: King's English Variation, Four Knights Variation, Fianchetto Line, with ...d6",
-         "Ouverture anglaise : variante anglaise du roi, variante des quatre cavaliers, ligne du fianchetto, avec ...d6"},
+         "Ouverture anglaise : variante anglaise du roi, variante des quatre cavaliers, ligne du fianchetto, "
+         "avec ...d6"},
         {"Philidor Defense: Lion Variation, Lion's Claw, with Bc4 and h6",
          "Défense Philidor : variante du lion, griffe du lion, avec Bc4 et h6"},
         {"Queen's Indian Defense, with e3, Bb4+ Line", "Défense ouest-indienne, avec e3, ligne Bb4+"},
@@ -185,7 +199,8 @@ TEST(OpeningNames, UnknownWordsAreKeptAndReported) {
 }
 
 TEST(OpeningSource, MovesAndNames) {
-    EXPECT_EQ(pgn_moves("1. e4 c5 2. Nf3 d6 3.d4"), (std::vector<std::string>{"e4", "c5", "Nf3", "d6", "d4"}));
+    EXPECT_EQ(pgn_moves("1. e4 c5 2. Nf3 d6 3.d4"),
+              (std::vector<std::string>{"e4", "c5", "Nf3", "d6", "d4"}));
     EXPECT_EQ(normalize_name("Fianchetto Line, with .. d6, Be7"), "Fianchetto Line, with ...d6, Be7");
 }
 
@@ -222,7 +237,8 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
     EXPECT_EQ(white["steps"][1]["move"], "g1f3");
     EXPECT_EQ(white["steps"][1]["auto"], "d7d6");
     EXPECT_EQ(white["steps"][1]["msg"], "Bien joué : 2.Nf3. Les Noirs répondent 2...d6.");
-    EXPECT_EQ(white["steps"][3]["err"], "Ce n'est pas le coup de la ligne. Indice : une prise avec un cavalier.");
+    EXPECT_EQ(white["steps"][3]["err"],
+              "Ce n'est pas le coup de la ligne. Indice : une prise avec un cavalier.");
     EXPECT_FALSE(white["steps"][5].contains("auto"));
     EXPECT_EQ(white["steps"][5]["msg"], "Bien joué : 6.Be3. Vous avez joué toute la ligne.");
     std::string description = white["description"];
@@ -231,22 +247,27 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
         EXPECT_NE(description.find(piece), std::string::npos) << piece;
     EXPECT_EQ(replay(white).fen(), "rnbqkb1r/1p2pppp/p2p1n2/8/3NP3/2N1B3/PPP2PPP/R2QKB1R b KQkq - 1 6");
 
-    auto black = make_lesson("Partie espagnole : fermée", "C84", split_san("e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7"));
+    auto black =
+        make_lesson("Partie espagnole : fermée", "C84", split_san("e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7"));
     EXPECT_EQ(black["fen"], "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
     ASSERT_EQ(black["steps"].size(), 5u);
     EXPECT_EQ(black["steps"][0]["msg"], "Bien joué : 1...e5. Les Blancs répondent 2.Nf3.");
     EXPECT_EQ(black["steps"][3]["auto"], "e1g1");
     EXPECT_NE(black["description"].get<std::string>().find("Vous jouez les Noirs"), std::string::npos);
-    EXPECT_NE(black["description"].get<std::string>().find("Les Blancs ont déjà joué 1.e4"), std::string::npos);
+    EXPECT_NE(black["description"].get<std::string>().find("Les Blancs ont déjà joué 1.e4"),
+              std::string::npos);
     replay(black);
 
     auto castle = make_lesson("t", "C00", split_san("e4 e5 Nf3 Nc6 Bc4 Bc5 O-O"));
-    EXPECT_EQ(castle["steps"][3]["err"], "Ce n'est pas le coup de la ligne. Indice : c'est le moment de roquer.");
+    EXPECT_EQ(castle["steps"][3]["err"],
+              "Ce n'est pas le coup de la ligne. Indice : c'est le moment de roquer.");
     auto check = make_lesson("t", "C00", split_san("e4 e5 Bc4 Nc6 Bxf7+"));
-    EXPECT_EQ(check["steps"][2]["err"], "Ce n'est pas le coup de la ligne. Indice : une prise avec un fou, qui donne échec.");
+    EXPECT_EQ(check["steps"][2]["err"],
+              "Ce n'est pas le coup de la ligne. Indice : une prise avec un fou, qui donne échec.");
     // No hint may carry the text that stops the runner from naming the expected move.
     for (const auto* lesson : {&white, &black, &castle, &check})
-        for (const auto& step : (*lesson)["steps"]) EXPECT_EQ(step["err"].get<std::string>().find("ou de jouer"), std::string::npos);
+        for (const auto& step : (*lesson)["steps"])
+            EXPECT_EQ(step["err"].get<std::string>().find("ou de jouer"), std::string::npos);
 }
 
 TEST(OpeningLessons, AnUnderPromotionGoesToTheOtherSide) {
@@ -256,21 +277,57 @@ TEST(OpeningLessons, AnUnderPromotionGoesToTheOtherSide) {
     ASSERT_EQ(lesson["steps"].size(), 4u);
     EXPECT_EQ(lesson["steps"][3]["move"], "h4h3");
     EXPECT_EQ(lesson["steps"][3]["auto"], "g7h8n");
-    EXPECT_EQ(lesson["steps"][3]["msg"], "Bien joué : 4...h3. Les Blancs répondent 5.gxh8=N. Vous avez joué toute la ligne.");
+    EXPECT_EQ(lesson["steps"][3]["msg"],
+              "Bien joué : 4...h3. Les Blancs répondent 5.gxh8=N. Vous avez joué toute la ligne.");
     replay(lesson);
     // A queen stays with the side that makes it.
     auto queen = make_lesson("t", "A00", split_san("h4 g5 hxg5 h5 g6 h4 g7 h3 gxh8=Q"));
     EXPECT_EQ(queen["steps"].back()["move"], "g7h8q");
     // Both sides under-promote: no side can be played.
-    EXPECT_THROW(make_lesson("t", "A00", split_san("h4 g5 hxg5 h5 g6 h4 g7 h3 gxh8=N hxg2 Nf7 gxf1=N")), std::runtime_error);
+    EXPECT_THROW(make_lesson("t", "A00", split_san("h4 g5 hxg5 h5 g6 h4 g7 h3 gxh8=N hxg2 Nf7 gxf1=N")),
+                 std::runtime_error);
     EXPECT_THROW(make_lesson("t", "A00", split_san("e4 e4")), std::runtime_error);
+}
+
+// A family missing from the table, two names that would share a file, an illegal move: the
+// generator names every such fault and writes nothing.
+TEST(OpeningLibrary, FaultsOfTheSourceStopTheGenerator) {
+    fs::path dir = fs::temp_directory_path() / ("openings_faults_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto message_of = [&](const std::string& rows) {
+        std::ofstream(dir / "a.tsv") << "eco\tname\tpgn\n" << rows;
+        try {
+            build_library(dir);
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("no fault");
+    };
+    std::string message = message_of(
+        "B40\tSicilian Defense: Symmetric Variation\t1. e4 c5\n"
+        "B41\tSicilian Defense: Symmetrical Variation\t1. e4 c5 2. c4\n"
+        "A00\tMartian Opening\t1. e4\n"
+        "A01\tRuy Lopez\t1. e4 e5\n");
+    EXPECT_NE(message.find("family missing from the family table: Martian Opening"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("Sicilian Defense: Symmetric Variation and Sicilian Defense: Symmetrical "
+                           "Variation share the file "
+                           "défense_sicilienne/défense_sicilienne__variante_symétrique.json"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message_of("C00\tFrench Defense\t1. e4 e5 2. Ke3\n").find("illegal move Ke3"),
+              std::string::npos);
+    EXPECT_EQ(message_of("C00\tFrench Defense\t1. e4 e6\n"), "no fault");
+    fs::remove_all(dir);
 }
 
 // The committed library holds what the generator makes now from the source, byte for byte.
 TEST(OpeningLibrary, CommittedLibraryIsWhatTheGeneratorMakes) {
     if (!fs::exists(SOURCE)) GTEST_SKIP() << "no opening collection at " << SOURCE;
     Library library = build_library(SOURCE);
-    EXPECT_TRUE(library.untranslated.empty()) << library.untranslated.size() << " words, first " << *library.untranslated.begin();
+    EXPECT_TRUE(library.untranslated.empty())
+        << library.untranslated.size() << " words, first " << *library.untranslated.begin();
 
     // Every distinct name of the source has one file, every family one folder.
     std::set<std::string> names, family_names;
@@ -341,7 +398,8 @@ TEST(OpeningLibrary, EveryFileIsNamedAfterItsTitle) {
             EXPECT_EQ(name_form(name.substr(0, name.size() - 5)), name.substr(0, name.size() - 5)) << name;
             EXPECT_EQ(lesson.at("category"), "ouverture") << name;
             std::string lower = to_lower(title);
-            if (lower.find("sicilienne") != std::string::npos && lower.find("dragon") != std::string::npos) ++dragons;
+            if (lower.find("sicilienne") != std::string::npos && lower.find("dragon") != std::string::npos)
+                ++dragons;
         }
     }
     EXPECT_GT(files, 0u);

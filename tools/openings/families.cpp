@@ -171,7 +171,9 @@ static_assert(sorted_and_unique(), "FAMILIES must be sorted by English name, eac
 
 }  // namespace
 
-std::span<const Family> families() { return FAMILIES; }
+std::span<const Family> families() {
+    return FAMILIES;
+}
 
 const Family* find_family(std::string_view english) {
     auto it = std::lower_bound(FAMILIES.begin(), FAMILIES.end(), english,

@@ -23,8 +23,9 @@ std::vector<Ply> replay(const std::vector<std::string>& san) {
         auto move = pos.parse_san(text);
         if (!move) throw std::runtime_error("illegal move " + text + " in " + pos.fen());
         Ply ply{*move, pos.san(*move), pos.piece_at(move->from())->type, false, false, false};
-        ply.capture = pos.piece_at(move->to()).has_value() ||
-                      (ply.piece == chess::PAWN && chess::file_of(move->from()) != chess::file_of(move->to()));
+        ply.capture =
+            pos.piece_at(move->to()).has_value() ||
+            (ply.piece == chess::PAWN && chess::file_of(move->from()) != chess::file_of(move->to()));
         ply.castling = ply.piece == chess::KING && chess::square_distance(move->from(), move->to()) == 2;
         pos.push(*move);
         ply.check = pos.is_check();
@@ -50,12 +51,16 @@ std::string whole_line(const std::vector<Ply>& plies) {
 
 // A hint that names the kind of move without giving it away.
 std::string hint(const Ply& ply) {
-    static const char* const WITH[] = {"", "un pion", "un cavalier", "un fou", "une tour", "la dame", "le roi"};
+    static const char* const WITH[] = {"",         "un pion", "un cavalier", "un fou",
+                                       "une tour", "la dame", "le roi"};
     static const char* const OF[] = {"", "pion", "cavalier", "fou", "tour", "dame", "roi"};
     std::string text = "Ce n'est pas le coup de la ligne. Indice : ";
-    if (ply.castling) text += "c'est le moment de roquer";
-    else if (ply.capture) text += std::string("une prise avec ") + WITH[ply.piece];
-    else text += std::string("un coup de ") + OF[ply.piece];
+    if (ply.castling)
+        text += "c'est le moment de roquer";
+    else if (ply.capture)
+        text += std::string("une prise avec ") + WITH[ply.piece];
+    else
+        text += std::string("un coup de ") + OF[ply.piece];
     if (ply.check && !ply.castling) text += ", qui donne échec";
     return text + ".";
 }
@@ -70,7 +75,8 @@ bool under_promotes(const std::vector<Ply>& plies, size_t parity) {
 
 }  // namespace
 
-nlohmann::ordered_json make_lesson(const std::string& title, const std::string& eco, const std::vector<std::string>& san) {
+nlohmann::ordered_json make_lesson(const std::string& title, const std::string& eco,
+                                   const std::vector<std::string>& san) {
     std::vector<Ply> plies = replay(san);
     if (plies.empty()) throw std::runtime_error("no move in " + title);
     size_t side = (plies.size() - 1) % 2;  // 0: White, 1: Black
@@ -85,8 +91,11 @@ nlohmann::ordered_json make_lesson(const std::string& title, const std::string& 
 
     std::string description = title + " (code ECO " + eco + "). Vous jouez " + player +
                               ". La ligne complète : " + whole_line(plies) + ".";
-    if (side == 1) description += " Les Blancs ont déjà joué " + label(plies, 0) + " ; à vous de jouer la suite, coup par coup.";
-    else description += " À vous de jouer, coup par coup : les Noirs répondent à chacun de vos coups.";
+    if (side == 1)
+        description +=
+            " Les Blancs ont déjà joué " + label(plies, 0) + " ; à vous de jouer la suite, coup par coup.";
+    else
+        description += " À vous de jouer, coup par coup : les Noirs répondent à chacun de vos coups.";
 
     nlohmann::ordered_json steps = nlohmann::ordered_json::array();
     for (size_t i = side; i < plies.size(); i += 2) {

@@ -29,7 +29,7 @@ Library build_library(const fs::path& source_folder) {
     Library library;
     std::map<std::string, std::string> family_of_folder;  // folder → English family
     std::map<std::string, std::string> name_of_file;      // relative path → English name
-    std::string faults;                                    // every fault found, one a line
+    std::string faults;                                   // every fault found, one a line
     for (const SourceLine& line : read_source(source_folder)) {
         size_t colon = line.name.find(": ");
         std::string english_family = line.name.substr(0, colon);
@@ -45,7 +45,8 @@ Library build_library(const fs::path& source_folder) {
         std::string folder = folder_name(name.family_parts);
         auto [f, new_folder] = family_of_folder.emplace(folder, english_family);
         if (!new_folder && f->second != english_family)
-            faults += "families " + f->second + " and " + english_family + " share the folder " + folder + "\n";
+            faults +=
+                "families " + f->second + " and " + english_family + " share the folder " + folder + "\n";
         std::string path = folder + "/" + file_name(name.family_parts, name.parts);
         auto [n, new_file] = name_of_file.emplace(path, line.name);
         if (!new_file) {
@@ -64,7 +65,8 @@ void write_library(const Library& library, const fs::path& folder) {
     std::error_code ec;
     for (const std::string& f : library.folders) {
         fs::create_directories(folder / fs::path(f), ec);
-        if (ec) throw std::runtime_error("cannot make " + (folder / fs::path(f)).string() + ": " + ec.message());
+        if (ec)
+            throw std::runtime_error("cannot make " + (folder / fs::path(f)).string() + ": " + ec.message());
     }
     for (const auto& [path, content] : library.files) {
         fs::path target = folder / fs::path(path);
@@ -77,12 +79,14 @@ void write_library(const Library& library, const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (!entry.is_directory()) continue;
         std::string family = entry.path().filename().string();
+        bool removed = false;
         for (const auto& file : fs::directory_iterator(entry.path())) {
             std::string relative = family + "/" + file.path().filename().string();
-            if (file.is_regular_file() && file.path().extension() == ".json" && !library.files.count(relative))
-                fs::remove(file.path());
+            if (file.is_regular_file() && file.path().extension() == ".json" &&
+                !library.files.count(relative))
+                removed = fs::remove(file.path()) || removed;
         }
-        if (fs::is_empty(entry.path())) fs::remove(entry.path());
+        if (removed && fs::is_empty(entry.path())) fs::remove(entry.path());
     }
 }
 

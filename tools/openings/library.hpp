@@ -26,8 +26,8 @@ std::string file_name(const std::vector<std::string>& family_parts, const std::v
 Library build_library(const std::filesystem::path& source_folder);
 
 // Writes the library under `folder` (made when missing) and removes the .json files of its
-// family folders that the library no longer holds, and the folders left empty. Nothing else is
-// touched. Throws std::runtime_error when a file cannot be written.
+// family folders that the library no longer holds, and the folders that this leaves empty.
+// Nothing else is touched. Throws std::runtime_error when a file cannot be written.
 void write_library(const Library& library, const std::filesystem::path& folder);
 
 }  // namespace openings

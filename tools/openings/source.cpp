@@ -62,8 +62,10 @@ std::vector<SourceLine> read_source(const std::filesystem::path& folder) {
             if (line.eco.empty() || line.name.empty() || line.san.empty())
                 throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": empty field");
             auto [it, added] = by_name.emplace(line.name, lines.size());
-            if (added) lines.push_back(std::move(line));
-            else if (line.san.size() < lines[it->second].san.size()) lines[it->second] = std::move(line);
+            if (added)
+                lines.push_back(std::move(line));
+            else if (line.san.size() < lines[it->second].san.size())
+                lines[it->second] = std::move(line);
         }
     }
     return lines;

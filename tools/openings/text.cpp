@@ -24,7 +24,8 @@ std::vector<Char> decode(std::string_view text) {
             continue;
         }
         char32_t code = len == 1 ? b : b & (0x7F >> len);
-        for (size_t k = 1; k < len; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        for (size_t k = 1; k < len; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out.push_back({code, text.substr(i, len)});
         i += len;
     }
@@ -79,8 +80,10 @@ bool is_letter_or_digit(char32_t c) {
 std::string to_lower(std::string_view text) {
     std::string out;
     for (const Char& ch : decode(text)) {
-        if (ch.code == 0xFFFD) out += ch.bytes;
-        else encode(lower(ch.code), out);
+        if (ch.code == 0xFFFD)
+            out += ch.bytes;
+        else
+            encode(lower(ch.code), out);
     }
     return out;
 }
@@ -97,8 +100,10 @@ std::string capitalize_first(std::string_view text) {
 std::string name_form(std::string_view text) {
     std::string out;
     for (const Char& ch : decode(text)) {
-        if (is_letter_or_digit(ch.code)) encode(lower(ch.code), out);
-        else out += '_';
+        if (is_letter_or_digit(ch.code))
+            encode(lower(ch.code), out);
+        else
+            out += '_';
     }
     return out;
 }

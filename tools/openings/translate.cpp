@@ -23,15 +23,17 @@ struct NounGroup {
     Gender gender = Gender::MASCULINE;
     bool plural = false;
     bool aspirated_h = false;
-    std::vector<const Unit*> adjectives = {};  // in English order
-    std::vector<std::string> names = {};       // in English order
+    std::vector<const Unit*> adjectives = {};   // in English order
+    std::vector<std::string> names = {};        // in English order
     std::vector<std::string> complements = {};  // in English order
 
     std::vector<std::string> words() const {
         std::vector<std::string> out, after;
         for (const Unit* a : adjectives) {
-            if (a->kind == UnitKind::PRE_ADJECTIVE) out.push_back(agree(*a, gender, plural));
-            else after.insert(after.begin(), agree(*a, gender, plural));
+            if (a->kind == UnitKind::PRE_ADJECTIVE)
+                out.push_back(agree(*a, gender, plural));
+            else
+                after.insert(after.begin(), agree(*a, gender, plural));
         }
         out.push_back(noun);
         out.insert(out.end(), names.begin(), names.end());
@@ -61,22 +63,29 @@ std::string complement(const NounGroup& g, const Word& w) {
     return (w.gender == Gender::FEMININE ? "de la " : "du ") + rest;
 }
 
-std::string complement(const Word& w) { return complement(group_of(w), w); }
+std::string complement(const Word& w) {
+    return complement(group_of(w), w);
+}
 
 bool is_name(const Unit& u) {
     return u.kind == UnitKind::PROPER || u.kind == UnitKind::MOVE || u.kind == UnitKind::NUMBER;
 }
 
-bool is_adjective(const Unit& u) { return u.kind == UnitKind::ADJECTIVE || u.kind == UnitKind::PRE_ADJECTIVE; }
+bool is_adjective(const Unit& u) {
+    return u.kind == UnitKind::ADJECTIVE || u.kind == UnitKind::PRE_ADJECTIVE;
+}
 
 FrenchPart assemble(const std::vector<Unit>& units, Gender context) {
     std::vector<const Unit*> core;
     std::vector<std::string> extras;
     bool article = false;
     for (const Unit& u : units) {
-        if (u.kind == UnitKind::EXTRA) extras.push_back(u.text);
-        else if (u.kind == UnitKind::ARTICLE) article = true;
-        else core.push_back(&u);
+        if (u.kind == UnitKind::EXTRA)
+            extras.push_back(u.text);
+        else if (u.kind == UnitKind::ARTICLE)
+            article = true;
+        else
+            core.push_back(&u);
     }
     if (core.empty()) return {join(extras), context};
 
@@ -106,7 +115,8 @@ FrenchPart assemble(const std::vector<Unit>& units, Gender context) {
         } else if (u.kind == UnitKind::PROPER) {
             group.gender = Gender::FEMININE;  // "la Benoni", "la Najdorf"
             while (head_start > 0 && core[head_start - 1]->kind == UnitKind::PROPER) --head_start;
-            for (int i = head_start; i <= head; ++i) group.noun += (i > head_start ? " " : "") + core[i]->text;
+            for (int i = head_start; i <= head; ++i)
+                group.noun += (i > head_start ? " " : "") + core[i]->text;
         } else {
             group.noun = u.text;  // a move: "b3 précoce"
         }
@@ -140,15 +150,20 @@ FrenchPart assemble(const std::vector<Unit>& units, Gender context) {
 
     std::vector<std::string> out = group.words();
     if (article) {
-        std::string a = group.plural ? "les" : group.elides_first() ? "l'" : group.gender == Gender::FEMININE ? "la" : "le";
+        std::string a = group.plural                       ? "les"
+                        : group.elides_first()             ? "l'"
+                        : group.gender == Gender::FEMININE ? "la"
+                                                           : "le";
         out.insert(out.begin(), a);
     }
     for (size_t i = head + 1; i < core.size(); ++i) {
         const Unit& u = *core[i];
-        if (is_adjective(u)) out.push_back(agree(u, group.gender, group.plural));
+        if (is_adjective(u))
+            out.push_back(agree(u, group.gender, group.plural));
         else if (u.kind == UnitKind::NOUN || u.kind == UnitKind::POSSESSIVE || u.kind == UnitKind::PLACE)
             out.push_back(complement(*u.word));
-        else out.push_back(u.text);
+        else
+            out.push_back(u.text);
     }
     out.insert(out.end(), extras.begin(), extras.end());
     return {join(out), group.gender};

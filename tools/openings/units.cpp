@@ -26,8 +26,8 @@ bool is_move(std::string_view token) {
 }
 
 bool elides(std::string_view word, bool aspirated_h) {
-    static constexpr std::string_view VOWELS[] = {"a", "e", "i", "o", "u", "à", "â", "é", "è", "ê",
-                                                  "î", "ï", "ô", "û", "A", "E", "I", "O", "U", "É", "Î"};
+    static constexpr std::string_view VOWELS[] = {"a", "e", "i", "o", "u", "à", "â", "é", "è", "ê", "î",
+                                                  "ï", "ô", "û", "A", "E", "I", "O", "U", "É", "Î"};
     for (std::string_view v : VOWELS)
         if (word.substr(0, v.size()) == v) return true;
     return !aspirated_h && (word.substr(0, 1) == "h" || word.substr(0, 1) == "H");
@@ -60,12 +60,29 @@ Unit unit_of(const Word& w) {
     Unit u{UnitKind::PROPER, &w};
     u.trailing = w.trailing;
     switch (w.kind) {
-        case WordKind::NOUN: u.kind = UnitKind::NOUN; break;
-        case WordKind::ADJECTIVE: u.kind = UnitKind::ADJECTIVE; u.adjective = adjective_forms(w); break;
-        case WordKind::PRE_ADJECTIVE: u.kind = UnitKind::PRE_ADJECTIVE; u.adjective = adjective_forms(w); break;
-        case WordKind::PLACE: u.kind = UnitKind::PLACE; break;
-        case WordKind::NAME: u.kind = UnitKind::PROPER; u.text = w.french; u.word = nullptr; break;
-        case WordKind::PREFIX: u.kind = UnitKind::ADJECTIVE; u.adjective.fill(std::string(w.french)); break;
+        case WordKind::NOUN:
+            u.kind = UnitKind::NOUN;
+            break;
+        case WordKind::ADJECTIVE:
+            u.kind = UnitKind::ADJECTIVE;
+            u.adjective = adjective_forms(w);
+            break;
+        case WordKind::PRE_ADJECTIVE:
+            u.kind = UnitKind::PRE_ADJECTIVE;
+            u.adjective = adjective_forms(w);
+            break;
+        case WordKind::PLACE:
+            u.kind = UnitKind::PLACE;
+            break;
+        case WordKind::NAME:
+            u.kind = UnitKind::PROPER;
+            u.text = w.french;
+            u.word = nullptr;
+            break;
+        case WordKind::PREFIX:
+            u.kind = UnitKind::ADJECTIVE;
+            u.adjective.fill(std::string(w.french));
+            break;
     }
     return u;
 }
@@ -167,7 +184,8 @@ std::vector<Unit> resolve(const std::vector<std::string>& tokens, std::set<std::
     size_t i = 0;
     while (i < tokens.size()) {
         bool matched = false;
-        for (size_t len = std::min<size_t>(longest_phrase(), tokens.size() - i); len >= 2 && !matched; --len) {
+        for (size_t len = std::min<size_t>(longest_phrase(), tokens.size() - i); len >= 2 && !matched;
+             --len) {
             std::string key = tokens[i];
             for (size_t k = 1; k < len; ++k) key += " " + tokens[i + k];
             if (const Word* w = find_word(key)) {

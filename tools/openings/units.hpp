@@ -13,14 +13,26 @@
 namespace openings {
 
 // OF_NAME is a name's possessive, read as "de Keene" ("Keene's Defense" → "défense de Keene").
-enum class UnitKind { NOUN, POSSESSIVE, ADJECTIVE, PRE_ADJECTIVE, PLACE, PROPER, OF_NAME, MOVE, NUMBER, ARTICLE, EXTRA };
+enum class UnitKind {
+    NOUN,
+    POSSESSIVE,
+    ADJECTIVE,
+    PRE_ADJECTIVE,
+    PLACE,
+    PROPER,
+    OF_NAME,
+    MOVE,
+    NUMBER,
+    ARTICLE,
+    EXTRA
+};
 
 // One word or phrase of an English part, resolved.
 struct Unit {
     UnitKind kind;
-    const Word* word = nullptr;  // the vocabulary entry of nouns, possessives and places
-    std::string text = {};       // proper names, moves, numbers and extras as written
-    bool trailing = false;       // an adjective written last ("Réti Accepted")
+    const Word* word = nullptr;                 // the vocabulary entry of nouns, possessives and places
+    std::string text = {};                      // proper names, moves, numbers and extras as written
+    bool trailing = false;                      // an adjective written last ("Réti Accepted")
     std::array<std::string, 4> adjective = {};  // masculine, feminine, masculine plural, feminine plural
 };
 

@@ -10,7 +10,9 @@ namespace {
 constexpr Gender M = Gender::MASCULINE;
 constexpr Gender F = Gender::FEMININE;
 
-constexpr Word noun(std::string_view en, std::string_view fr, Gender g) { return {en, WordKind::NOUN, fr, {}, g}; }
+constexpr Word noun(std::string_view en, std::string_view fr, Gender g) {
+    return {en, WordKind::NOUN, fr, {}, g};
+}
 constexpr Word nouns(std::string_view en, std::string_view fr, Gender g) {
     Word w = noun(en, fr, g);
     w.plural = true;
@@ -51,8 +53,12 @@ constexpr Word place_h(std::string_view en, std::string_view fr) {
     w.aspirated_h = true;
     return w;
 }
-constexpr Word name(std::string_view en, std::string_view fr) { return {en, WordKind::NAME, fr}; }
-constexpr Word prefix(std::string_view en, std::string_view fr) { return {en, WordKind::PREFIX, fr}; }
+constexpr Word name(std::string_view en, std::string_view fr) {
+    return {en, WordKind::NAME, fr};
+}
+constexpr Word prefix(std::string_view en, std::string_view fr) {
+    return {en, WordKind::PREFIX, fr};
+}
 
 const Word VOCABULARY[] = {
     // Head nouns of opening names.
@@ -546,6 +552,8 @@ const Word* find_word(std::string_view english) {
     return it == words.end() ? nullptr : it->second;
 }
 
-int longest_phrase() { return index().longest; }
+int longest_phrase() {
+    return index().longest;
+}
 
 }  // namespace openings

@@ -26,7 +26,7 @@ enum class Article {
 struct Word {
     std::string_view english;  // one word, or several separated by single spaces
     WordKind kind;
-    std::string_view french;   // noun or place as written; masculine singular of an adjective
+    std::string_view french;         // noun or place as written; masculine singular of an adjective
     std::string_view feminine = {};  // adjectives only; empty means the regular form
     Gender gender = Gender::MASCULINE;
     bool plural = false;
