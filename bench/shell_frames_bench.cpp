@@ -2,13 +2,14 @@
 // dummy driver (900 × 650) and prints the mean time per frame (goal: under 2 ms for every screen).
 // The first frame of each screen, which renders its texts into the cache, is timed on its own.
 // The program's CPU use while it idles on the home menu is measured by shell_idle_cpu.sh.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "shell/app.hpp"
 #include "shell/lifecycle.hpp"
@@ -28,7 +29,9 @@ struct Screen {
     int scroll;
 };
 
-double ms_since(steady_clock::time_point t0) { return duration<double, std::milli>(steady_clock::now() - t0).count(); }
+double ms_since(steady_clock::time_point t0) {
+    return duration<double, std::milli>(steady_clock::now() - t0).count();
+}
 
 }  // namespace
 
@@ -47,8 +50,9 @@ int main() {
     std::printf("%-24s %12s %14s\n", "screen (900 x 650)", "first frame", "mean / frame");
     for (const Screen& screen : screens) {
         const fs::path settings = folder / "settings.json";
-        std::ofstream(settings) << (screen.saved_game ? R"({"saved_game": {"fen": "8/8/8/8/8/8/8/K1k5 w - - 0 1"}})"
-                                                      : "{}");
+        std::ofstream(settings) << (screen.saved_game
+                                        ? R"({"saved_game": {"fen": "8/8/8/8/8/8/8/K1k5 w - - 0 1"}})"
+                                        : "{}");
         shell::App app;
         if (!shell::startup(app, settings.string())) {
             std::fprintf(stderr, "the graphics layer did not start\n");
@@ -63,7 +67,8 @@ int main() {
         t0 = steady_clock::now();
         for (int i = 0; i < FRAMES; ++i) shell::draw_screen(app);
         const double mean = ms_since(t0) / FRAMES;
-        std::printf("%-24s %9.3f ms %11.3f ms%s\n", screen.name, first, mean, mean < 2.0 ? "" : "  (over 2 ms)");
+        std::printf("%-24s %9.3f ms %11.3f ms%s\n", screen.name, first, mean,
+                    mean < 2.0 ? "" : "  (over 2 ms)");
         shell::shutdown(app);
     }
     fs::remove_all(folder);

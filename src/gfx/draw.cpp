@@ -11,7 +11,9 @@ Uint32 map_color(SDL_Surface* target, SDL_Color c) {
     return SDL_MapRGBA(target->format, c.r, c.g, c.b, 255);
 }
 
-bool usable(SDL_Surface* target, const SDL_Rect& rect) { return target && rect.w > 0 && rect.h > 0; }
+bool usable(SDL_Surface* target, const SDL_Rect& rect) {
+    return target && rect.w > 0 && rect.h > 0;
+}
 
 // Horizontal inset of row `row` (0 = top row) of a w × h rectangle whose corners are quarter
 // circles of radius r: 0 on the straight part, growing towards the corners.

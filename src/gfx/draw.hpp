@@ -10,7 +10,9 @@
 namespace gfx {
 
 // A colour as (r, g, b), opaque unless an alpha is given.
-constexpr SDL_Color rgb(Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255) { return SDL_Color{r, g, b, a}; }
+constexpr SDL_Color rgb(Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255) {
+    return SDL_Color{r, g, b, a};
+}
 
 // Fills `rect` with `color` (alpha ignored: the pixels are replaced).
 void fill_rect(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color);

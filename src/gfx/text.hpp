@@ -19,7 +19,7 @@ namespace gfx {
 // Rendered texts, kept until `clear`. The font is part of the key by identity: a font must stay
 // open while entries rendered with it are in the cache (clear the cache before closing it).
 class TextCache {
-public:
+  public:
     // The anti-aliased image of `text` in `color`, rendered on the first request and then served
     // from the cache. The image belongs to the cache: draw it, never keep it past `clear`.
     // An empty text gives an image 0 pixels wide and one line high; null only when the font is
@@ -29,7 +29,7 @@ public:
     void clear() { _entries.clear(); }
     std::size_t size() const { return _entries.size(); }
 
-private:
+  private:
     struct Key {
         std::string text;
         const TTF_Font* font;

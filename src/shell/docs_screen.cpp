@@ -54,6 +54,8 @@ void draw_docs_screen(App& app) {
     draw_text_table_screen(app, "DOCUMENTATION TECHNIQUE", app.tech_docs, app.state.docs_scroll);
 }
 
-void click_docs_screen(App& app, int mx, int my) { click_text_table_screen(app, mx, my); }
+void click_docs_screen(App& app, int mx, int my) {
+    click_text_table_screen(app, mx, my);
+}
 
 }  // namespace shell

@@ -6,7 +6,7 @@
 namespace shell {
 
 class FrameClock {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
 
     explicit FrameClock(int frames_per_second = 60);
@@ -17,7 +17,7 @@ public:
 
     Clock::duration period() const { return _period; }
 
-private:
+  private:
     Clock::duration _period;
     Clock::time_point _deadline{};
     bool _started = false;

@@ -49,9 +49,15 @@ void handle_resize(App& app, int width, int height) {
 
 void handle_click(App& app, int mx, int my) {
     switch (app.state.current_state) {
-        case STATE_MENU: click_menu(app, mx, my); break;
-        case STATE_RULES: click_rules_screen(app, mx, my); break;
-        case STATE_DOCS: click_docs_screen(app, mx, my); break;
+        case STATE_MENU:
+            click_menu(app, mx, my);
+            break;
+        case STATE_RULES:
+            click_rules_screen(app, mx, my);
+            break;
+        case STATE_DOCS:
+            click_docs_screen(app, mx, my);
+            break;
         case STATE_SETTINGS:  // the settings screen takes no clicks yet
         case STATE_LESSON:
         case STATE_FREE:
@@ -85,9 +91,15 @@ void handle_event(App& app, const SDL_Event& event) {
 
 void draw_screen(App& app) {
     switch (app.state.current_state) {
-        case STATE_MENU: draw_menu(app); break;
-        case STATE_RULES: draw_rules_screen(app); break;
-        case STATE_DOCS: draw_docs_screen(app); break;
+        case STATE_MENU:
+            draw_menu(app);
+            break;
+        case STATE_RULES:
+            draw_rules_screen(app);
+            break;
+        case STATE_DOCS:
+            draw_docs_screen(app);
+            break;
         case STATE_SETTINGS:  // the settings screen: background only for now
         case STATE_LESSON:
         case STATE_FREE:

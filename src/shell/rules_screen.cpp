@@ -24,6 +24,8 @@ void draw_rules_screen(App& app) {
     draw_text_table_screen(app, "RÈGLES DU JEU", CHESS_RULES, app.state.rules_scroll);
 }
 
-void click_rules_screen(App& app, int mx, int my) { click_text_table_screen(app, mx, my); }
+void click_rules_screen(App& app, int mx, int my) {
+    click_text_table_screen(app, mx, my);
+}
 
 }  // namespace shell

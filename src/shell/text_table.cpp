@@ -17,9 +17,12 @@ constexpr int BAND_BOTTOM_MARGIN = 100;
 
 }  // namespace
 
-SDL_Rect back_button_rect(const App& app) { return SDL_Rect{app.state.WIDTH / 2 - 100, app.state.HEIGHT - 70, 200, 40}; }
+SDL_Rect back_button_rect(const App& app) {
+    return SDL_Rect{app.state.WIDTH / 2 - 100, app.state.HEIGHT - 70, 200, 40};
+}
 
-void draw_text_table_screen(App& app, const std::string& title, const std::vector<TextRow>& rows, int scroll) {
+void draw_text_table_screen(App& app, const std::string& title, const std::vector<TextRow>& rows,
+                            int scroll) {
     fill_background(app);
     draw_title(app, title, TITLE_Y);
 
@@ -49,6 +52,8 @@ void click_text_table_screen(App& app, int mx, int my) {
     if (contains(back_button_rect(app), mx, my)) app.state.current_state = STATE_MENU;
 }
 
-int scrolled(int scroll, int steps) { return std::max(0, scroll - SCROLL_STEP * steps); }
+int scrolled(int scroll, int steps) {
+    return std::max(0, scroll - SCROLL_STEP * steps);
+}
 
 }  // namespace shell

@@ -24,7 +24,8 @@ TEST(Draw, RoundedRectangleFillsInsideAndRoundsItsCorners) {
     for (auto [x, y] : {std::pair{20, 35}, {119, 35}, {70, 10}, {70, 59}, {28, 10}, {20, 18}, {23, 13}}) {
         EXPECT_EQ(pixel_at(c, x, y), fill) << x << "," << y;
     }
-    for (auto [x, y] : {std::pair{20, 10}, {21, 11}, {119, 10}, {20, 59}, {119, 59}, {19, 35}, {120, 35}, {70, 60}}) {
+    for (auto [x, y] :
+         {std::pair{20, 10}, {21, 11}, {119, 10}, {20, 59}, {119, 59}, {19, 35}, {120, 35}, {70, 60}}) {
         EXPECT_EQ(pixel_at(c, x, y), bg) << x << "," << y;
     }
     // The corners are symmetric: each corner leaves the same number of pixels untouched.
@@ -125,7 +126,8 @@ TEST(Draw, OverlayBlendsByAlpha) {
 TEST(Draw, SmoothScalingGivesTheExactSizeAndFilteredColours) {
     // Black and white columns: a filtered copy at half width shows greys between them.
     SurfacePtr stripes(SDL_CreateRGBSurfaceWithFormat(0, 40, 10, 32, SDL_PIXELFORMAT_ARGB8888));
-    for (int x = 0; x < 40; ++x) fill_rect(stripes.get(), SDL_Rect{x, 0, 1, 10}, x % 2 ? rgb(255, 255, 255) : rgb(0, 0, 0));
+    for (int x = 0; x < 40; ++x)
+        fill_rect(stripes.get(), SDL_Rect{x, 0, 1, 10}, x % 2 ? rgb(255, 255, 255) : rgb(0, 0, 0));
     SurfacePtr scaled = scale_smooth(stripes.get(), 27, 7);
     ASSERT_NE(scaled, nullptr);
     EXPECT_EQ(scaled->w, 27);

@@ -13,13 +13,17 @@ using namespace gfx;
 namespace {
 
 class TextTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0); }
     static void TearDownTestSuite() { TTF_Quit(); }
 };
 
-std::string family(TTF_Font* font) { return font ? TTF_FontFaceFamilyName(font) : "(none)"; }
-std::string style(TTF_Font* font) { return font ? TTF_FontFaceStyleName(font) : "(none)"; }
+std::string family(TTF_Font* font) {
+    return font ? TTF_FontFaceFamilyName(font) : "(none)";
+}
+std::string style(TTF_Font* font) {
+    return font ? TTF_FontFaceStyleName(font) : "(none)";
+}
 
 constexpr SDL_Color WHITE{255, 255, 255, 255};
 constexpr SDL_Color GOLD{255, 215, 0, 255};
@@ -38,7 +42,7 @@ TEST_F(TextTest, InstalledFamiliesAreFoundAndMissingOnesFallBackToDejaVuSans) {
         {"Segoe UI", true, "DejaVu Sans", "Bold"},
         {"DejaVu Serif", false, "DejaVu Serif", "Book"},
         {"dejavu serif", true, "DejaVu Serif", "Bold"},  // family names match regardless of case
-        {"Arial", false, "DejaVu Sans", "Book"},          // fontconfig's stand-ins do not count as installed
+        {"Arial", false, "DejaVu Sans", "Book"},         // fontconfig's stand-ins do not count as installed
         {"", false, "DejaVu Sans", "Book"},
     };
     for (const Case& c : cases) {
@@ -86,7 +90,8 @@ TEST_F(TextTest, TextIsAntiAliased) {
     int partial = 0, solid = 0;
     SDL_LockSurface(image);
     for (int y = 0; y < image->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + y * image->pitch);
         for (int x = 0; x < image->w; ++x) {
             Uint8 r, g, b, a;
             SDL_GetRGBA(row[x], image->format, &r, &g, &b, &a);
@@ -124,8 +129,8 @@ TEST_F(TextTest, WrapIsGreedyOnSingleSpaces) {
         {"aa bb", ab + 1, {"aa bb "}},
         {"aa bb", ab, {"aa ", "bb "}},  // a line must stay strictly narrower than the limit
         {"aa bb cc", ab + 1, {"aa bb ", "cc "}},
-        {"aa  bb", 1000, {"aa  bb "}},                                   // two spaces: an empty word
-        {"aa\nbb", 1000, {"aa\nbb "}},                                   // line breaks are not special
+        {"aa  bb", 1000, {"aa  bb "}},  // two spaces: an empty word
+        {"aa\nbb", 1000, {"aa\nbb "}},  // line breaks are not special
         {"anticonstitutionnellement aa", text_width(f, "aa") + 1, {"", "anticonstitutionnellement ", "aa "}},
         {"aa anticonstitutionnellement", text_width(f, "aa") + 1, {"aa ", "anticonstitutionnellement "}},
     };

@@ -16,8 +16,16 @@ using namespace shell;
 
 namespace {
 
-const char* KEYS[] = {"width", "height", "x", "y", "difficulty", "player_elo", "show_legal_moves",
-                      "play_as_black", "saved_game", "completed_lessons"};
+const char* KEYS[] = {"width",
+                      "height",
+                      "x",
+                      "y",
+                      "difficulty",
+                      "player_elo",
+                      "show_legal_moves",
+                      "play_as_black",
+                      "saved_game",
+                      "completed_lessons"};
 
 // Holds the ten keys in their order, with the size 700 × 500 and the other values as they were.
 void expect_stored_size(const std::string& extra_key = "") {
@@ -41,7 +49,7 @@ void resize_window(App& app) {
 }
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         write_file_bytes("settings.json", R"({"difficulty": 4, "theme": "sombre"})");

@@ -29,7 +29,9 @@ struct Expected {
     std::string action;
 };
 
-std::string label_of(const ButtonHit& hit) { return std::get<MenuItem>(hit.item).title; }
+std::string label_of(const ButtonHit& hit) {
+    return std::get<MenuItem>(hit.item).title;
+}
 
 // The button `r` is drawn: outline on its left and right edges, fill inside, rounded corners left
 // untouched, the label's ink centred within it.
@@ -74,8 +76,10 @@ void expect_title(OffscreenApp& t) {
 }
 
 const std::vector<Expected> FIVE = {
-    {"Apprendre (Leçons)", 180, "go_learn"}, {"Jeu Libre (IA)", 240, "free"},
-    {"Règles du Jeu", 300, "show_rules"},    {"Doc. Technique", 360, "show_docs"},
+    {"Apprendre (Leçons)", 180, "go_learn"},
+    {"Jeu Libre (IA)", 240, "free"},
+    {"Règles du Jeu", 300, "show_rules"},
+    {"Doc. Technique", 360, "show_docs"},
     {"Quitter", 420, "quit"},
 };
 const std::vector<Expected> SIX = {

@@ -1,13 +1,12 @@
 // Event routing, driven by synthetic SDL events through the frame loop: close requests, clicks on
 // the home menu and the text screens, the mouse buttons that click and those that do not, the
 // wheel on each screen, and key presses nobody is waiting for.
-#include "shell/router.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "settings_manager.hpp"
+#include "shell/router.hpp"
 #include "shell/text_table.hpp"
 #include "shell/widgets.hpp"
 #include "support/offscreen_app.hpp"
@@ -25,7 +24,9 @@ constexpr int RESUME_Y = 265, NEW_Y = 325, SAVED_RULES_Y = 385;
 // "RETOUR" on the rules and documentation screens: (350, 580, 200, 40).
 constexpr int BACK_X = 450, BACK_Y = 600;
 
-void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+void push(SDL_Event e) {
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
 
 }  // namespace
 
@@ -58,9 +59,9 @@ TEST(Routing, HomeMenuClicksWithoutSavedGame) {
         bool show_lessons;
     };
     const Case cases[] = {
-        {"Apprendre", LEARN_Y, STATE_MENU, true, true},    {"Jeu Libre", FREE_Y, STATE_SETTINGS, true, false},
-        {"Règles", RULES_Y, STATE_RULES, true, false},     {"Doc", DOCS_Y, STATE_DOCS, true, false},
-        {"Quitter", QUIT_Y, STATE_MENU, false, false},     {"between buttons", 235, STATE_MENU, true, false},
+        {"Apprendre", LEARN_Y, STATE_MENU, true, true}, {"Jeu Libre", FREE_Y, STATE_SETTINGS, true, false},
+        {"Règles", RULES_Y, STATE_RULES, true, false},  {"Doc", DOCS_Y, STATE_DOCS, true, false},
+        {"Quitter", QUIT_Y, STATE_MENU, false, false},  {"between buttons", 235, STATE_MENU, true, false},
         {"title", 60, STATE_MENU, true, false},
     };
     for (const Case& c : cases) {

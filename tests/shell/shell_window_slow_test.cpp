@@ -23,7 +23,7 @@ constexpr Rgb OUTLINE{200, 200, 200};
 const std::string CAPTION = "Tavlinor - Phases 2 & 3";
 
 class ShellWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(x.ok()) << "Xvfb could not be started"; }
 
     // Starts build/tavlinor in the temporary folder and waits for its window.
@@ -39,8 +39,9 @@ protected:
 
     // Moves the pointer to (x, y) in the window and presses and releases `button` there.
     void click(int x, int y, int button = 1) {
-        ChildResult r = run_child_process({"xdotool", "mousemove", "--window", std::to_string(window),
-                                           std::to_string(x), std::to_string(y), "click", std::to_string(button)});
+        ChildResult r =
+            run_child_process({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
+                               std::to_string(y), "click", std::to_string(button)});
         ASSERT_TRUE(r.succeeded()) << r.output;
     }
 
@@ -71,20 +72,22 @@ bool home_menu(SDL_Surface* s, int width, int height) {
     const int x = width / 2 - 150;
     for (int y : {180, 240, 300, 360, 420}) {
         const int mid = y + 25;
-        if (pixel_at(s, x, mid) != OUTLINE || pixel_at(s, x + 4, mid) != FILL || pixel_at(s, x + 299, mid) != OUTLINE ||
-            pixel_at(s, x - 2, mid) != BACKGROUND) {
+        if (pixel_at(s, x, mid) != OUTLINE || pixel_at(s, x + 4, mid) != FILL ||
+            pixel_at(s, x + 299, mid) != OUTLINE || pixel_at(s, x - 2, mid) != BACKGROUND) {
             return false;
         }
     }
     return pixel_at(s, x + 4, 485) == BACKGROUND && pixel_at(s, 5, 5) == BACKGROUND;
 }
 
-bool home_menu_900(SDL_Surface* s) { return home_menu(s, 900, 650); }
+bool home_menu_900(SDL_Surface* s) {
+    return home_menu(s, 900, 650);
+}
 
 // The rules screen: "RETOUR" (350, 580, 200, 40) and no menu button.
 bool rules_screen(SDL_Surface* s) {
-    return pixel_at(s, 353, 600) == FILL && pixel_at(s, 547, 600) == FILL && pixel_at(s, 300, 205) == BACKGROUND &&
-           pixel_at(s, 300, 445) == BACKGROUND;
+    return pixel_at(s, 353, 600) == FILL && pixel_at(s, 547, 600) == FILL &&
+           pixel_at(s, 300, 205) == BACKGROUND && pixel_at(s, 300, 445) == BACKGROUND;
 }
 
 }  // namespace

@@ -19,8 +19,12 @@ bool shows(OffscreenApp& t, const std::string& text, SDL_Color color, int x, int
     return shows_image(t.screen(), text_image(t.app, text, t.app.font_text.get(), color), x, y, BACKGROUND);
 }
 
-bool shows_section(OffscreenApp& t, const std::string& text, int y) { return shows(t, text, GOLD, 50, y); }
-bool shows_line(OffscreenApp& t, const std::string& text, int y) { return shows(t, text, WHITE, 60, y); }
+bool shows_section(OffscreenApp& t, const std::string& text, int y) {
+    return shows(t, text, GOLD, 50, y);
+}
+bool shows_line(OffscreenApp& t, const std::string& text, int y) {
+    return shows(t, text, WHITE, 60, y);
+}
 
 // Nothing but background in the band of rows [y0, y1) left of the button column.
 bool blank_rows(OffscreenApp& t, int y0, int y1) {
@@ -90,7 +94,8 @@ TEST(DocsScreen, TechnicalRowsNameThisBuild) {
     ASSERT_EQ(rows.size(), 13u);
     SDL_version v;
     SDL_GetVersion(&v);
-    const std::string sdl = std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
+    const std::string sdl =
+        std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
     EXPECT_EQ(rows[5].section, "DÉTAILS TECHNIQUES");
     EXPECT_EQ(rows[5].line.rfind("- Langage : C++20 (", 0), 0u) << rows[5].line;
     EXPECT_NE(rows[5].line.find(TAVLINOR_CXX_COMPILER), std::string::npos) << rows[5].line;

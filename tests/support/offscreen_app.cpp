@@ -11,13 +11,21 @@ OffscreenApp::OffscreenApp(const std::optional<std::string>& settings_json) {
     started = shell::startup(app);
 }
 
-OffscreenApp::~OffscreenApp() { shell::shutdown(app); }
+OffscreenApp::~OffscreenApp() {
+    shell::shutdown(app);
+}
 
-void OffscreenApp::draw() { shell::draw_screen(app); }
+void OffscreenApp::draw() {
+    shell::draw_screen(app);
+}
 
-void OffscreenApp::frame() { shell::run_frame(app); }
+void OffscreenApp::frame() {
+    shell::run_frame(app);
+}
 
-void OffscreenApp::move_pointer(int x, int y) { SDL_WarpMouseInWindow(app.window.get(), x, y); }
+void OffscreenApp::move_pointer(int x, int y) {
+    SDL_WarpMouseInWindow(app.window.get(), x, y);
+}
 
 void OffscreenApp::click(int x, int y, Uint8 button) {
     move_pointer(x, y);

@@ -12,7 +12,7 @@
 #include "support/temp_cwd.hpp"
 
 class OffscreenApp {
-public:
+  public:
     // Writes `settings_json` as settings.json first when given, then runs the start-up steps.
     explicit OffscreenApp(const std::optional<std::string>& settings_json = std::nullopt);
     ~OffscreenApp();
@@ -40,6 +40,6 @@ public:
     // Resizes the window as the windowing system would and runs one frame.
     void resize(int width, int height);
 
-private:
+  private:
     TempCwd _cwd;
 };

@@ -16,10 +16,19 @@ Rgb pixel_at(SDL_Surface* surface, int x, int y) {
     const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bpp;
     Uint32 value = 0;
     switch (bpp) {
-        case 1: value = *p; break;
-        case 2: value = *reinterpret_cast<const Uint16*>(p); break;
-        case 3: value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? p[0] | p[1] << 8 | p[2] << 16 : p[2] | p[1] << 8 | p[0] << 16; break;
-        default: value = *reinterpret_cast<const Uint32*>(p); break;
+        case 1:
+            value = *p;
+            break;
+        case 2:
+            value = *reinterpret_cast<const Uint16*>(p);
+            break;
+        case 3:
+            value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? p[0] | p[1] << 8 | p[2] << 16
+                                                    : p[2] | p[1] << 8 | p[0] << 16;
+            break;
+        default:
+            value = *reinterpret_cast<const Uint32*>(p);
+            break;
     }
     SDL_UnlockSurface(surface);
     Uint8 r = 0, g = 0, b = 0;
@@ -40,7 +49,8 @@ bool shows_image(SDL_Surface* surface, SDL_Surface* image, int x, int y, SDL_Col
     for (int j = 0; j < image->h; ++j) {
         for (int i = 0; i < image->w; ++i) {
             const Rgb want = pixel_at(expected.get(), i, j), got = pixel_at(surface, x + i, y + j);
-            if (std::abs(want.r - got.r) > 1 || std::abs(want.g - got.g) > 1 || std::abs(want.b - got.b) > 1) {
+            if (std::abs(want.r - got.r) > 1 || std::abs(want.g - got.g) > 1 ||
+                std::abs(want.b - got.b) > 1) {
                 return false;
             }
         }

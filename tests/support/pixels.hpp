@@ -14,7 +14,9 @@ struct Rgb {
 };
 std::ostream& operator<<(std::ostream& out, const Rgb& c);
 
-constexpr Rgb to_rgb(SDL_Color c) { return Rgb{c.r, c.g, c.b}; }
+constexpr Rgb to_rgb(SDL_Color c) {
+    return Rgb{c.r, c.g, c.b};
+}
 
 // The colour of the pixel (x, y) of `surface`.
 Rgb pixel_at(SDL_Surface* surface, int x, int y);

@@ -112,7 +112,8 @@ std::optional<int> BackgroundProcess::wait_exit(milliseconds timeout) {
 std::optional<unsigned long> find_window(const std::string& title, milliseconds timeout) {
     const auto deadline = steady_clock::now() + timeout;
     do {
-        ChildResult r = run_child_process({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+        ChildResult r =
+            run_child_process({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
         if (r.succeeded() && !r.output.empty()) return std::stoul(r.output);
         std::this_thread::sleep_for(milliseconds(100));
     } while (steady_clock::now() < deadline);
@@ -149,8 +150,10 @@ bool request_window_close(unsigned long window) {
 std::optional<std::pair<int, int>> window_position(unsigned long window) {
     ChildResult r = run_child_process({"xwininfo", "-id", std::to_string(window)});
     std::smatch x, y;
-    static const std::regex X_LINE(R"(Absolute upper-left X:\s+(-?\d+))"), Y_LINE(R"(Absolute upper-left Y:\s+(-?\d+))");
-    if (!r.succeeded() || !std::regex_search(r.output, x, X_LINE) || !std::regex_search(r.output, y, Y_LINE)) {
+    static const std::regex X_LINE(R"(Absolute upper-left X:\s+(-?\d+))"),
+        Y_LINE(R"(Absolute upper-left Y:\s+(-?\d+))");
+    if (!r.succeeded() || !std::regex_search(r.output, x, X_LINE) ||
+        !std::regex_search(r.output, y, Y_LINE)) {
         return std::nullopt;
     }
     return std::pair{std::stoi(x[1]), std::stoi(y[1])};

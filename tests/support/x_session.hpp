@@ -16,7 +16,7 @@
 // time never share a display or a pointer). It becomes DISPLAY for this process; at the end it is
 // stopped and DISPLAY is put back as it was.
 class XSession {
-public:
+  public:
     XSession();
     ~XSession();
     XSession(const XSession&) = delete;
@@ -25,7 +25,7 @@ public:
     bool ok() const { return !display.empty(); }
     std::string display;
 
-private:
+  private:
     pid_t _xvfb = -1;
     std::optional<std::string> _previous_display;
 };
@@ -33,7 +33,7 @@ private:
 // A program running in the background in its own process group, ended (SIGKILL) when the object goes
 // if it is still running.
 class BackgroundProcess {
-public:
+  public:
     BackgroundProcess(const std::vector<std::string>& argv, const std::filesystem::path& cwd);
     ~BackgroundProcess();
     BackgroundProcess(const BackgroundProcess&) = delete;
@@ -44,7 +44,7 @@ public:
     // (still running, or ended by a signal: then -signal).
     std::optional<int> wait_exit(std::chrono::milliseconds timeout);
 
-private:
+  private:
     pid_t _pid = -1;
     std::optional<int> _status;
 };
