@@ -1,0 +1,23 @@
+// Reading lesson files: whole-file reads and JSON parsing that never throw.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// Deeper nesting than this is refused: no lesson file comes near it, and a record nested
+// without bound could not be copied or printed safely.
+inline constexpr int MAX_LESSON_JSON_DEPTH = 64;
+
+// The whole content of a regular file, or none when it cannot be read.
+std::optional<std::string> read_file_text(const std::filesystem::path& path);
+
+// The JSON value in a file, or none when the file cannot be read, is not valid UTF-8 JSON or
+// nests deeper than MAX_LESSON_JSON_DEPTH.
+std::optional<nlohmann::json> read_json_file(const std::filesystem::path& path);
+
+// The title that the opening catalogue shows for a lesson file: its "title" when that is a
+// text, else `file_name`. None when the file cannot be read or holds no JSON object.
+std::optional<std::string> read_lesson_title(const std::filesystem::path& path, const std::string& file_name);
