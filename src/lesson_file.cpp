@@ -1,8 +1,8 @@
 #include "lesson_file.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <string_view>
+
+#include "file_io.hpp"
 
 namespace {
 
@@ -29,20 +29,14 @@ bool nesting_within(std::string_view text, int limit) {
 
 }  // namespace
 
-std::optional<std::string> read_file_text(const std::filesystem::path& path) {
+std::optional<nlohmann::json> read_json_file(const std::filesystem::path& path) {
+    // Only plain files: opening a named pipe would wait for a writer.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
-}
-
-std::optional<nlohmann::json> read_json_file(const std::filesystem::path& path) {
-    auto text = read_file_text(path);
-    if (!text || !nesting_within(*text, MAX_LESSON_JSON_DEPTH)) return std::nullopt;
-    auto value = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    std::string text, error;
+    if (read_whole_file(path.string(), text, error) != ReadStatus::OK) return std::nullopt;
+    if (!nesting_within(text, MAX_LESSON_JSON_DEPTH)) return std::nullopt;
+    auto value = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) return std::nullopt;
     return value;
 }

@@ -1,4 +1,4 @@
-// Reading lesson files: whole-file reads and JSON parsing that never throw.
+// Reading lesson files: JSON parsing that never throws.
 #pragma once
 
 #include <filesystem>
@@ -10,9 +10,6 @@
 // Deeper nesting than this is refused: no lesson file comes near it, and a record nested
 // without bound could not be copied or printed safely.
 inline constexpr int MAX_LESSON_JSON_DEPTH = 64;
-
-// The whole content of a regular file, or none when it cannot be read.
-std::optional<std::string> read_file_text(const std::filesystem::path& path);
 
 // The JSON value in a file, or none when the file cannot be read, is not valid UTF-8 JSON or
 // nests deeper than MAX_LESSON_JSON_DEPTH.
