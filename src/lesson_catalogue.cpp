@@ -1,5 +1,6 @@
 // The opening library: one folder per family under "openings", one lesson file per line.
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "lesson_file.hpp"
@@ -11,6 +12,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* OPENINGS_FOLDER = "openings";
+// File times advance in clock ticks of a few milliseconds; a file older than this cannot change
+// again without its time changing too.
+constexpr std::chrono::seconds SETTLE_TIME{2};
 
 bool is_json_name(const std::string& name) { return name.ends_with(".json"); }
 
@@ -83,17 +87,21 @@ std::vector<OpeningEntry> LessonManager::get_openings_in_category(const std::str
     auto& known = _family_cache[cat_id];
     std::map<std::string, _CachedFile> seen;
     std::vector<OpeningEntry> openings;
+    const auto now = fs::file_time_type::clock::now();
     for (const auto& entry : entries) {
         std::string name = name_of(entry);
         if (!is_json_name(name)) continue;
         std::error_code time_ec, size_ec;
-        _CachedFile file{entry.last_write_time(time_ec), entry.file_size(size_ec), std::nullopt};
+        _CachedFile file{entry.last_write_time(time_ec), entry.file_size(size_ec), std::nullopt, false};
         if (time_ec || size_ec) continue;  // gone, or not a plain file
         auto it = known.find(name);
-        if (it != known.end() && it->second.mtime == file.mtime && it->second.size == file.size)
+        if (it != known.end() && it->second.settled && it->second.mtime == file.mtime && it->second.size == file.size) {
             file.title = it->second.title;
-        else
+            file.settled = true;
+        } else {
             file.title = read_lesson_title(entry.path(), name);
+            file.settled = now - file.mtime > SETTLE_TIME;
+        }
         if (file.title) openings.push_back({*file.title, "openings/" + cat_id + "/" + name});
         seen.emplace(std::move(name), std::move(file));
     }

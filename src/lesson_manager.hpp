@@ -102,6 +102,9 @@ private:
         std::filesystem::file_time_type mtime;
         std::uintmax_t size = 0;
         std::optional<std::string> title;  // none when the file cannot be read or parsed
+        // False when the file had just been written as it was read: a second change within the
+        // same clock tick would keep its time and size, so such a file is read again next time.
+        bool settled = false;
     };
 
     void _randomize_mat_couloir();
