@@ -1,9 +1,9 @@
 // The opening library: one folder per family under "openings", one lesson file per line.
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include "lesson_file.hpp"
+#include "lesson_folder.hpp"
 #include "lesson_manager.hpp"
 #include "text_case.hpp"
 
@@ -14,25 +14,15 @@ namespace {
 constexpr const char* OPENINGS_FOLDER = "openings";
 // File times advance in clock ticks of a few milliseconds; a file older than this cannot change
 // again without its time changing too.
-constexpr std::chrono::seconds SETTLE_TIME{2};
+constexpr std::int64_t SETTLE_TIME_NS = 2'000'000'000;
+// How long a family listing trusts its files' stamps without looking at them again.
+constexpr std::int64_t RECHECK_NS = 500'000'000;
 
 bool is_json_name(const std::string& name) { return name.ends_with(".json"); }
 
-// The entries of a folder in the order the file system gives them; empty when it cannot be listed.
-std::vector<fs::directory_entry> list_folder(const fs::path& folder) {
-    std::vector<fs::directory_entry> entries;
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) entries.push_back(*it);
-    return entries;
-}
-
-std::string name_of(const fs::directory_entry& entry) { return entry.path().filename().string(); }
-
 // Names as plain byte strings: UTF-8 byte order is code point order.
-void sort_by_name(std::vector<fs::directory_entry>& entries) {
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.path().filename().string() < b.path().filename().string(); });
+void sort_by_name(std::vector<FolderEntry>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
 }
 
 // A family id is one folder name inside "openings".
@@ -41,19 +31,18 @@ bool is_family_id(const std::string& id) {
 }
 
 // Appends every lesson file under `folder` to `out`: the folder's own files first, then each
-// subfolder in turn. Folder symlinks are not followed, so a link cannot make the walk loop.
+// subfolder in turn. Links to folders are not followed, so a link cannot make the walk loop.
 void walk_library(const fs::path& folder, const std::string& prefix, std::vector<OpeningEntry>& out) {
-    std::vector<fs::directory_entry> subfolders;
-    for (const auto& entry : list_folder(folder)) {
-        std::error_code ec;
-        std::string name = name_of(entry);
-        if (entry.is_directory(ec)) {
-            if (!entry.is_symlink(ec)) subfolders.push_back(entry);
-        } else if (is_json_name(name)) {
-            if (auto title = read_lesson_title(entry.path(), name)) out.push_back({std::move(*title), prefix + name});
+    std::vector<std::string> subfolders;
+    for (auto& entry : Folder(folder).entries()) {
+        if (entry.is_folder) {
+            if (!entry.is_link) subfolders.push_back(std::move(entry.name));
+        } else if (entry.is_file && is_json_name(entry.name)) {
+            if (auto title = read_lesson_title(folder / entry.name, entry.name))
+                out.push_back({std::move(*title), prefix + entry.name});
         }
     }
-    for (const auto& sub : subfolders) walk_library(sub.path(), prefix + name_of(sub) + "/", out);
+    for (const auto& sub : subfolders) walk_library(folder / sub, prefix + sub + "/", out);
 }
 
 }  // namespace
@@ -65,49 +54,63 @@ std::string opening_display_title(std::string_view folder_name) {
 }
 
 std::vector<OpeningCategory> LessonManager::get_opening_categories() const {
-    auto entries = list_folder(lessons_dir / OPENINGS_FOLDER);
+    auto entries = Folder(lessons_dir / OPENINGS_FOLDER).entries();
     sort_by_name(entries);
     std::vector<OpeningCategory> categories;
-    for (const auto& entry : entries) {
-        std::error_code ec;
-        if (!entry.is_directory(ec)) continue;
-        std::string id = name_of(entry);
-        std::string title = opening_display_title(id);
-        categories.push_back({std::move(id), std::move(title)});
+    for (auto& entry : entries) {
+        if (!entry.is_folder) continue;
+        std::string title = opening_display_title(entry.name);
+        categories.push_back({std::move(entry.name), std::move(title)});
     }
     return categories;
 }
 
+// The browser lists a family on every frame. The listing is kept: the folder is listed again
+// when its own time changes (a file added, removed or renamed), and the files' stamps are
+// compared at most every RECHECK_NS (a file rewritten in place), each changed file read again.
 std::vector<OpeningEntry> LessonManager::get_openings_in_category(const std::string& cat_id) const {
     if (!is_family_id(cat_id)) return {};
-    auto entries = list_folder(lessons_dir / OPENINGS_FOLDER / cat_id);
-    sort_by_name(entries);
-
-    // Files whose size and modification time are unchanged keep the title read last time.
-    auto& known = _family_cache[cat_id];
-    std::map<std::string, _CachedFile> seen;
-    std::vector<OpeningEntry> openings;
-    const auto now = fs::file_time_type::clock::now();
-    for (const auto& entry : entries) {
-        std::string name = name_of(entry);
-        if (!is_json_name(name)) continue;
-        std::error_code time_ec, size_ec;
-        _CachedFile file{entry.last_write_time(time_ec), entry.file_size(size_ec), std::nullopt, false};
-        if (time_ec || size_ec) continue;  // gone, or not a plain file
-        auto it = known.find(name);
-        if (it != known.end() && it->second.settled && it->second.mtime == file.mtime && it->second.size == file.size) {
-            file.title = it->second.title;
-            file.settled = true;
-        } else {
-            file.title = read_lesson_title(entry.path(), name);
-            file.settled = now - file.mtime > SETTLE_TIME;
-        }
-        if (file.title) openings.push_back({*file.title, "openings/" + cat_id + "/" + name});
-        seen.emplace(std::move(name), std::move(file));
+    const fs::path path = lessons_dir / OPENINGS_FOLDER / cat_id;
+    Folder folder(path);
+    auto folder_stamp = folder.own_stamp();
+    if (!folder_stamp) {
+        _family_cache.erase(cat_id);
+        return {};
     }
-    known = std::move(seen);
-    if (known.empty()) _family_cache.erase(cat_id);
-    return openings;
+    const std::int64_t now = now_ns();
+    _CachedFamily& family = _family_cache[cat_id];
+    const bool same_listing = family.folder_settled && family.folder == *folder_stamp;
+    if (same_listing && now - family.checked_ns < RECHECK_NS) return family.openings;
+
+    if (!same_listing) {
+        auto entries = folder.entries();
+        sort_by_name(entries);
+        family.names.clear();
+        for (auto& entry : entries)
+            if (entry.is_file && is_json_name(entry.name)) family.names.push_back(std::move(entry.name));
+        family.folder = *folder_stamp;
+        family.folder_settled = now - folder_stamp->mtime_ns > SETTLE_TIME_NS;
+    }
+
+    std::map<std::string, _CachedFile> files;
+    family.openings.clear();
+    for (const auto& name : family.names) {
+        auto stamp = folder.stamp(name);
+        if (!stamp) continue;  // gone since the listing
+        _CachedFile file{*stamp, false, std::nullopt};
+        auto known = family.files.find(name);
+        if (known != family.files.end() && known->second.settled && known->second.stamp == file.stamp) {
+            file = std::move(known->second);
+        } else {
+            file.title = read_lesson_title(path / name, name);
+            file.settled = now - file.stamp.mtime_ns > SETTLE_TIME_NS;
+        }
+        if (file.title) family.openings.push_back({*file.title, "openings/" + cat_id + "/" + name});
+        files.emplace(name, std::move(file));
+    }
+    family.files = std::move(files);
+    family.checked_ns = now;
+    return family.openings;
 }
 
 const std::vector<OpeningEntry>& LessonManager::get_all_openings_flat() {

@@ -16,5 +16,6 @@ inline constexpr int MAX_LESSON_JSON_DEPTH = 64;
 std::optional<nlohmann::json> read_json_file(const std::filesystem::path& path);
 
 // The title that the opening catalogue shows for a lesson file: its "title" when that is a
-// text, else `file_name`. None when the file cannot be read or holds no JSON object.
+// text, else `file_name`. None when the file cannot be read or holds no JSON object (with the
+// same limits as read_json_file). `path` must name a plain file: the caller has listed it as one.
 std::optional<std::string> read_lesson_title(const std::filesystem::path& path, const std::string& file_name);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chess/types.hpp"
+#include "lesson_folder.hpp"
 
 // One lesson file, as parsed: a JSON object ("title", "fen", "description", "category",
 // "steps", "target_square", "success_message"). load_lesson only keeps files whose "title",
@@ -98,13 +99,20 @@ public:
     std::optional<std::string> current_filename;
 
 private:
+    // What a family listing keeps between calls. A stamp is "settled" when it is older than the
+    // file system's clock tick: a stamp taken within the tick of a write could miss a second write.
     struct _CachedFile {
-        std::filesystem::file_time_type mtime;
-        std::uintmax_t size = 0;
-        std::optional<std::string> title;  // none when the file cannot be read or parsed
-        // False when the file had just been written as it was read: a second change within the
-        // same clock tick would keep its time and size, so such a file is read again next time.
+        FileStamp stamp;
         bool settled = false;
+        std::optional<std::string> title;  // none when the file cannot be read or parsed
+    };
+    struct _CachedFamily {
+        FileStamp folder;  // the folder's own stamp when `names` was listed
+        bool folder_settled = false;
+        std::vector<std::string> names;  // its ".json" files, sorted
+        std::int64_t checked_ns = 0;     // when the files' stamps were last compared
+        std::map<std::string, _CachedFile> files;
+        std::vector<OpeningEntry> openings;
     };
 
     void _randomize_mat_couloir();
@@ -114,6 +122,6 @@ private:
     std::optional<std::vector<OpeningEntry>> _all_openings_cache;
     std::vector<std::string> _all_openings_lower;  // lower-cased titles, parallel to the cache
     RandomEngine _random;
-    // Family listings re-read only the files whose size or modification time changed.
-    mutable std::map<std::string, std::map<std::string, _CachedFile>> _family_cache;
+    // Family listings, each re-read only for what changed.
+    mutable std::map<std::string, _CachedFamily> _family_cache;
 };

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -214,6 +215,21 @@ TEST(OpeningCatalogue, ChangesShowInFamiliesButNotInTheFlatList) {
     EXPECT_EQ(lessons.get_all_openings_flat().size(), lines);
     EXPECT_TRUE(lessons.search_openings("alapine").empty());
     EXPECT_EQ(lessons.search_openings("najdorf").size(), 1u);
+}
+
+// A line rewritten in place (same size, the folder unchanged) shows its new title within half a
+// second, the longest a family listing trusts its files without looking at them.
+TEST(OpeningCatalogue, RewrittenLineShowsItsNewTitle) {
+    LibraryCopy library;
+    LessonManager lessons(library.lessons);
+    ASSERT_EQ(lessons.get_openings_in_category("sicilian_defense")[2].title, "Défense Sicilienne : Najdorf");
+
+    const fs::path family = library.lessons / "openings" / "sicilian_defense";
+    const auto folder_time = fs::last_write_time(family);
+    replace_in_file(family / "sicilian_defense__najdorf_variation.json", "Najdorf", "NAJDORF");
+    ASSERT_EQ(fs::last_write_time(family), folder_time);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_EQ(lessons.get_openings_in_category("sicilian_defense")[2].title, "Défense Sicilienne : NAJDORF");
 }
 
 // Without an opening folder everything is empty, and the flat list is looked for again later.
