@@ -83,8 +83,12 @@ public:
     // One step back; false at the first step.
     bool undo_last_step();
 
-    // The opening library: families sorted by folder name; one family's lines sorted by file
-    // name; every line of the library, read once and then kept.
+    // The opening library under "openings": its families (folders) sorted by name; one family's
+    // lines sorted by file name, skipping files that hold no JSON object (a line without "title"
+    // shows its file name); every line of the library at any depth, read on the first call and
+    // then kept for the life of the manager (an absent "openings" is looked for again).
+    // A family listing notices an added or removed file at once and a file rewritten in place
+    // within half a second.
     std::vector<OpeningCategory> get_opening_categories() const;
     std::vector<OpeningEntry> get_openings_in_category(const std::string& cat_id) const;
     const std::vector<OpeningEntry>& get_all_openings_flat();
