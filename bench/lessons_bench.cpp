@@ -30,8 +30,9 @@ double mean_ms(int runs, F&& call) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path dir =
-        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(TAVLINOR_SOURCE_DIR) / "data" / "lessons";
+    const std::filesystem::path dir = argc > 1
+                                          ? std::filesystem::path(argv[1])
+                                          : std::filesystem::path(TAVLINOR_SOURCE_DIR) / "data" / "lessons";
     LessonManager lessons(dir);
 
     auto start = Clock::now();
@@ -39,12 +40,14 @@ int main(int argc, char** argv) {
     const double build_ms = ms_since(start);
     std::printf("lesson folder: %s\n", dir.c_str());
     std::printf("flat list, first build: %zu lines in %.2f ms (goal: under 100 ms)\n", flat.size(), build_ms);
-    std::printf("flat list, later calls: %.6f ms per call\n", mean_ms(100000, [&] { lessons.get_all_openings_flat(); }));
+    std::printf("flat list, later calls: %.6f ms per call\n",
+                mean_ms(100000, [&] { lessons.get_all_openings_flat(); }));
 
     for (const char* query : {"sicilienne dragon", "gambit", "e", "   "}) {
         std::size_t matches = lessons.search_openings(query).size();
         double ms = mean_ms(200, [&] { lessons.search_openings(query); });
-        std::printf("search \"%s\": %zu matches, %.3f ms per search (goal: under 1 ms)\n", query, matches, ms);
+        std::printf("search \"%s\": %zu matches, %.3f ms per search (goal: under 1 ms)\n", query, matches,
+                    ms);
     }
 
     std::string largest;
@@ -62,8 +65,10 @@ int main(int argc, char** argv) {
     fresh.get_openings_in_category(largest);
     const double first_ms = ms_since(start);
     const double repeat_ms = mean_ms(200, [&] { fresh.get_openings_in_category(largest); });
-    std::printf("largest family \"%s\" (%zu lines): first listing %.2f ms, then %.3f ms per call (goal: under 2 ms)\n",
-                largest.c_str(), largest_size, first_ms, repeat_ms);
+    std::printf(
+        "largest family \"%s\" (%zu lines): first listing %.2f ms, then %.3f ms per call (goal: under 2 "
+        "ms)\n",
+        largest.c_str(), largest_size, first_ms, repeat_ms);
     // Twice a second a listing compares the stamps of all its files.
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     start = Clock::now();

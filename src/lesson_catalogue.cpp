@@ -18,7 +18,9 @@ constexpr std::int64_t SETTLE_TIME_NS = 2'000'000'000;
 // How long a family listing trusts its files' stamps without looking at them again.
 constexpr std::int64_t RECHECK_NS = 500'000'000;
 
-bool is_json_name(const std::string& name) { return name.ends_with(".json"); }
+bool is_json_name(const std::string& name) {
+    return name.ends_with(".json");
+}
 
 // Names as plain byte strings: UTF-8 byte order is code point order.
 void sort_by_name(std::vector<FolderEntry>& entries) {

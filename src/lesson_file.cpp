@@ -15,8 +15,10 @@ bool nesting_within(std::string_view text, int limit) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (in_string) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_string = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
         } else if (c == '"') {
             in_string = true;
         } else if (c == '[' || c == '{') {
@@ -31,7 +33,7 @@ bool nesting_within(std::string_view text, int limit) {
 // Checks a whole JSON text without building it, keeping only the top-level "title" text (the
 // last one, as a parsed record would). Catalogue listings read hundreds of files per call.
 class TitleReader : public nlohmann::json_sax<nlohmann::json> {
-public:
+  public:
     bool object = false;
     std::optional<std::string> title;
 
@@ -57,9 +59,11 @@ public:
     bool start_array(std::size_t) override { return open(); }
     bool end_object() override { return close(); }
     bool end_array() override { return close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
 
-private:
+  private:
     bool value() {
         _title_next = false;
         return true;
@@ -91,7 +95,8 @@ std::optional<nlohmann::json> read_json_file(const std::filesystem::path& path) 
     return value;
 }
 
-std::optional<std::string> read_lesson_title(const std::filesystem::path& path, const std::string& file_name) {
+std::optional<std::string> read_lesson_title(const std::filesystem::path& path,
+                                             const std::string& file_name) {
     std::string text, error;
     if (read_whole_file(path.string(), text, error) != ReadStatus::OK) return std::nullopt;
     TitleReader reader;

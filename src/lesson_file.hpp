@@ -2,10 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 // Deeper nesting than this is refused: no lesson file comes near it, and a record nested
 // without bound could not be copied or printed safely.

@@ -52,7 +52,8 @@ std::vector<FolderEntry> Folder::entries() const {
 
 namespace {
 FileStamp stamp_of(const struct stat& st) {
-    return FileStamp{std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec, std::uint64_t(st.st_size)};
+    return FileStamp{std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                     std::uint64_t(st.st_size)};
 }
 }  // namespace
 
@@ -69,6 +70,7 @@ std::optional<FileStamp> Folder::own_stamp() const {
 }
 
 std::int64_t now_ns() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }

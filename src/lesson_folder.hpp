@@ -24,7 +24,7 @@ struct FileStamp {
 
 // An open folder; every call fails softly (empty list, none) when it could not be opened.
 class Folder {
-public:
+  public:
     explicit Folder(const std::filesystem::path& path);
     ~Folder();
     Folder(const Folder&) = delete;
@@ -38,7 +38,7 @@ public:
     // The folder's own stamp: its time changes whenever an entry is added, removed or renamed.
     std::optional<FileStamp> own_stamp() const;
 
-private:
+  private:
     int _fd = -1;
 };
 

@@ -59,9 +59,12 @@ std::string lesson_text(const LessonData& lesson, std::string_view key, std::str
     return std::string(fallback);
 }
 
-bool is_opening_lesson(const LessonData& lesson) { return lesson_text(lesson, "category") == "ouverture"; }
+bool is_opening_lesson(const LessonData& lesson) {
+    return lesson_text(lesson, "category") == "ouverture";
+}
 
-LessonManager::LessonManager(std::optional<std::filesystem::path> dir, std::optional<RandomEngine> random_engine)
+LessonManager::LessonManager(std::optional<std::filesystem::path> dir,
+                             std::optional<RandomEngine> random_engine)
     : lessons_dir(dir ? std::move(*dir) : std::filesystem::path(resource_path("data/lessons"))),
       _random(random_engine ? std::move(*random_engine) : RandomEngine(std::random_device{}())) {}
 
@@ -103,7 +106,8 @@ LessonCheck LessonManager::check_move(chess::Move move) {
     // lesson's target square counts.
     if (!step || !step->is_object() || step->empty()) {
         std::string target = current_lesson ? lesson_text(*current_lesson, "target_square") : "";
-        if (!target.empty() && target == chess::square_name(move.to())) return {true, "success", std::nullopt};
+        if (!target.empty() && target == chess::square_name(move.to()))
+            return {true, "success", std::nullopt};
         return {true, "ok", std::nullopt};
     }
 

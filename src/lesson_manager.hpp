@@ -4,13 +4,12 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "chess/types.hpp"
 #include "lesson_folder.hpp"
@@ -53,7 +52,7 @@ std::string lesson_text(const LessonData& lesson, std::string_view key, std::str
 bool is_opening_lesson(const LessonData& lesson);
 
 class LessonManager {
-public:
+  public:
     using RandomEngine = std::mt19937;
 
     // Lessons are read from `resource_path("data/lessons")` unless another folder is given.
@@ -102,7 +101,7 @@ public:
     std::size_t current_step_idx = 0;
     std::optional<std::string> current_filename;
 
-private:
+  private:
     // What a family listing keeps between calls. A stamp is "settled" when it is older than the
     // file system's clock tick: a stamp taken within the tick of a write could miss a second write.
     struct _CachedFile {

@@ -25,8 +25,10 @@ struct ForkScenario {
 constexpr std::array<ForkScenario, 3> FORK_SCENARIOS = {{
     {"c7", "e8", "a8", nullptr, "r3k3/ppp2ppp/2p5/8/8/8/PPP2PPP/7K w - - 0 1", "e8d8",
      "Placez votre cavalier en c7 !"},
-    {"f7", "d8", "h8", "h8", "3k2nr/ppp2ppp/8/8/8/8/PPP2PPP/K7 w - - 0 1", "d8e8", "Placez votre cavalier en f7 !"},
-    {"e7", "c8", "g8", "g8", "2k3r1/ppp2ppp/8/8/8/8/PPP2PPP/7K w - - 0 1", "c8d8", "Placez votre cavalier en e7 !"},
+    {"f7", "d8", "h8", "h8", "3k2nr/ppp2ppp/8/8/8/8/PPP2PPP/K7 w - - 0 1", "d8e8",
+     "Placez votre cavalier en f7 !"},
+    {"e7", "c8", "g8", "g8", "2k3r1/ppp2ppp/8/8/8/8/PPP2PPP/7K w - - 0 1", "c8d8",
+     "Placez votre cavalier en e7 !"},
 }};
 
 constexpr chess::Piece WHITE_ROOK{chess::ROOK, chess::WHITE};
@@ -65,7 +67,8 @@ void LessonManager::_randomize_mat_couloir() {
 
     LessonData& lesson = *current_lesson;
     lesson["fen"] = position.fen();
-    if (auto* first = step_object(lesson, 0)) (*first)["move"] = chess::square_name(from) + chess::square_name(to);
+    if (auto* first = step_object(lesson, 0))
+        (*first)["move"] = chess::square_name(from) + chess::square_name(to);
 }
 
 void LessonManager::_randomize_fourchette() {
@@ -99,12 +102,15 @@ void LessonManager::_randomize_fourchette() {
     if (auto* first = step_object(lesson, 0)) {
         (*first)["move"] = chess::square_name(start) + target_sq;
         (*first)["auto"] = row.auto_reply;
-        (*first)["msg"] = "FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " + tour_sq + ". Échec !";
-        (*first)["err"] = "Regardez bien la case " + target_sq + " : que se passe-t-il si votre cavalier y va ?";
+        (*first)["msg"] =
+            "FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " + tour_sq + ". Échec !";
+        (*first)["err"] =
+            "Regardez bien la case " + target_sq + " : que se passe-t-il si votre cavalier y va ?";
     }
     if (auto* second = step_object(lesson, 1)) {
         (*second)["move"] = target_sq + tour_sq;
         (*second)["msg"] = "Parfait ! Le Roi a dû fuir, vous prenez la Tour !";
-        (*second)["err"] = "Le Roi noir a bougé. La Tour en " + tour_sq + " est maintenant vulnérable, prenez-la !";
+        (*second)["err"] =
+            "Le Roi noir a bougé. La Tour en " + tour_sq + " est maintenant vulnérable, prenez-la !";
     }
 }

@@ -54,7 +54,9 @@ void encode(char32_t cp, std::string& out) {
     }
 }
 
-bool in(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
+bool in(char32_t c, char32_t lo, char32_t hi) {
+    return c >= lo && c <= hi;
+}
 
 bool is_letter(char32_t c) {
     if (c < 0x80) return in(c, 'a', 'z') || in(c, 'A', 'Z');
@@ -67,7 +69,9 @@ bool is_letter(char32_t c) {
 
 // Latin Extended-A pairs its letters upper then lower, except in the two runs where the odd
 // code point is the capital.
-bool odd_is_upper(char32_t c) { return in(c, 0x139, 0x148) || in(c, 0x179, 0x17E); }
+bool odd_is_upper(char32_t c) {
+    return in(c, 0x139, 0x148) || in(c, 0x179, 0x17E);
+}
 bool extended_a_paired(char32_t c) {
     return in(c, 0x100, 0x12F) || in(c, 0x132, 0x137) || in(c, 0x139, 0x148) || in(c, 0x14A, 0x177) ||
            in(c, 0x179, 0x17E);
@@ -131,6 +135,12 @@ std::string convert(std::string_view text, Mode mode) {
 
 }  // namespace
 
-std::string utf8_lower(std::string_view text) { return convert(text, Mode::LOWER); }
-std::string utf8_upper(std::string_view text) { return convert(text, Mode::UPPER); }
-std::string utf8_title(std::string_view text) { return convert(text, Mode::TITLE); }
+std::string utf8_lower(std::string_view text) {
+    return convert(text, Mode::LOWER);
+}
+std::string utf8_upper(std::string_view text) {
+    return convert(text, Mode::UPPER);
+}
+std::string utf8_title(std::string_view text) {
+    return convert(text, Mode::TITLE);
+}

@@ -1,14 +1,13 @@
 // Broken lesson files: the loader refuses what cannot be played and keeps the lesson it had;
 // a playable file with a bad part runs as if that part were absent; the catalogue lists only
 // files that hold a JSON object.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "chess/position.hpp"
 #include "lesson_manager.hpp"
@@ -88,9 +87,11 @@ TEST(LessonBadInput, BadPartsCountAsAbsent) {
     const Case CASES[] = {
         {"steps_number.json", "e2e4", true, "ok", 0},
         {"move_number.json", "d2d4", true, "ok", 0},
-        {"move_list_mixed.json", "d2d4", false, "Ce n'est pas le coup attendu. Le coup attendu était  (e2e4).", 0},
+        {"move_list_mixed.json", "d2d4", false,
+         "Ce n'est pas le coup attendu. Le coup attendu était  (e2e4).", 0},
         {"move_list_mixed.json", "e2e4", true, "Correct !", 1},
-        {"step_fields_wrong.json", "d2d4", false, "Ce n'est pas le coup attendu. Le coup attendu était  (e2e4).", 0},
+        {"step_fields_wrong.json", "d2d4", false,
+         "Ce n'est pas le coup attendu. Le coup attendu était  (e2e4).", 0},
         {"step_fields_wrong.json", "e2e4", true, "Correct !", 1},  // and no reply: "auto" is 7
         {"steps_not_objects.json", "e2e4", true, "success", 0},
         {"target_number.json", "e2e4", true, "ok", 0},
@@ -129,7 +130,8 @@ TEST(LessonBadInput, DeepNestingFoldersAndPipes) {
     ASSERT_EQ(mkfifo((cwd.path() / "pipe.json").c_str(), 0600), 0);
 
     LessonManager lessons(cwd.path());
-    for (const char* name : {"deep.json", "folder.json", "pipe.json"}) EXPECT_EQ(lessons.load_lesson(name), nullptr) << name;
+    for (const char* name : {"deep.json", "folder.json", "pipe.json"})
+        EXPECT_EQ(lessons.load_lesson(name), nullptr) << name;
     ASSERT_NE(lessons.load_lesson("nested_ok.json"), nullptr);
     EXPECT_EQ(lessons.check_move(move("e2e4")).text, "ok");
 }
@@ -143,7 +145,8 @@ TEST(LessonBadInput, CatalogueSkipsWhatIsNoObject) {
     std::ofstream(family / "deep.json") << deeply_nested_lesson(200000);
 
     std::set<std::string> expected;
-    for (const auto& entry : fs::directory_iterator(BAD)) expected.insert("openings/bad/" + entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(BAD))
+        expected.insert("openings/bad/" + entry.path().filename().string());
     for (const auto& c : REFUSED)
         if (!c.object) expected.erase("openings/bad/" + std::string(c.file));
 

@@ -2,6 +2,8 @@
 // and the tag search over it. The fixture tree holds, besides good lines, a file that is not
 // JSON, one that is no object, a line without title, a file and a folder where no family
 // listing looks, and folder names with "__" and with a letter beyond "z".
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -12,8 +14,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "lesson_manager.hpp"
 #include "support/temp_cwd.hpp"
@@ -46,7 +46,8 @@ std::vector<std::string> files(const std::vector<const OpeningEntry*>& entries) 
 
 void write(const fs::path& path, const std::string& title) {
     fs::create_directories(path.parent_path());
-    std::ofstream(path) << nlohmann::json{{"title", title}, {"description", "d"}, {"fen", "8/8/8/8/8/8/k7/6K1 w - - 0 1"}};
+    std::ofstream(path) << nlohmann::json{
+        {"title", title}, {"description", "d"}, {"fen", "8/8/8/8/8/8/k7/6K1 w - - 0 1"}};
 }
 
 // A copy of the fixture library that a test may change, its files dated an hour back.
@@ -56,7 +57,8 @@ struct LibraryCopy {
     LibraryCopy() {
         fs::copy(CATALOGUE, lessons, fs::copy_options::recursive);
         const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
-        for (const auto& entry : fs::recursive_directory_iterator(lessons)) fs::last_write_time(entry.path(), past);
+        for (const auto& entry : fs::recursive_directory_iterator(lessons))
+            fs::last_write_time(entry.path(), past);
     }
 };
 
@@ -75,7 +77,8 @@ const Pairs EVERY_LINE = {
     {"Ligne Profonde", "openings/italian_game/deeper/italian_game__deeper.json"},
     {"Attaque Est-Indienne avec Ff5",
      "openings/king_s_indian_attack__with_bf5/king_s_indian_attack__with_bf5.json"},
-    {"Défense Sicilienne : Variante du Dragon", "openings/sicilian_defense/sicilian_defense__dragon_variation.json"},
+    {"Défense Sicilienne : Variante du Dragon",
+     "openings/sicilian_defense/sicilian_defense__dragon_variation.json"},
     {"Défense Sicilienne : Dragon, Attaque Yougoslave",
      "openings/sicilian_defense/sicilian_defense__dragon_variation__yugoslav_attack.json"},
     {"Défense Sicilienne : Najdorf", "openings/sicilian_defense/sicilian_defense__najdorf_variation.json"},
@@ -115,7 +118,8 @@ TEST(OpeningCatalogue, OneFamilyInFileNameOrder) {
     LessonManager lessons(CATALOGUE);
     const Pairs italian = {
         {"Partie Italienne", "openings/italian_game/italian_game.json"},
-        {"Partie Italienne : Variante Classique", "openings/italian_game/italian_game__classical_variation.json"},
+        {"Partie Italienne : Variante Classique",
+         "openings/italian_game/italian_game__classical_variation.json"},
         {"italian_game__no_title.json", "openings/italian_game/italian_game__no_title.json"},
     };
     EXPECT_EQ(pairs(lessons.get_openings_in_category("italian_game")), italian);
@@ -136,7 +140,8 @@ TEST(OpeningCatalogue, FlatListHoldsEveryReadableLineOnce) {
 
     // A folder's own files come before those of its subfolders.
     auto index = [&](const std::string& file) {
-        return std::find_if(flat.begin(), flat.end(), [&](const auto& e) { return e.file == file; }) - flat.begin();
+        return std::find_if(flat.begin(), flat.end(), [&](const auto& e) { return e.file == file; }) -
+               flat.begin();
     };
     EXPECT_LT(index("openings/loose.json"), index("openings/italian_game/italian_game.json"));
     EXPECT_LT(index("openings/italian_game/italian_game__no_title.json"),

@@ -1,12 +1,12 @@
 // Replays every lesson shipped under data/lessons, the opening library included: each file loads,
 // its position is playable, every expected move and every automatic reply is legal at its point,
 // and a lesson whose last step announces mate really mates.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "chess/position.hpp"
 #include "lesson_manager.hpp"
@@ -47,7 +47,8 @@ chess::Position replay(LessonManager& lessons, const std::string& name) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const auto& step = steps[i];
         SCOPED_TRACE(name + ", step " + std::to_string(i + 1));
-        EXPECT_TRUE(step.contains("move") && !expected_texts(step).empty()) << "a step without a move never ends";
+        EXPECT_TRUE(step.contains("move") && !expected_texts(step).empty())
+            << "a step without a move never ends";
         if (!step.contains("move")) return position;
         for (const auto& text : expected_texts(step))
             EXPECT_TRUE(position.parse_uci(text)) << text << " is not legal in " << position.fen();
@@ -67,7 +68,8 @@ chess::Position replay(LessonManager& lessons, const std::string& name) {
     }
     EXPECT_TRUE(lessons.is_finished()) << name;
     if (announces_mate(steps.back())) {
-        EXPECT_TRUE(position.is_checkmate()) << name << ": the last step announces mate in " << position.fen();
+        EXPECT_TRUE(position.is_checkmate())
+            << name << ": the last step announces mate in " << position.fen();
     }
     return position;
 }
@@ -90,9 +92,9 @@ TEST(LessonContent, EveryShippedLessonLoadsAndReplays) {
 TEST(LessonContent, TheFifteenTopLevelLessonsAreThere) {
     const std::set<std::string> openings = {"caro_kann.json",   "espagnole.json", "francaise.json",
                                             "gambit_dame.json", "italienne.json", "sicilienne.json"};
-    const std::set<std::string> others = {"baiser_mort.json", "cavalier.json",    "dame.json", "escalier.json",
-                                          "fou.json",         "fourchette.json", "mat_couloir.json",
-                                          "roi.json",         "tour.json"};
+    const std::set<std::string> others = {"baiser_mort.json", "cavalier.json", "dame.json",
+                                          "escalier.json",    "fou.json",      "fourchette.json",
+                                          "mat_couloir.json", "roi.json",      "tour.json"};
     LessonManager lessons(LESSONS);
     for (const auto& name : openings) {
         ASSERT_NE(lessons.load_lesson(name), nullptr) << name;

@@ -1,12 +1,13 @@
 // The lesson runner: loading, judging moves step by step, the texts it answers, Reset and Annuler.
+#include "lesson_manager.hpp"
+
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "chess/position.hpp"
-#include "lesson_manager.hpp"
 #include "support/temp_cwd.hpp"
 
 namespace fs = std::filesystem;
@@ -83,7 +84,8 @@ TEST(LessonRunner, StepsAreJudgedInOrder) {
     expect_check(lessons.check_move(move("d2d4")), true, "Bon début.", "e7e5");
     EXPECT_EQ(lessons.get_current_step(), &lessons.current_lesson->at("steps")[1]);
 
-    expect_check(lessons.check_move(move("b1c3")), false, "Sortez un cavalier. Le coup attendu était  (g1f3).");
+    expect_check(lessons.check_move(move("b1c3")), false,
+                 "Sortez un cavalier. Le coup attendu était  (g1f3).");
     expect_check(lessons.check_move(move("g1f3")), true, "Correct !");
     EXPECT_FALSE(lessons.is_finished());
 
@@ -138,12 +140,12 @@ TEST(LessonRunner, StepsWithoutAnExpectedMove) {
         bool finished;
     };
     const Case CASES[] = {
-        {"free_step.json", "a2a3", true, "ok", false},         // no "move": everything goes, the step stays
-        {"empty_step.json", "e2e4", true, "success", false},   // an empty step: the target square counts
+        {"free_step.json", "a2a3", true, "ok", false},        // no "move": everything goes, the step stays
+        {"empty_step.json", "e2e4", true, "success", false},  // an empty step: the target square counts
         {"empty_step.json", "e2e3", true, "ok", false},
-        {"no_steps.json", "d2d4", true, "success", false},     // no "steps": never finished
+        {"no_steps.json", "d2d4", true, "success", false},  // no "steps": never finished
         {"no_steps.json", "d2d3", true, "ok", false},
-        {"empty_steps.json", "e2e4", true, "ok", true},        // an empty list: finished at once
+        {"empty_steps.json", "e2e4", true, "ok", true},  // an empty list: finished at once
         {"empty_move_list.json", "e2e4", false, "Rien ne convient.", false},  // nothing to name
     };
     for (const auto& c : CASES) {

@@ -1,12 +1,12 @@
 // The two tactic lessons drawn at random at each load: the back-rank mate and the knight fork.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "chess/position.hpp"
 #include "lesson_manager.hpp"
@@ -65,7 +65,8 @@ TEST(RandomizedLessons, BackRankDrawsEverySquare) {
         EXPECT_EQ(position.fen(), "6k1/5ppp/8/8/8/8/8/7K w - - 0 1");
 
         auto expected_step = file["steps"][0];
-        expected_step["move"] = chess::square_name(rook) + chess::square_name(chess::make_square(chess::file_of(rook), 7));
+        expected_step["move"] =
+            chess::square_name(rook) + chess::square_name(chess::make_square(chess::file_of(rook), 7));
         EXPECT_EQ((*lesson)["steps"][0], expected_step);
         EXPECT_EQ((*lesson)["steps"][1], file["steps"][1]);
         for (const char* key : {"title", "description", "category"}) EXPECT_EQ((*lesson)[key], file[key]);
@@ -128,14 +129,17 @@ TEST(RandomizedLessons, ForkDrawsFollowTheirRow) {
             {"move", target + row.rook},
             {"auto", "e8e7"},
             {"msg", "Parfait ! Le Roi a dû fuir, vous prenez la Tour !"},
-            {"err", "Le Roi noir a bougé. La Tour en " + row.rook + " est maintenant vulnérable, prenez-la !"},
+            {"err",
+             "Le Roi noir a bougé. La Tour en " + row.rook + " est maintenant vulnérable, prenez-la !"},
         };
         EXPECT_EQ(steps[1], second);
         EXPECT_EQ(steps[2], file["steps"][2]);
 
         LessonCheck wrong = lessons.check_move(chess::Move(*chess::parse_square(start), chess::A1));
-        EXPECT_EQ(wrong.text, "Regardez bien la case " + target + " : que se passe-t-il si votre cavalier y va ?"
-                              " Le coup attendu était  (" + first_move + ").");
+        EXPECT_EQ(wrong.text, "Regardez bien la case " + target +
+                                  " : que se passe-t-il si votre cavalier y va ?"
+                                  " Le coup attendu était  (" +
+                                  first_move + ").");
     }
     for (const auto& [target, row] : FORK_ROWS) EXPECT_EQ(seen[target], row.starts) << target;
 }
