@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* WINDOW_CAPTION = "Tavlinor - Phases 2 & 3";
 constexpr const char* UI_FONT_FAMILY = "Segoe UI";
+constexpr const char* STARTUP_LESSON = "tour_1.json";
 
 bool start_graphics(App& app) {
     // The window surface is copied to the screen directly (X11 shared memory) rather than through
@@ -88,13 +89,18 @@ bool startup(App& app, const std::string& settings_file) {
     // 10. The game on the standard starting position.
     s.game = GameLogic();
 
-    // 11-13. The board view, the engine analyzer and the lessons are built here, in this order,
-    // as they join the program.
+    // 11-12. The board view and the engine analyzer are built here, in this order, as they join
+    // the program.
 
-    // 14. The practice challenges.
+    // 13-14. The lessons and the practice challenges.
+    app.lessons = std::make_unique<LessonManager>();
     app.practice = std::make_unique<PracticeManager>();
 
-    // 15. The start-up lesson is asked for here once the lessons are part of the program.
+    // 15. The start-up lesson, when it is there (the shipped lessons do not include it).
+    if (const LessonData* lesson = app.lessons->load_lesson(STARTUP_LESSON)) {
+        s.current_lesson = *lesson;
+        s.game = GameLogic(lesson_text(*lesson, "fen"));
+    }
 
     // 16. The two fonts of the screens.
     app.font_title = gfx::get_font(UI_FONT_FAMILY, 28, true);

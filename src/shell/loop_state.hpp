@@ -13,6 +13,7 @@
 
 #include "chess/position.hpp"
 #include "game_logic.hpp"
+#include "lesson_manager.hpp"
 #include "gfx/text.hpp"
 
 namespace shell {
@@ -73,6 +74,7 @@ struct LoopState {
 
     // Play screen. `game` is replaced by a new holder whenever a new position is set up.
     GameLogic game;
+    std::optional<LessonData> current_lesson;
     std::string initial_fen = chess::STARTING_FEN;
     std::optional<chess::Square> selected_square;
     std::vector<chess::Move> legal_moves_for_selected;

@@ -102,3 +102,24 @@ TEST_F(Lifecycle, GraphicsThatCannotStartEndTheRunCleanly) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     EXPECT_EQ(read_file_bytes("settings.json"), R"({"difficulty": 4, "theme": "sombre"})");
 }
+
+TEST_F(Lifecycle, StartUpLessonIsLoadedWhenItsFileIsThere) {
+    const std::string fen = "8/8/8/8/8/8/R7/K6k w - - 0 1";
+    {
+        App app;
+        ASSERT_TRUE(startup(app));
+        EXPECT_FALSE(app.state.current_lesson.has_value());
+        EXPECT_EQ(app.state.game.get_fen(), chess::STARTING_FEN);
+        shutdown(app);
+    }
+    std::filesystem::create_directories("data/lessons");
+    write_file_bytes("data/lessons/tour_1.json",
+                     R"({"title": "La Tour", "fen": ")" + fen + R"(", "description": "Une tour.", "steps": []})");
+    App app;
+    ASSERT_TRUE(startup(app));
+    ASSERT_TRUE(app.state.current_lesson.has_value());
+    EXPECT_EQ(lesson_text(*app.state.current_lesson, "title"), "La Tour");
+    EXPECT_EQ(app.state.game.get_fen(), fen);
+    EXPECT_EQ(app.state.current_state, STATE_MENU);
+    shutdown(app);
+}
