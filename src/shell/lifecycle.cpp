@@ -89,8 +89,8 @@ bool startup(App& app, const std::string& settings_file) {
     // 10. The game on the standard starting position.
     s.game = GameLogic();
 
-    // 11-12. The board view and the engine analyzer are built here, in this order, as they join
-    // the program.
+    // 11-12. The board view (on `screen` with BOARD_SIZE) and the engine analyzer are built here,
+    // in this order, as they join the program.
 
     // 13-14. The lessons and the practice challenges.
     app.lessons = std::make_unique<LessonManager>();
@@ -109,7 +109,7 @@ bool startup(App& app, const std::string& settings_file) {
     // 17. The fixed tables (the other LoopState fields start at their initial values).
     app.tech_docs = build_tech_docs();
 
-    // 18. The engine level; the analyzer takes it once it is built above.
+    // 18. The engine level; set_skill_level(ai_difficulty) on the analyzer follows here once it is built.
     s.ai_difficulty = app.settings->get_int("difficulty", SettingsManager::DEFAULT_DIFFICULTY);
 
     // 19. Empty text cache and sidebar wrap, then the loop may run.

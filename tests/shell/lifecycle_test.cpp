@@ -113,8 +113,8 @@ TEST_F(Lifecycle, StartUpLessonIsLoadedWhenItsFileIsThere) {
         shutdown(app);
     }
     std::filesystem::create_directories("data/lessons");
-    write_file_bytes("data/lessons/tour_1.json",
-                     R"({"title": "La Tour", "fen": ")" + fen + R"(", "description": "Une tour.", "steps": []})");
+    write_file_bytes("data/lessons/tour_1.json", R"({"title": "La Tour", "fen": ")" + fen +
+                                                     R"(", "description": "Une tour.", "steps": []})");
     App app;
     ASSERT_TRUE(startup(app));
     ASSERT_TRUE(app.state.current_lesson.has_value());
