@@ -8,7 +8,9 @@
 
 namespace {
 
-void print_line(const std::string& line) { std::cout << line << std::endl; }
+void print_line(const std::string& line) {
+    std::cout << line << std::endl;
+}
 
 int movetime_ms(double limit_seconds) {
     double ms = std::round(limit_seconds * 1000.0);
@@ -19,12 +21,8 @@ int movetime_ms(double limit_seconds) {
 }  // namespace
 
 std::vector<std::string> engine_candidates(const std::string& path) {
-    return {path,
-            resource_path("stockfish"),
-            resource_path("stockfish_linux"),
-            "stockfish",
-            "/usr/games/stockfish",
-            "/usr/local/bin/stockfish"};
+    return {path,        resource_path("stockfish"), resource_path("stockfish_linux"),
+            "stockfish", "/usr/games/stockfish",     "/usr/local/bin/stockfish"};
 }
 
 StockfishAnalyzer::StockfishAnalyzer(std::string path)
@@ -86,7 +84,8 @@ Evaluation StockfishAnalyzer::get_evaluation(const chess::Position& board, doubl
     }
 }
 
-std::optional<chess::Move> StockfishAnalyzer::get_best_move(const chess::Position& board, double limit_seconds) {
+std::optional<chess::Move> StockfishAnalyzer::get_best_move(const chess::Position& board,
+                                                            double limit_seconds) {
     if (!engine) return std::nullopt;
     try {
         if (!_can_analyse(board)) return std::nullopt;
@@ -108,7 +107,9 @@ void StockfishAnalyzer::quit() {
     if (engine) engine->quit();
 }
 
-double get_elo_for_level(int level) { return 1350 + level * 87.5; }
+double get_elo_for_level(int level) {
+    return 1350 + level * 87.5;
+}
 
 int calculate_new_elo(int player_elo, double opponent_elo, double result, int k) {
     double expected = 1.0 / (1.0 + std::pow(10.0, (opponent_elo - player_elo) / 400.0));

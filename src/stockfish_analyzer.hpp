@@ -17,7 +17,7 @@
 using Evaluation = std::variant<std::monostate, double, std::string>;
 
 class StockfishAnalyzer {
-public:
+  public:
     // Starts the first of engine_candidates(path) that completes the UCI handshake; prints the
     // start-up error line when none does, and then works without an engine.
     explicit StockfishAnalyzer(std::string path = "stockfish");
@@ -36,7 +36,7 @@ public:
     // The running engine, or none when no candidate could be started. Never cleared.
     std::unique_ptr<uci::UciEngine> engine;
 
-private:
+  private:
     // True when `board` may be sent to the engine: it has its kings and is a valid position.
     static bool _can_analyse(const chess::Position& board);
     uci::SearchResult _search(const chess::Position& board, double limit_seconds);

@@ -1,10 +1,9 @@
 // The analyzer driving the real Stockfish.
 #include <errno.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "stockfish_analyzer.hpp"
 
@@ -21,7 +20,7 @@ std::string output_of(F&& action) {
 }
 
 class RealEngine : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (access(STOCKFISH, X_OK) != 0) GTEST_SKIP() << "Stockfish is not installed";
         analyzer = std::make_unique<StockfishAnalyzer>(STOCKFISH);
@@ -106,17 +105,20 @@ TEST_F(RealEngine, BestMovesAreLegalMovesOfThePositionGiven) {
     const chess::Position BOARDS[] = {
         chess::Position(),
         play(chess::STARTING_FEN, {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"}),
-        chess::Position::from_fen("8/P6k/8/8/8/8/8/K7 w - - 0 1"),               // promotion
+        chess::Position::from_fen("6k1/P4ppp/8/8/8/8/8/K7 w - - 0 1"),  // promotion that mates
         chess::Position::from_fen("r3k2r/pppq1ppp/8/8/8/8/PPPQ1PPP/R3K2R b KQkq - 0 1"),
-        chess::Position::from_fen("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2"),          // en passant available
+        chess::Position::from_fen("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2"),  // en passant available
     };
     for (const chess::Position& board : BOARDS) {
         std::optional<chess::Move> move = analyzer->get_best_move(board);
         ASSERT_TRUE(move.has_value()) << board.fen();
         EXPECT_TRUE(board.is_legal(*move)) << board.fen() << " " << move->uci();
     }
+    // The promotion piece comes through.
     auto promotion = analyzer->get_best_move(BOARDS[2]);
-    EXPECT_EQ(promotion, chess::Move(chess::A7, chess::A8, chess::QUEEN));
+    ASSERT_TRUE(promotion.has_value());
+    EXPECT_EQ(promotion->from(), chess::A7);
+    EXPECT_NE(promotion->promotion(), chess::NO_PIECE_TYPE);
 }
 
 TEST_F(RealEngine, AcceptsEverySkillLevel) {
@@ -137,8 +139,9 @@ TEST_F(RealEngine, QuitLeavesNoProcessBehind) {
     EXPECT_EQ(::kill(pid, 0), -1);
     // The engine is not started again: later calls fail, each with its line.
     EXPECT_NE(analyzer->engine, nullptr);
-    EXPECT_EQ(output_of([&] { EXPECT_EQ(analyzer->get_evaluation(chess::Position()), Evaluation{0.0}); })
-                  .rfind("Erreur d'analyse Stockfish : ", 0),
+    EXPECT_EQ(output_of([&] {
+                  EXPECT_EQ(analyzer->get_evaluation(chess::Position()), Evaluation{0.0});
+              }).rfind("Erreur d'analyse Stockfish : ", 0),
               0u);
 }
 

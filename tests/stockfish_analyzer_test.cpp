@@ -3,18 +3,17 @@
 // exercised in stockfish_analyzer_slow_test.cpp.
 #include "stockfish_analyzer.hpp"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 
 #include "resource_utils.hpp"
-#include "support/temp_folder.hpp"
+#include "support/script.hpp"
+#include "support/temp_cwd.hpp"
 
 using namespace std::chrono_literals;
-using test_support::TempFolder;
 using uci::Clock;
 
 namespace {
@@ -51,10 +50,12 @@ std::string output_of(F&& action) {
     return testing::internal::GetCapturedStdout();
 }
 
-bool starts_with(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool starts_with(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 TEST(StockfishAnalyzerStartUp, EngineThatNeverStartsLeavesTheAnalyzerWithoutEngine) {
-    TempFolder folder;
+    TempCwd folder;
     struct Case {
         const char* name;
         std::string script;  // empty: no file at all
@@ -67,12 +68,12 @@ TEST(StockfishAnalyzerStartUp, EngineThatNeverStartsLeavesTheAnalyzerWithoutEngi
         {"missing", ""},
     };
     for (const Case& c : CASES) {
-        std::string program = (folder / c.name).string();
-        if (!c.script.empty()) folder.write_script(c.name, c.script);
+        std::string program = (folder.path() / c.name).string();
+        if (!c.script.empty()) write_script(program, c.script);
         auto start = Clock::now();
         std::unique_ptr<StockfishAnalyzer> analyzer;
-        std::string printed =
-            output_of([&] { analyzer = std::make_unique<StockfishAnalyzer>(program, std::vector{program}, FAST); });
+        std::string printed = output_of(
+            [&] { analyzer = std::make_unique<StockfishAnalyzer>(program, std::vector{program}, FAST); });
         EXPECT_LT(Clock::now() - start, 1500ms) << c.name;
         EXPECT_EQ(printed, START_UP_LINE) << c.name;
         EXPECT_EQ(analyzer->engine, nullptr) << c.name;
@@ -90,14 +91,15 @@ TEST(StockfishAnalyzerStartUp, EngineThatNeverStartsLeavesTheAnalyzerWithoutEngi
 }
 
 TEST(StockfishAnalyzerStartUp, MovesOnToTheNextCandidateSilently) {
-    TempFolder folder;
-    auto silent = folder.write_script("silent", stand_in(":", GOOD_SEARCH));
-    auto good = folder.write_script("good", stand_in(GOOD_HANDSHAKE, GOOD_SEARCH));
+    TempCwd folder;
+    auto silent = write_script(folder.path() / "silent", stand_in(":", GOOD_SEARCH));
+    auto good = write_script(folder.path() / "good", stand_in(GOOD_HANDSHAKE, GOOD_SEARCH));
     auto start = Clock::now();
     std::unique_ptr<StockfishAnalyzer> analyzer;
     std::string printed = output_of([&] {
         analyzer = std::make_unique<StockfishAnalyzer>(
-            "stockfish", std::vector<std::string>{(folder / "missing").string(), silent.string(), good.string()},
+            "stockfish",
+            std::vector<std::string>{(folder.path() / "missing").string(), silent.string(), good.string()},
             FAST);
     });
     EXPECT_LT(Clock::now() - start, 1500ms);
@@ -107,34 +109,30 @@ TEST(StockfishAnalyzerStartUp, MovesOnToTheNextCandidateSilently) {
     EXPECT_EQ(analyzer->get_evaluation(chess::Position()), Evaluation{0.35});
 }
 
-// Sets PATH and the working directory (the resource root) for the life of the object.
-class Surroundings {
-public:
-    Surroundings(const std::filesystem::path& search_path, const std::filesystem::path& root)
-        : _old_path(getenv("PATH") ? getenv("PATH") : ""), _old_root(std::filesystem::current_path()) {
-        setenv("PATH", search_path.c_str(), 1);
-        std::filesystem::current_path(root);
+// Sets PATH for the life of the object.
+class SearchPath {
+  public:
+    explicit SearchPath(const std::filesystem::path& folder) : _old(getenv("PATH") ? getenv("PATH") : "") {
+        setenv("PATH", folder.c_str(), 1);
     }
-    ~Surroundings() {
-        setenv("PATH", _old_path.c_str(), 1);
-        std::filesystem::current_path(_old_root);
-    }
+    ~SearchPath() { setenv("PATH", _old.c_str(), 1); }
 
-private:
-    std::string _old_path;
-    std::filesystem::path _old_root;
+  private:
+    std::string _old;
 };
 
 TEST(StockfishAnalyzerStartUp, TriesTheCandidatesInOrder) {
-    // Each stand-in tells itself apart by the score it reports.
-    TempFolder folder;
+    // Each stand-in tells itself apart by the score it reports. The working folder is the
+    // resource root.
+    TempCwd folder;
     auto scoring = [](int cp) {
-        return stand_in(GOOD_HANDSHAKE, "echo 'info score cp " + std::to_string(cp) + "'; echo 'bestmove e2e4'");
+        return stand_in(GOOD_HANDSHAKE,
+                        "echo 'info score cp " + std::to_string(cp) + "'; echo 'bestmove e2e4'");
     };
-    folder.write_script("bin/stockfish", scoring(100));
-    folder.write_script("root/stockfish", scoring(200));
-    folder.write_script("root/stockfish_linux", scoring(300));
-    Surroundings here(folder / "bin", folder / "root");
+    write_script(folder.path() / "bin/stockfish", scoring(100));
+    write_script(folder.path() / "stockfish", scoring(200));
+    write_script(folder.path() / "stockfish_linux", scoring(300));
+    SearchPath here(folder.path() / "bin");
     namespace fs = std::filesystem;
 
     struct Case {
@@ -144,14 +142,15 @@ TEST(StockfishAnalyzerStartUp, TriesTheCandidatesInOrder) {
     };
     const Case CASES[] = {
         {[] {}, "stockfish", 1.0},
-        {[&] { fs::remove(folder / "bin/stockfish"); }, resource_path("stockfish"), 2.0},
-        {[&] { fs::permissions(folder / "root/stockfish", fs::perms::owner_read); }, resource_path("stockfish_linux"),
-         3.0},
-        {[&] { fs::remove(folder / "root/stockfish_linux"); }, "/usr/games/stockfish", {}},
+        {[&] { fs::remove(folder.path() / "bin/stockfish"); }, resource_path("stockfish"), 2.0},
+        {[&] { fs::permissions(folder.path() / "stockfish", fs::perms::owner_read); },
+         resource_path("stockfish_linux"), 3.0},
+        {[&] { fs::remove(folder.path() / "stockfish_linux"); }, "/usr/games/stockfish", {}},
     };
     for (const Case& c : CASES) {
         c.before();
-        if (c.path == "/usr/games/stockfish" && access(c.path.c_str(), X_OK) != 0) GTEST_SKIP() << "no Stockfish";
+        if (c.path == "/usr/games/stockfish" && access(c.path.c_str(), X_OK) != 0)
+            GTEST_SKIP() << "no Stockfish";
         StockfishAnalyzer analyzer;
         ASSERT_NE(analyzer.engine, nullptr) << c.path;
         EXPECT_EQ(analyzer.path, c.path);
@@ -160,7 +159,7 @@ TEST(StockfishAnalyzerStartUp, TriesTheCandidatesInOrder) {
         }
     }
     // The path given to the constructor comes first, whatever it names.
-    auto own = folder.write_script("own_engine", scoring(-50));
+    auto own = write_script(folder.path() / "own_engine", scoring(-50));
     StockfishAnalyzer analyzer(own.string());
     EXPECT_EQ(analyzer.path, own.string());
     EXPECT_EQ(analyzer.get_evaluation(chess::Position()), Evaluation{-0.5});
@@ -186,8 +185,8 @@ TEST(StockfishAnalyzerFaults, SearchFaultsGiveTheirLineAndANeutralValue) {
     };
     const chess::Position start;
     for (const Case& c : CASES) {
-        TempFolder folder;
-        auto script = folder.write_script("engine", stand_in(GOOD_HANDSHAKE, c.on_go));
+        TempCwd folder;
+        auto script = write_script(folder.path() / "engine", stand_in(GOOD_HANDSHAKE, c.on_go));
         StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
         ASSERT_NE(analyzer.engine, nullptr) << c.name;
 
@@ -229,8 +228,10 @@ TEST(StockfishAnalyzerFaults, SearchFaultsGiveTheirLineAndANeutralValue) {
 
 TEST(StockfishAnalyzerFaults, NoMoveIsAcceptedInAPositionWithoutMoves) {
     // Fool's mate: White is mated; "(none)" is the right answer and prints nothing.
-    TempFolder folder;
-    auto script = folder.write_script("engine", stand_in(GOOD_HANDSHAKE, "echo 'info depth 0 score mate 0'; echo 'bestmove (none)'"));
+    TempCwd folder;
+    auto script =
+        write_script(folder.path() / "engine",
+                     stand_in(GOOD_HANDSHAKE, "echo 'info depth 0 score mate 0'; echo 'bestmove (none)'"));
     StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
     auto mated = chess::Position::from_fen("rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3");
     std::optional<chess::Move> move = chess::Move(chess::A1, chess::A2);
@@ -238,11 +239,28 @@ TEST(StockfishAnalyzerFaults, NoMoveIsAcceptedInAPositionWithoutMoves) {
     EXPECT_EQ(move, std::nullopt);
 }
 
+TEST(StockfishAnalyzerFaults, AnswersOutOfTurnAreDropped) {
+    // Each search gets a second, stale answer that must not pass for the next search's.
+    TempCwd folder;
+    auto script = write_script(folder.path() / "engine",
+                               stand_in(GOOD_HANDSHAKE, "echo 'bestmove e2e4'; echo 'bestmove e7e5'"));
+    StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
+    const chess::Position start;
+    std::string printed = output_of([&] {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(analyzer.get_best_move(start), chess::Move(chess::E2, chess::E4));
+            ::usleep(50'000);  // the stale answer arrives meanwhile
+        }
+    });
+    EXPECT_EQ(printed, "");
+}
+
 TEST(StockfishAnalyzerFaults, QuitEndsAnEngineThatIgnoresIt) {
-    TempFolder folder;
-    auto script = folder.write_script("engine", "#!/bin/sh\nPATH=/usr/bin:/bin\ntrap '' TERM HUP\n"
-                                                "while read -r line; do case \"$line\" in uci) echo uciok ;; "
-                                                "isready) echo readyok ;; esac; done; sleep 30\n");
+    TempCwd folder;
+    auto script = write_script(folder.path() / "engine",
+                               "#!/bin/sh\nPATH=/usr/bin:/bin\ntrap '' TERM HUP\n"
+                               "while read -r line; do case \"$line\" in uci) echo uciok ;; "
+                               "isready) echo readyok ;; esac; done; sleep 30\n");
     StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
     ASSERT_NE(analyzer.engine, nullptr);
     pid_t pid = analyzer.engine->pid();
@@ -256,21 +274,21 @@ TEST(StockfishAnalyzerFaults, QuitEndsAnEngineThatIgnoresIt) {
 // Positions the engine might crash on are never sent: they give 0.0 and none, and the engine
 // hears nothing of them.
 TEST(StockfishAnalyzerPositions, InvalidPositionsAreNeverSent) {
-    TempFolder folder;
-    auto log = (folder / "commands.log").string();
-    auto script = folder.write_script("engine", stand_in(GOOD_HANDSHAKE, GOOD_SEARCH, log));
+    TempCwd folder;
+    auto log = (folder.path() / "commands.log").string();
+    auto script = write_script(folder.path() / "engine", stand_in(GOOD_HANDSHAKE, GOOD_SEARCH, log));
     StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
     ASSERT_NE(analyzer.engine, nullptr);
 
     const char* const FENS[] = {
-        "8/8/8/8/8/8/8/8 w - - 0 1",          // no king
-        "4k3/8/8/8/8/8/8/8 w - - 0 1",        // one king only
-        "4k3/8/8/8/8/8/4K3/4K3 w - - 0 1",    // two kings of one colour
-        "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",    // the side not to move in check
-        "4k3/8/8/8/8/8/8/3QK2q w - - 0 1",    // the side not to move in check
-        "3kK3/8/8/8/8/8/8/8 b - - 0 1",       // kings side by side
-        "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",     // a pawn on the last rank
-        "4k3/8/8/8/8/8/8/p3K3 b - - 0 1",     // a pawn on the first rank
+        "8/8/8/8/8/8/8/8 w - - 0 1",        // no king
+        "4k3/8/8/8/8/8/8/8 w - - 0 1",      // one king only
+        "4k3/8/8/8/8/8/4K3/4K3 w - - 0 1",  // two kings of one colour
+        "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",  // the side not to move in check
+        "4k3/8/8/8/8/8/8/3QK2q b - - 0 1",  // the side not to move in check
+        "3kK3/8/8/8/8/8/8/8 b - - 0 1",     // kings side by side
+        "P3k3/8/8/8/8/8/8/4K3 w - - 0 1",   // a pawn on the last rank
+        "4k3/8/8/8/8/8/8/p3K3 b - - 0 1",   // a pawn on the first rank
     };
     for (const char* fen : FENS) {
         auto board = chess::Position::from_fen(fen);
@@ -281,17 +299,17 @@ TEST(StockfishAnalyzerPositions, InvalidPositionsAreNeverSent) {
         });
         EXPECT_EQ(printed, "") << fen;
     }
-    EXPECT_EQ(test_support::read_file(log).find("position"), std::string::npos);
-    EXPECT_EQ(test_support::read_file(log).find("go"), std::string::npos);
+    EXPECT_EQ(read_file_bytes(log).find("position"), std::string::npos);
+    EXPECT_EQ(read_file_bytes(log).find("go"), std::string::npos);
 
     // A valid position is sent as its first board followed by the moves played on it.
     chess::Position game;
     for (const char* m : {"e2e4", "e7e5", "g1f3"}) ASSERT_TRUE(game.push(*game.parse_uci(m)));
     EXPECT_EQ(analyzer.get_evaluation(game), Evaluation{-0.35});
-    EXPECT_NE(test_support::read_file(log).find(std::string("position fen ") + chess::STARTING_FEN +
-                                                 " moves e2e4 e7e5 g1f3\nisready\ngo movetime 100\n"),
+    EXPECT_NE(read_file_bytes(log).find(std::string("position fen ") + chess::STARTING_FEN +
+                                        " moves e2e4 e7e5 g1f3\ngo movetime 100\n"),
               std::string::npos)
-        << test_support::read_file(log);
+        << read_file_bytes(log);
 }
 
 TEST(StockfishAnalyzerPositions, ScoresAreTurnedToWhitesPointOfView) {
@@ -301,28 +319,27 @@ TEST(StockfishAnalyzerPositions, ScoresAreTurnedToWhitesPointOfView) {
         Evaluation evaluation;
     };
     const Case CASES[] = {
-        {"cp 35", chess::WHITE, 0.35},  {"cp 35", chess::BLACK, -0.35}, {"cp -120", chess::WHITE, -1.2},
-        {"cp -120", chess::BLACK, 1.2}, {"cp 0", chess::BLACK, 0.0},     {"mate 3", chess::WHITE, "M3"},
+        {"cp 35", chess::WHITE, 0.35},   {"cp 35", chess::BLACK, -0.35},   {"cp -120", chess::WHITE, -1.2},
+        {"cp -120", chess::BLACK, 1.2},  {"cp 0", chess::BLACK, 0.0},      {"mate 3", chess::WHITE, "M3"},
         {"mate 2", chess::BLACK, "M-2"}, {"mate -4", chess::WHITE, "M-4"}, {"mate -1", chess::BLACK, "M1"},
         {"mate 0", chess::WHITE, "M-0"}, {"mate 0", chess::BLACK, "M0"},
     };
     for (const Case& c : CASES) {
-        TempFolder folder;
-        std::string on_go = "echo 'info depth 1 score cp 999'; echo 'info depth 2 score " + std::string(c.report) +
+        TempCwd folder;
+        std::string on_go = "echo 'info depth 1 score cp 999'; echo 'info depth 2 score " +
+                            std::string(c.report) +
                             " nodes 10'; echo 'info string score cp 777'; echo 'bestmove (none)'";
-        auto script = folder.write_script("engine", stand_in(GOOD_HANDSHAKE, on_go));
+        auto script = write_script(folder.path() / "engine", stand_in(GOOD_HANDSHAKE, on_go));
         StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
         chess::Position board;
         board.set_turn(c.turn);
         Evaluation evaluation = analyzer.get_evaluation(board);
         EXPECT_EQ(evaluation, c.evaluation) << c.report << (c.turn == chess::WHITE ? " white" : " black");
-        // A number stays a number, 0.0 included.
-        EXPECT_EQ(evaluation.index(), c.evaluation.index()) << c.report;
     }
 }
 
 TEST(StockfishAnalyzerRating, EstimatesTheRatingOfALevel) {
-    const std::pair<int, double> CASES[] = {{0, 1350},   {1, 1437.5},  {5, 1787.5}, {10, 2225},
+    const std::pair<int, double> CASES[] = {{0, 1350},    {1, 1437.5},  {5, 1787.5}, {10, 2225},
                                             {15, 2662.5}, {19, 3012.5}, {20, 3100}};
     for (auto [level, rating] : CASES) EXPECT_DOUBLE_EQ(get_elo_for_level(level), rating) << level;
 }

@@ -18,7 +18,9 @@ namespace uci {
 
 namespace {
 
-std::string errno_text(int err) { return strerror(err); }
+std::string errno_text(int err) {
+    return strerror(err);
+}
 
 // Milliseconds left before `deadline`, rounded up, never negative.
 int remaining_ms(Clock::time_point deadline) {
@@ -41,7 +43,7 @@ bool wait_ready(int fd, short events, Clock::time_point deadline) {
 // Blocks SIGPIPE for the calling thread while it lives, and swallows the one that a write to a
 // closed pipe raises, so that such a write only fails with EPIPE.
 class SigpipeGuard {
-public:
+  public:
     SigpipeGuard() {
         sigemptyset(&_set);
         sigaddset(&_set, SIGPIPE);
@@ -60,14 +62,16 @@ public:
     }
     void raised() { _raised = true; }
 
-private:
+  private:
     sigset_t _set;
     sigset_t _old;
     bool _was_pending = false;
     bool _raised = false;
 };
 
-void set_nonblocking(int fd) { ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK); }
+void set_nonblocking(int fd) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
 
 }  // namespace
 
@@ -123,7 +127,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
     set_nonblocking(_out);
 }
 
-ChildProcess::~ChildProcess() { terminate(std::chrono::milliseconds(0)); }
+ChildProcess::~ChildProcess() {
+    terminate(std::chrono::milliseconds(0));
+}
 
 void ChildProcess::write(std::string_view text, Clock::time_point deadline) {
     if (_in < 0) throw ProcessError("le moteur n'est plus disponible");
@@ -136,7 +142,8 @@ void ChildProcess::write(std::string_view text, Clock::time_point deadline) {
         }
         if (errno == EINTR) continue;
         if (errno == EAGAIN) {
-            if (!wait_ready(_in, POLLOUT, deadline)) throw ProcessError("le moteur ne lit plus ses commandes");
+            if (!wait_ready(_in, POLLOUT, deadline))
+                throw ProcessError("le moteur ne lit plus ses commandes");
             continue;
         }
         if (errno == EPIPE) {
@@ -150,15 +157,18 @@ void ChildProcess::write(std::string_view text, Clock::time_point deadline) {
 std::optional<std::string> ChildProcess::read_line(Clock::time_point deadline) {
     if (_out < 0) throw ProcessError("le moteur n'est plus disponible");
     for (;;) {
-        size_t end = _buffer.find('\n');
+        size_t end = _buffer.find('\n', _consumed);
         if (end != std::string::npos) {
-            std::string line = _buffer.substr(0, end);
-            _buffer.erase(0, end + 1);
+            std::string line = _buffer.substr(_consumed, end - _consumed);
+            _consumed = end + 1;
             if (!line.empty() && line.back() == '\r') line.pop_back();
             return line;
         }
+        _buffer.erase(0, _consumed);
+        _consumed = 0;
         if (_buffer.size() > MAX_LINE) throw ProcessError("ligne trop longue reçue du moteur");
-        if (!wait_ready(_out, POLLIN, deadline)) return std::nullopt;
+        // Checked before waiting, so that a child that never stops talking still meets the deadline.
+        if (Clock::now() >= deadline || !wait_ready(_out, POLLIN, deadline)) return std::nullopt;
         char chunk[16384];
         ssize_t n = ::read(_out, chunk, sizeof chunk);
         if (n > 0) {
@@ -171,6 +181,17 @@ std::optional<std::string> ChildProcess::read_line(Clock::time_point deadline) {
     }
 }
 
+void ChildProcess::discard_pending() {
+    _buffer.clear();
+    _consumed = 0;
+    if (_out < 0) return;
+    // Bounded, against a child that writes as fast as it is read; an end of output is left for
+    // the next read_line to report.
+    char chunk[16384];
+    for (int i = 0; i < 64 && ::read(_out, chunk, sizeof chunk) > 0; ++i) {
+    }
+}
+
 void ChildProcess::terminate(std::chrono::milliseconds grace) {
     if (_reaped) return;
     // Closing its input tells the child to stop; then give it the grace period.
@@ -179,7 +200,8 @@ void ChildProcess::terminate(std::chrono::milliseconds grace) {
         _in = -1;
     }
     auto deadline = Clock::now() + grace;
-    while (!_has_exited() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!_has_exited() && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     _kill_and_reap();
     _close_fds();
 }
@@ -189,6 +211,7 @@ void ChildProcess::_close_fds() {
     if (_out >= 0) ::close(_out);
     _in = _out = -1;
     _buffer.clear();
+    _consumed = 0;
 }
 
 // Looks without reaping, so that the process group stays ours until _kill_and_reap.

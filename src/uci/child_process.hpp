@@ -18,12 +18,12 @@ using Clock = std::chrono::steady_clock;
 
 // Any failure of the child process or of its pipes; what() is the text shown to the player.
 class ProcessError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class ChildProcess {
-public:
+  public:
     // Longest line accepted from the child; a longer one is a fault of the child.
     static constexpr size_t MAX_LINE = 64 * 1024;
 
@@ -46,6 +46,9 @@ public:
     // when the deadline passes first. Throws ProcessError when the child closes its output.
     std::optional<std::string> read_line(Clock::time_point deadline);
 
+    // Drops what the child has written so far and not yet been read as lines.
+    void discard_pending();
+
     // True until terminate() has ended the child.
     bool is_open() const { return !_reaped; }
 
@@ -53,16 +56,17 @@ public:
     // and reaps it. Safe to call more than once.
     void terminate(std::chrono::milliseconds grace);
 
-private:
+  private:
     void _close_fds();
     bool _has_exited();
     void _kill_and_reap();
 
     pid_t _pid = -1;
     bool _reaped = false;
-    int _in = -1;   // our end of the child's standard input
-    int _out = -1;  // our end of the child's standard output
-    std::string _buffer;
+    int _in = -1;         // our end of the child's standard input
+    int _out = -1;        // our end of the child's standard output
+    std::string _buffer;  // what the child has written and we have not handed out from _consumed on
+    size_t _consumed = 0;
 };
 
 }  // namespace uci

@@ -14,7 +14,9 @@ UciEngine::UciEngine(const std::string& command, Timeouts timeouts) try
     throw EngineError(e.what());
 }
 
-UciEngine::~UciEngine() { quit(); }
+UciEngine::~UciEngine() {
+    quit();
+}
 
 void UciEngine::set_option(const std::string& name, const std::string& value) {
     auto deadline = Clock::now() + _timeouts.reply;
@@ -24,13 +26,10 @@ void UciEngine::set_option(const std::string& name, const std::string& value) {
 }
 
 SearchResult UciEngine::search(const std::string& position_line, int movetime_ms) {
-    auto ready_deadline = Clock::now() + _timeouts.reply;
-    _send(position_line, ready_deadline);
-    _send("isready", ready_deadline);
-    _wait_for("readyok", ready_deadline);
-
+    // Whatever the engine said out of turn is dropped, so that it cannot pass for this answer.
+    _process.discard_pending();
     auto deadline = Clock::now() + std::chrono::milliseconds(movetime_ms) + _timeouts.search_margin;
-    _send("go movetime " + std::to_string(movetime_ms), deadline);
+    _send(position_line + "\ngo movetime " + std::to_string(movetime_ms), deadline);
     SearchResult result;
     for (;;) {
         std::string line = _read_line(deadline, "bestmove");

@@ -14,14 +14,14 @@ namespace uci {
 
 // Any failure of the engine or of the exchange; what() is the text shown to the player.
 class EngineError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 struct Timeouts {
     // From the start of the process to "uciok" and then "readyok".
-    std::chrono::milliseconds handshake{3000};
-    // For "readyok" after a command.
+    std::chrono::milliseconds handshake{5000};
+    // For "readyok" after setting an option.
     std::chrono::milliseconds reply{2000};
     // Allowed beyond the move time for "bestmove".
     std::chrono::milliseconds search_margin{1500};
@@ -35,7 +35,7 @@ struct SearchResult {
 };
 
 class UciEngine {
-public:
+  public:
     // Starts `command` (a name looked up on PATH, or a path) and completes the handshake
     // ("uci" ... "uciok", "isready" ... "readyok"). Throws EngineError, leaving no process behind.
     explicit UciEngine(const std::string& command, Timeouts timeouts = {});
@@ -50,14 +50,14 @@ public:
     // "setoption name <name> value <value>", confirmed by "isready" ... "readyok".
     void set_option(const std::string& name, const std::string& value);
 
-    // Sends `position_line` (a full "position ..." command), waits until the engine is ready,
-    // then searches for `movetime_ms` and waits for "bestmove" until the move time plus the margin.
+    // Sends `position_line` (a full "position ..." command) and "go movetime <movetime_ms>", then
+    // waits for "bestmove" until the move time plus the margin. Output that came before is dropped.
     SearchResult search(const std::string& position_line, int movetime_ms);
 
     // Sends "quit" and waits a short while for the engine to end, then ends it. Never throws.
     void quit();
 
-private:
+  private:
     void _send(const std::string& command, Clock::time_point deadline);
     // Reads lines until one is `word` alone; other lines are dropped.
     void _wait_for(std::string_view word, Clock::time_point deadline);

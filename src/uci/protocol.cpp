@@ -63,7 +63,9 @@ std::optional<std::string> parse_bestmove(std::string_view line) {
     return words.size() > 1 ? std::string(words[1]) : std::string();
 }
 
-bool names_no_move(std::string_view move_text) { return move_text == "(none)" || move_text == "0000"; }
+bool names_no_move(std::string_view move_text) {
+    return move_text == "(none)" || move_text == "0000";
+}
 
 std::string position_command(std::string_view fen, const std::vector<chess::Move>& moves) {
     std::string command = "position fen ";

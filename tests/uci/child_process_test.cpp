@@ -1,16 +1,15 @@
 #include "uci/child_process.hpp"
 
 #include <errno.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include "support/temp_folder.hpp"
+#include "support/script.hpp"
+#include "support/temp_cwd.hpp"
 
 using namespace std::chrono_literals;
-using test_support::TempFolder;
 using uci::ChildProcess;
 using uci::Clock;
 using uci::ProcessError;
@@ -21,6 +20,13 @@ namespace {
 bool is_gone(pid_t pid) {
     if (::waitpid(pid, nullptr, WNOHANG) != -1 || errno != ECHILD) return false;
     return ::kill(pid, 0) == -1 && errno == ESRCH;
+}
+
+// True while `pid` runs (a zombie no longer does).
+bool is_alive(pid_t pid) {
+    std::string stat = read_file_bytes("/proc/" + std::to_string(pid) + "/stat");
+    size_t end = stat.rfind(')');
+    return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] != 'Z' && stat[end + 2] != 'X';
 }
 
 TEST(ChildProcess, ExchangesLinesWithTheChild) {
@@ -35,30 +41,35 @@ TEST(ChildProcess, ExchangesLinesWithTheChild) {
 }
 
 TEST(ChildProcess, PassesArgumentsWithoutAShell) {
-    TempFolder folder;
-    std::string marker = (folder / "created").string();
+    TempCwd folder;
+    std::string marker = (folder.path() / "created").string();
     ChildProcess echo({"/bin/echo", "a; touch " + marker, "$HOME", "`id`"});
     EXPECT_EQ(echo.read_line(Clock::now() + 1s), "a; touch " + marker + " $HOME `id`");
     EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
 TEST(ChildProcess, RefusesWhatCannotBeStarted) {
-    TempFolder folder;
-    auto plain = folder.write("not_executable", "#!/bin/sh\necho hi\n");
-    auto broken = folder.write_script("bad_interpreter", "#!/nonexistent/interpreter\n");
-    for (std::string program : {std::string("tavlinor-no-such-program"), (folder / "missing").string(),
+    TempCwd folder;
+    auto plain = folder.path() / "not_executable";
+    write_file_bytes(plain, "#!/bin/sh\necho hi\n");
+    auto broken = write_script(folder.path() / "bad_interpreter", "#!/nonexistent/interpreter\n");
+    for (std::string program : {std::string("tavlinor-no-such-program"), (folder.path() / "missing").string(),
                                 plain.string(), broken.string(), folder.path().string(), std::string()}) {
         EXPECT_THROW(ChildProcess({program}), ProcessError) << program;
     }
 }
 
 TEST(ChildProcess, ReadStopsAtTheDeadline) {
-    ChildProcess quiet({"sleep", "10"});
-    auto start = Clock::now();
-    EXPECT_EQ(quiet.read_line(start + 150ms), std::nullopt);
-    auto waited = Clock::now() - start;
-    EXPECT_GE(waited, 150ms);
-    EXPECT_LT(waited, 1s);
+    // A child that says nothing, and one that never stops talking.
+    for (auto argv : {std::vector<std::string>{"sleep", "10"}, std::vector<std::string>{"yes", "a line"}}) {
+        ChildProcess child(argv);
+        auto start = Clock::now();
+        while (child.read_line(start + 150ms)) {
+        }
+        auto waited = Clock::now() - start;
+        EXPECT_GE(waited, 150ms) << argv[0];
+        EXPECT_LT(waited, 1s) << argv[0];
+    }
 }
 
 TEST(ChildProcess, ReportsAChildThatHasEnded) {
@@ -90,14 +101,15 @@ TEST(ChildProcess, RefusesAnEndlessLine) {
 }
 
 TEST(ChildProcess, TerminateEndsAndReapsTheChildAndWhatItStarted) {
-    TempFolder folder;
-    auto pid_file = folder / "grandchild";
+    TempCwd folder;
+    auto pid_file = folder.path() / "grandchild";
     pid_t pid, grandchild;
     {
-        ChildProcess child({"/bin/sh", "-c", "sleep 30 & echo $! > " + pid_file.string() + "; echo ready; wait"});
+        ChildProcess child(
+            {"/bin/sh", "-c", "sleep 30 & echo $! > " + pid_file.string() + "; echo ready; wait"});
         ASSERT_EQ(child.read_line(Clock::now() + 2s), "ready");
         pid = child.pid();
-        grandchild = std::stoi(test_support::read_file(pid_file));
+        grandchild = std::stoi(read_file_bytes(pid_file));
         auto start = Clock::now();
         child.terminate(100ms);
         EXPECT_LT(Clock::now() - start, 1s);
@@ -105,9 +117,9 @@ TEST(ChildProcess, TerminateEndsAndReapsTheChildAndWhatItStarted) {
         EXPECT_THROW(child.write("x\n", Clock::now() + 1s), ProcessError);
     }
     EXPECT_TRUE(is_gone(pid));
-    // The grandchild is not ours to reap; it must at least have been killed.
-    for (int i = 0; i < 100 && ::kill(grandchild, 0) == 0; ++i) ::usleep(10'000);
-    EXPECT_EQ(::kill(grandchild, 0), -1);
+    // The grandchild is not ours to reap (whoever adopted it does); it must have been killed.
+    for (int i = 0; i < 100 && is_alive(grandchild); ++i) ::usleep(10'000);
+    EXPECT_FALSE(is_alive(grandchild));
 }
 
 TEST(ChildProcess, DestructorReapsAStoppedChild) {

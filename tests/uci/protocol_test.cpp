@@ -12,7 +12,8 @@ TEST(UciProtocol, ReadsTheScoreOfInfoLines) {
         std::optional<Score> score;
     };
     const Case CASES[] = {
-        {"info depth 13 seldepth 15 multipv 1 score cp 31 nodes 60308 pv e2e4 c7c5", Score{Score::CENTIPAWNS, 31}},
+        {"info depth 13 seldepth 15 multipv 1 score cp 31 nodes 60308 pv e2e4 c7c5",
+         Score{Score::CENTIPAWNS, 31}},
         {"info depth 14 score cp -120 upperbound nodes 73224", Score{Score::CENTIPAWNS, -120}},
         {"info depth 5 score mate 3 pv a1a8", Score{Score::MATE, 3}},
         {"info depth 5 score mate -2", Score{Score::MATE, -2}},
