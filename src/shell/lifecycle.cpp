@@ -90,6 +90,8 @@ bool startup(App& app, const std::string& settings_file) {
 
     // 11-15. The board view, the engine analyzer, the lessons and the practice challenges are
     // built here, in this order, as they join the program.
+    // 12. The engine analyzer starts the engine process.
+    app.analyzer = std::make_unique<StockfishAnalyzer>();
 
     // 16. The two fonts of the screens.
     app.font_title = gfx::get_font(UI_FONT_FAMILY, 28, true);
@@ -98,8 +100,9 @@ bool startup(App& app, const std::string& settings_file) {
     // 17. The fixed tables (the other LoopState fields start at their initial values).
     app.tech_docs = build_tech_docs();
 
-    // 18. The engine level; the analyzer takes it once it is built above.
+    // 18. The engine level, given to the analyzer.
     s.ai_difficulty = app.settings->get_int("difficulty", SettingsManager::DEFAULT_DIFFICULTY);
+    app.analyzer->set_skill_level(s.ai_difficulty);
 
     // 19. Empty text cache and sidebar wrap, then the loop may run.
     s.text_surf_cache.clear();
@@ -131,7 +134,8 @@ void shutdown(App& app) {
         store_window_geometry(app);
     } catch (...) {
     }
-    // 4. The engine analyzer is ended here once it is part of the program.
+    // 4. The engine.
+    if (app.analyzer) app.analyzer->quit();
     // 5. Graphics layer.
     stop_graphics(app);
     app.settings.reset();
