@@ -26,22 +26,6 @@ const char* const LEVEL_LINE = "Erreur lors de la configuration du niveau Stockf
 // Short bounds, so that every fault shows within a fraction of a second.
 const uci::Timeouts FAST{.handshake = 500ms, .reply = 500ms, .search_margin = 300ms, .quit_grace = 100ms};
 
-const char* const GOOD_HANDSHAKE = "echo 'id name stand-in'; echo uciok";
-const char* const GOOD_SEARCH = "echo 'info depth 1 score cp 35'; echo 'bestmove e2e4'";
-
-// A UCI stand-in written in shell: `on_uci` and `on_go` are what it does on "uci" and "go";
-// with a `log` file it appends every command it receives there.
-std::string stand_in(std::string_view on_uci, std::string_view on_go, const std::string& log = "") {
-    std::string script = "#!/bin/sh\nPATH=/usr/bin:/bin\nwhile read -r line; do\n";
-    if (!log.empty()) script += "  echo \"$line\" >> '" + log + "'\n";
-    script += "  case \"$line\" in\n";
-    script += "    uci) " + std::string(on_uci) + " ;;\n";
-    script += "    isready) echo readyok ;;\n";
-    script += "    go*) " + std::string(on_go) + " ;;\n";
-    script += "    quit) exit 0 ;;\n  esac\ndone\n";
-    return script;
-}
-
 // Runs `action` and gives what it printed.
 template <typename F>
 std::string output_of(F&& action) {
@@ -61,10 +45,10 @@ TEST(StockfishAnalyzerStartUp, EngineThatNeverStartsLeavesTheAnalyzerWithoutEngi
         std::string script;  // empty: no file at all
     };
     const Case CASES[] = {
-        {"silent", stand_in(":", GOOD_SEARCH)},
+        {"silent", uci_stand_in(":", GOOD_SEARCH)},
         {"exits_at_once", "#!/bin/sh\nexit 0\n"},
-        {"garbage", stand_in("echo 'uci ok'; echo 'uciok please'; echo '%%%'", GOOD_SEARCH)},
-        {"flood", stand_in("yes 'garbage line'", GOOD_SEARCH)},
+        {"garbage", uci_stand_in("echo 'uci ok'; echo 'uciok please'; echo '%%%'", GOOD_SEARCH)},
+        {"flood", uci_stand_in("yes 'garbage line'", GOOD_SEARCH)},
         {"missing", ""},
     };
     for (const Case& c : CASES) {
@@ -92,8 +76,8 @@ TEST(StockfishAnalyzerStartUp, EngineThatNeverStartsLeavesTheAnalyzerWithoutEngi
 
 TEST(StockfishAnalyzerStartUp, MovesOnToTheNextCandidateSilently) {
     TempCwd folder;
-    auto silent = write_script(folder.path() / "silent", stand_in(":", GOOD_SEARCH));
-    auto good = write_script(folder.path() / "good", stand_in(GOOD_HANDSHAKE, GOOD_SEARCH));
+    auto silent = write_script(folder.path() / "silent", uci_stand_in(":", GOOD_SEARCH));
+    auto good = write_script(folder.path() / "good", uci_stand_in(GOOD_HANDSHAKE, GOOD_SEARCH));
     auto start = Clock::now();
     std::unique_ptr<StockfishAnalyzer> analyzer;
     std::string printed = output_of([&] {
@@ -109,30 +93,18 @@ TEST(StockfishAnalyzerStartUp, MovesOnToTheNextCandidateSilently) {
     EXPECT_EQ(analyzer->get_evaluation(chess::Position()), Evaluation{0.35});
 }
 
-// Sets PATH for the life of the object.
-class SearchPath {
-  public:
-    explicit SearchPath(const std::filesystem::path& folder) : _old(getenv("PATH") ? getenv("PATH") : "") {
-        setenv("PATH", folder.c_str(), 1);
-    }
-    ~SearchPath() { setenv("PATH", _old.c_str(), 1); }
-
-  private:
-    std::string _old;
-};
-
 TEST(StockfishAnalyzerStartUp, TriesTheCandidatesInOrder) {
     // Each stand-in tells itself apart by the score it reports. The working folder is the
     // resource root.
     TempCwd folder;
     auto scoring = [](int cp) {
-        return stand_in(GOOD_HANDSHAKE,
-                        "echo 'info score cp " + std::to_string(cp) + "'; echo 'bestmove e2e4'");
+        return uci_stand_in(GOOD_HANDSHAKE,
+                            "echo 'info score cp " + std::to_string(cp) + "'; echo 'bestmove e2e4'");
     };
     write_script(folder.path() / "bin/stockfish", scoring(100));
     write_script(folder.path() / "stockfish", scoring(200));
     write_script(folder.path() / "stockfish_linux", scoring(300));
-    SearchPath here(folder.path() / "bin");
+    ScopedSearchPath here(folder.path() / "bin");
     namespace fs = std::filesystem;
 
     struct Case {
@@ -186,7 +158,7 @@ TEST(StockfishAnalyzerFaults, SearchFaultsGiveTheirLineAndANeutralValue) {
     const chess::Position start;
     for (const Case& c : CASES) {
         TempCwd folder;
-        auto script = write_script(folder.path() / "engine", stand_in(GOOD_HANDSHAKE, c.on_go));
+        auto script = write_script(folder.path() / "engine", uci_stand_in(GOOD_HANDSHAKE, c.on_go));
         StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
         ASSERT_NE(analyzer.engine, nullptr) << c.name;
 
@@ -229,9 +201,9 @@ TEST(StockfishAnalyzerFaults, SearchFaultsGiveTheirLineAndANeutralValue) {
 TEST(StockfishAnalyzerFaults, NoMoveIsAcceptedInAPositionWithoutMoves) {
     // Fool's mate: White is mated; "(none)" is the right answer and prints nothing.
     TempCwd folder;
-    auto script =
-        write_script(folder.path() / "engine",
-                     stand_in(GOOD_HANDSHAKE, "echo 'info depth 0 score mate 0'; echo 'bestmove (none)'"));
+    auto script = write_script(
+        folder.path() / "engine",
+        uci_stand_in(GOOD_HANDSHAKE, "echo 'info depth 0 score mate 0'; echo 'bestmove (none)'"));
     StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
     auto mated = chess::Position::from_fen("rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3");
     std::optional<chess::Move> move = chess::Move(chess::A1, chess::A2);
@@ -243,7 +215,7 @@ TEST(StockfishAnalyzerFaults, AnswersOutOfTurnAreDropped) {
     // Each search gets a second, stale answer that must not pass for the next search's.
     TempCwd folder;
     auto script = write_script(folder.path() / "engine",
-                               stand_in(GOOD_HANDSHAKE, "echo 'bestmove e2e4'; echo 'bestmove e7e5'"));
+                               uci_stand_in(GOOD_HANDSHAKE, "echo 'bestmove e2e4'; echo 'bestmove e7e5'"));
     StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
     const chess::Position start;
     std::string printed = output_of([&] {
@@ -276,7 +248,7 @@ TEST(StockfishAnalyzerFaults, QuitEndsAnEngineThatIgnoresIt) {
 TEST(StockfishAnalyzerPositions, InvalidPositionsAreNeverSent) {
     TempCwd folder;
     auto log = (folder.path() / "commands.log").string();
-    auto script = write_script(folder.path() / "engine", stand_in(GOOD_HANDSHAKE, GOOD_SEARCH, log));
+    auto script = write_script(folder.path() / "engine", uci_stand_in(GOOD_HANDSHAKE, GOOD_SEARCH, log));
     StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
     ASSERT_NE(analyzer.engine, nullptr);
 
@@ -329,7 +301,7 @@ TEST(StockfishAnalyzerPositions, ScoresAreTurnedToWhitesPointOfView) {
         std::string on_go = "echo 'info depth 1 score cp 999'; echo 'info depth 2 score " +
                             std::string(c.report) +
                             " nodes 10'; echo 'info string score cp 777'; echo 'bestmove (none)'";
-        auto script = write_script(folder.path() / "engine", stand_in(GOOD_HANDSHAKE, on_go));
+        auto script = write_script(folder.path() / "engine", uci_stand_in(GOOD_HANDSHAKE, on_go));
         StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
         chess::Position board;
         board.set_turn(c.turn);
