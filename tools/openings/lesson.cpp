@@ -104,7 +104,7 @@ nlohmann::ordered_json make_lesson(const std::string& title, const std::string& 
         std::string msg = "Bien joué : " + label(plies, i) + ".";
         if (i + 1 < plies.size()) {
             step["auto"] = plies[i + 1].move.uci();
-            msg += " " + std::string(opponent) + " répondent " + label(plies, i + 1) + ".";
+            msg.append(" ").append(opponent).append(" répondent ").append(label(plies, i + 1)).append(".");
         }
         if (i + 2 >= plies.size()) msg += " Vous avez joué toute la ligne.";
         step["msg"] = msg;
