@@ -15,6 +15,7 @@
 #include "shell/frame_clock.hpp"
 #include "shell/loop_state.hpp"
 #include "shell/text_table.hpp"
+#include "stockfish_analyzer.hpp"
 
 namespace shell {
 
@@ -28,6 +29,7 @@ struct App {
     std::unique_ptr<SDL_Window, WindowCloser> window;
     SDL_Surface* screen = nullptr;  // the window's surface; owned by SDL, acquired again on resize
     FrameClock clock;
+    std::unique_ptr<StockfishAnalyzer> analyzer;
     std::unique_ptr<LessonManager> lessons;
     std::unique_ptr<PracticeManager> practice;
 

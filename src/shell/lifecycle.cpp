@@ -89,8 +89,10 @@ bool startup(App& app, const std::string& settings_file) {
     // 10. The game on the standard starting position.
     s.game = GameLogic();
 
-    // 11-12. The board view (on `screen` with BOARD_SIZE) and the engine analyzer are built here,
-    // in this order, as they join the program.
+    // 11. The board view (on `screen` with BOARD_SIZE) is built here once it joins the program.
+
+    // 12. The engine analyzer starts the engine process.
+    app.analyzer = std::make_unique<StockfishAnalyzer>();
 
     // 13-14. The lessons and the practice challenges.
     app.lessons = std::make_unique<LessonManager>();
@@ -109,8 +111,9 @@ bool startup(App& app, const std::string& settings_file) {
     // 17. The fixed tables (the other LoopState fields start at their initial values).
     app.tech_docs = build_tech_docs();
 
-    // 18. The engine level; set_skill_level(ai_difficulty) on the analyzer follows here once it is built.
+    // 18. The engine level, given to the analyzer.
     s.ai_difficulty = app.settings->get_int("difficulty", SettingsManager::DEFAULT_DIFFICULTY);
+    app.analyzer->set_skill_level(s.ai_difficulty);
 
     // 19. Empty text cache and sidebar wrap, then the loop may run.
     s.text_surf_cache.clear();
@@ -142,7 +145,8 @@ void shutdown(App& app) {
         store_window_geometry(app);
     } catch (...) {
     }
-    // 4. The engine analyzer is ended here once it is part of the program.
+    // 4. The engine.
+    if (app.analyzer) app.analyzer->quit();
     // 5. Graphics layer.
     stop_graphics(app);
     app.settings.reset();

@@ -15,6 +15,7 @@
 #include "game_logic.hpp"
 #include "gfx/text.hpp"
 #include "lesson_manager.hpp"
+#include "stockfish_analyzer.hpp"
 
 namespace shell {
 
@@ -79,7 +80,7 @@ struct LoopState {
     std::optional<chess::Square> selected_square;
     std::vector<chess::Move> legal_moves_for_selected;
     std::optional<chess::Move> last_move;
-    // `evaluation` (an Evaluation of the engine analyzer, initially 0.0) joins here with the analyzer.
+    Evaluation evaluation = 0.0;
     std::optional<chess::Move> best_move;
     bool hint_mode = false;
     std::string message;

@@ -2,6 +2,7 @@
 // through screenshots. The home menu's buttons, the rules screen and back, a right click, a resize,
 // and the window geometry stored in settings.json after "Quitter" or after closing the window.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <functional>
 #include <string>
@@ -106,10 +107,16 @@ TEST_F(ShellWindow, MenuRulesAndQuitStoreTheWindowGeometry) {
     click(450, 600, 2);  // and so does a middle click
     ASSERT_TRUE(wait_for(home_menu_900));
 
+    // The engine runs as the program's child until the end.
+    ChildResult children = run_child_process({"pgrep", "-P", std::to_string(app->pid())});
+    ASSERT_TRUE(children.succeeded()) << "no engine process";
+    const pid_t engine = std::stoi(children.output);
+
     const auto pos = window_position(window);
     ASSERT_TRUE(pos.has_value());
     click(450, 445);  // "Quitter"
     ASSERT_EQ(app->wait_exit(seconds(10)), 0);
+    EXPECT_EQ(kill(engine, 0), -1) << "the engine outlived the program";
 
     SettingsManager s = stored();
     ASSERT_EQ(s.settings.size(), 10u) << s.settings.dump();

@@ -40,6 +40,7 @@ class BackgroundProcess {
     BackgroundProcess& operator=(const BackgroundProcess&) = delete;
 
     bool started() const { return _pid > 0; }
+    pid_t pid() const { return _pid; }
     // The exit status once the program has ended by itself within `timeout`; none otherwise
     // (still running, or ended by a signal: then -signal).
     std::optional<int> wait_exit(std::chrono::milliseconds timeout);
