@@ -113,6 +113,8 @@ public:
     Move pop();
     std::optional<Move> peek() const;
     const std::vector<Move>& move_stack() const { return _moves; }
+    // The position the move stack starts from, with an empty stack.
+    Position root() const;
 
     // SAN of a legal move in this position, with "+" and "#".
     std::string san(Move m) const;
@@ -144,6 +146,7 @@ public:
     const Board& board() const { return _board; }
 
 private:
+    explicit Position(const Board& b) : _board(b) {}
     void _placement_changed();
 
     Board _board;
