@@ -1,0 +1,35 @@
+#include "support/temp_cwd.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+TempCwd::TempCwd() : _previous(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "tavlinor-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    _path = pattern;
+    fs::current_path(_path);
+}
+
+TempCwd::~TempCwd() {
+    std::error_code ec;
+    fs::current_path(_previous, ec);
+    // Undo any permission a test removed, so that everything can be deleted.
+    fs::permissions(_path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(_path, ec);
+}
+
+std::string read_file_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_file_bytes(const fs::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}

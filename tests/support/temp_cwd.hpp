@@ -1,0 +1,25 @@
+// A fresh temporary folder that becomes the current working directory for the life of the object;
+// the previous working directory is restored and the folder removed at the end.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class TempCwd {
+public:
+    TempCwd();
+    ~TempCwd();
+    TempCwd(const TempCwd&) = delete;
+    TempCwd& operator=(const TempCwd&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _previous;
+    std::filesystem::path _path;
+};
+
+// The bytes of a file, or an empty text when it cannot be read.
+std::string read_file_bytes(const std::filesystem::path& path);
+// Writes `content` to `path`, replacing it.
+void write_file_bytes(const std::filesystem::path& path, const std::string& content);
