@@ -226,14 +226,14 @@ std::vector<bool> fill_enclosed(const std::vector<bool>& ink, int n) {
     return inside;
 }
 
-// Writes the canvas box-filtered down by SUPERSAMPLE as a straight-alpha RGBA PNG.
+// Writes the canvas box-filtered down by SUPERSAMPLE as a straight-alpha RGBA PNG. The transparent
+// pixels next to the piece take the colour of their visible neighbours, so that a program scaling
+// the image without weighting by alpha draws no dark fringe around the piece.
 bool save_png(const Canvas& canvas, int size, const std::string& path) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!out) return false;
-    SDL_LockSurface(out);
-    const double cell = SUPERSAMPLE * SUPERSAMPLE;
+    constexpr int BLEED_PASSES = 4;
+    std::vector<std::array<double, 4>> image(size_t(size) * size, {0, 0, 0, 0});
+    std::vector<bool> coloured(image.size(), false);
     for (int y = 0; y < size; ++y) {
-        Uint8* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
         for (int x = 0; x < size; ++x) {
             std::array<double, 4> sum{0, 0, 0, 0};
             for (int dy = 0; dy < SUPERSAMPLE; ++dy)
@@ -241,10 +241,43 @@ bool save_png(const Canvas& canvas, int size, const std::string& path) {
                     const auto& p = canvas.px[size_t(y * SUPERSAMPLE + dy) * canvas.n + (x * SUPERSAMPLE + dx)];
                     for (int c = 0; c < 4; ++c) sum[c] += p[c];
                 }
-            double a = sum[3] / cell;
-            Uint8* p = row + 4 * x;
-            for (int c = 0; c < 3; ++c) p[c] = a > 0 ? Uint8(std::lround(std::clamp(sum[c] / sum[3], 0.0, 1.0) * 255)) : 0;
-            p[3] = Uint8(std::lround(std::clamp(a, 0.0, 1.0) * 255));
+            auto& p = image[size_t(y) * size + x];
+            p[3] = sum[3] / (SUPERSAMPLE * SUPERSAMPLE);
+            if (sum[3] <= 0) continue;
+            for (int c = 0; c < 3; ++c) p[c] = sum[c] / sum[3];
+            coloured[size_t(y) * size + x] = true;
+        }
+    }
+    for (int pass = 0; pass < BLEED_PASSES; ++pass) {
+        std::vector<bool> next = coloured;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (coloured[size_t(y) * size + x]) continue;
+                std::array<double, 3> sum{0, 0, 0};
+                int count = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= size || ny >= size || !coloured[size_t(ny) * size + nx]) continue;
+                        for (int c = 0; c < 3; ++c) sum[c] += image[size_t(ny) * size + nx][c];
+                        ++count;
+                    }
+                if (count == 0) continue;
+                for (int c = 0; c < 3; ++c) image[size_t(y) * size + x][c] = sum[c] / count;
+                next[size_t(y) * size + x] = true;
+            }
+        }
+        coloured = std::move(next);
+    }
+
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return false;
+    SDL_LockSurface(out);
+    for (int y = 0; y < size; ++y) {
+        Uint8* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < size; ++x) {
+            const auto& p = image[size_t(y) * size + x];
+            for (int c = 0; c < 4; ++c) row[4 * x + c] = Uint8(std::lround(std::clamp(p[c], 0.0, 1.0) * 255));
         }
     }
     SDL_UnlockSurface(out);
