@@ -25,7 +25,9 @@ constexpr const char* RANK_LABELS[8] = {"8", "7", "6", "5", "4", "3", "2", "1"};
 constexpr const char* FILE_LABELS[8] = {"a", "b", "c", "d", "e", "f", "g", "h"};
 
 // Division rounding toward minus infinity, for a positive divisor.
-constexpr int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+constexpr int floor_div(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 // "wP", "bK", ...
 std::string asset_name(chess::Piece piece) {
@@ -60,7 +62,9 @@ void BoardView::load_assets() {
     }
 }
 
-void BoardView::update_screen(SDL_Surface* new_screen) { screen = new_screen; }
+void BoardView::update_screen(SDL_Surface* new_screen) {
+    screen = new_screen;
+}
 
 SDL_Point BoardView::_square_origin(int x, int y, chess::Square s) const {
     const int col = chess::file_of(s), row = 7 - chess::rank_of(s);
@@ -83,7 +87,8 @@ void BoardView::_draw_labels(int x, int y) const {
 }
 
 void BoardView::draw_board(int x, int y, std::optional<chess::Square> selected_square,
-                           const std::vector<chess::Move>& legal_moves, std::optional<chess::Move> last_move) const {
+                           const std::vector<chess::Move>& legal_moves,
+                           std::optional<chess::Move> last_move) const {
     if (!screen) return;
     gfx::fill_rect(screen, SDL_Rect{x, y, size, size}, BACKGROUND);
     _draw_labels(x, y);
@@ -102,7 +107,8 @@ void BoardView::draw_board(int x, int y, std::optional<chess::Square> selected_s
             const SDL_Point origin = _square_origin(x, y, s);
             gfx::fill_rect(screen, SDL_Rect{origin.x, origin.y, square_size, square_size}, color);
             if (is_destination[s])
-                gfx::fill_circle(screen, origin.x + square_size / 2, origin.y + square_size / 2, square_size / 6, DOT);
+                gfx::fill_circle(screen, origin.x + square_size / 2, origin.y + square_size / 2,
+                                 square_size / 6, DOT);
         }
     }
 }
@@ -114,7 +120,8 @@ SDL_Surface* BoardView::_image_for(const chess::Position& board, chess::Square s
     return found == pieces_images.end() ? nullptr : found->second.get();
 }
 
-void BoardView::draw_pieces(int x, int y, const chess::Position& board, std::optional<chess::Square> skip_square) const {
+void BoardView::draw_pieces(int x, int y, const chess::Position& board,
+                            std::optional<chess::Square> skip_square) const {
     if (!screen) return;
     for (chess::Square s = 0; s < 64; ++s) {
         if (skip_square && *skip_square == s) continue;

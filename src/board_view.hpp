@@ -16,7 +16,7 @@
 #include "gfx/surface.hpp"
 
 class BoardView {
-public:
+  public:
     // The twelve image names in loading order: colour ("w", "b") and piece letter.
     static constexpr std::array<const char*, 12> ASSET_NAMES = {"wP", "wN", "wB", "wR", "wQ", "wK",
                                                                 "bP", "bN", "bB", "bR", "bQ", "bK"};
@@ -44,7 +44,8 @@ public:
                      std::optional<chess::Square> skip_square = std::nullopt) const;
     // The piece now standing on the to-square of `move` (already played on `board`), at the
     // fraction `progress` of the way from the from-square to the to-square.
-    void draw_animated_piece(int x, int y, const chess::Position& board, chess::Move move, double progress) const;
+    void draw_animated_piece(int x, int y, const chess::Position& board, chess::Move move,
+                             double progress) const;
 
     // The square under the pointer for a board drawn at (x_offset, y_offset), or none.
     std::optional<chess::Square> get_square_under_mouse(int x_offset, int y_offset) const;
@@ -61,7 +62,7 @@ public:
     int board_rect_size = 0;
     int square_size = 0;
 
-private:
+  private:
     // The top-left corner of square `s` for a board drawn at (x, y).
     SDL_Point _square_origin(int x, int y, chess::Square s) const;
     void _draw_labels(int x, int y) const;

@@ -87,7 +87,8 @@ struct Canvas {
     void paint(const Mask& mask, Rgb top, Rgb bottom, int y0, int y1) {
         for (int y = 0; y < n; ++y) {
             double t = std::clamp(double(y - y0) / std::max(1, y1 - y0), 0.0, 1.0);
-            Rgb c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t};
+            Rgb c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                  top.b + (bottom.b - top.b) * t};
             for (int x = 0; x < n; ++x) {
                 double a = mask.at(x, y);
                 if (a <= 0) continue;
@@ -102,7 +103,8 @@ struct Canvas {
 };
 
 // Squared Euclidean distance transform of one line (Felzenszwalb and Huttenlocher).
-void distance_1d(const std::vector<double>& f, std::vector<double>& d, std::vector<int>& v, std::vector<double>& z) {
+void distance_1d(const std::vector<double>& f, std::vector<double>& d, std::vector<int>& v,
+                 std::vector<double>& z) {
     const int n = int(f.size());
     const double INF = std::numeric_limits<double>::infinity();
     int k = 0;
@@ -183,7 +185,8 @@ Mask glyph_mask(TTF_Font* font, Uint32 codepoint, int n, int ox, int oy) {
     if (!s) return m;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             int cx = x + ox, cy = y + oy;
             if (cx < 0 || cy < 0 || cx >= n || cy >= n) continue;
@@ -238,7 +241,8 @@ bool save_png(const Canvas& canvas, int size, const std::string& path) {
             std::array<double, 4> sum{0, 0, 0, 0};
             for (int dy = 0; dy < SUPERSAMPLE; ++dy)
                 for (int dx = 0; dx < SUPERSAMPLE; ++dx) {
-                    const auto& p = canvas.px[size_t(y * SUPERSAMPLE + dy) * canvas.n + (x * SUPERSAMPLE + dx)];
+                    const auto& p =
+                        canvas.px[size_t(y * SUPERSAMPLE + dy) * canvas.n + (x * SUPERSAMPLE + dx)];
                     for (int c = 0; c < 4; ++c) sum[c] += p[c];
                 }
             auto& p = image[size_t(y) * size + x];
@@ -258,7 +262,8 @@ bool save_png(const Canvas& canvas, int size, const std::string& path) {
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= size || ny >= size || !coloured[size_t(ny) * size + nx]) continue;
+                        if (nx < 0 || ny < 0 || nx >= size || ny >= size || !coloured[size_t(ny) * size + nx])
+                            continue;
                         for (int c = 0; c < 3; ++c) sum[c] += image[size_t(ny) * size + nx][c];
                         ++count;
                     }
@@ -342,7 +347,8 @@ bool draw_kind(const std::string& font_file, const Kind& kind, int size, const s
     std::vector<double> depth = distance_to(gaps, n);
     auto inner_body = [&](double inset) {
         Mask m(n);
-        for (size_t i = 0; i < depth.size(); ++i) m.v[i] = float(std::clamp(depth[i] - inset + 0.5, 0.0, 1.0));
+        for (size_t i = 0; i < depth.size(); ++i)
+            m.v[i] = float(std::clamp(depth[i] - inset + 0.5, 0.0, 1.0));
         return m;
     };
 
@@ -395,14 +401,15 @@ int main(int argc, char** argv) {
     int status = 0;
     for (const Kind& kind : KINDS) {
         if (!draw_kind(font_file, kind, size, dir)) {
-            std::fprintf(stderr, "pieces_tool: could not draw %c from %s: %s\n", kind.letter, font_file.c_str(),
-                         SDL_GetError());
+            std::fprintf(stderr, "pieces_tool: could not draw %c from %s: %s\n", kind.letter,
+                         font_file.c_str(), SDL_GetError());
             status = 1;
             break;
         }
     }
     TTF_Quit();
     SDL_Quit();
-    if (status == 0) std::printf("pieces_tool: 12 images of %d x %d written to %s\n", size, size, dir.string().c_str());
+    if (status == 0)
+        std::printf("pieces_tool: 12 images of %d x %d written to %s\n", size, size, dir.string().c_str());
     return status;
 }

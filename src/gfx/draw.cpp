@@ -36,8 +36,10 @@ SurfacePtr halve(SDL_Surface* from) {
     SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!half || SDL_LockSurface(from) != 0) return nullptr;
     for (int y = 0; y < h; ++y) {
-        const auto* top = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + 2 * y * from->pitch);
-        const auto* bottom = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(top) + from->pitch);
+        const auto* top =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + 2 * y * from->pitch);
+        const auto* bottom =
+            reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(top) + from->pitch);
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(half->pixels) + y * half->pitch);
         for (int x = 0; x < w; ++x) {
             const Uint32 block[4] = {top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]};
@@ -50,7 +52,8 @@ SurfacePtr halve(SDL_Surface* from) {
                 b += (p & 0xFF) * pa;
             }
             out[x] = a == 0 ? 0
-                            : ((a + 2) / 4) << 24 | ((r + a / 2) / a) << 16 | ((g + a / 2) / a) << 8 | ((b + a / 2) / a);
+                            : ((a + 2) / 4) << 24 | ((r + a / 2) / a) << 16 | ((g + a / 2) / a) << 8 |
+                                  ((b + a / 2) / a);
         }
     }
     SDL_UnlockSurface(from);
