@@ -21,7 +21,9 @@ constexpr Bitboard square_bb(Square s) { return Bitboard(1) << s; }
 constexpr Bitboard file_bb(int file) { return FILE_A_BB << file; }
 constexpr Bitboard rank_bb(int rank) { return RANK_1_BB << (8 * rank); }
 constexpr int popcount(Bitboard b) { return std::popcount(b); }
-constexpr Square lsb(Bitboard b) { return std::countr_zero(b); }
+// The lowest square of a non-empty set. The mask tells the compiler the result is a square even
+// for an empty set, which never reaches here.
+constexpr Square lsb(Bitboard b) { return std::countr_zero(b) & 63; }
 constexpr Square pop_lsb(Bitboard& b) {
     Square s = lsb(b);
     b &= b - 1;

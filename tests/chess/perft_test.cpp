@@ -28,6 +28,8 @@ const PerftCase CASES[] = {
     {"castle_through_check", "r3k2r/8/8/8/8/8/5r2/R3K2R w KQkq - 0 1", {22, 737}},
 };
 
+void PrintTo(const PerftCase& c, std::ostream* os) { *os << c.name; }
+
 class PerftTest : public ::testing::TestWithParam<PerftCase> {};
 
 TEST_P(PerftTest, MatchesPublishedCounts) {
