@@ -93,12 +93,15 @@ ChildResult run_child_process(const std::vector<std::string>& argv, const ChildR
     posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDERR_FILENO);
     // A process group of its own, so that a timeout also ends whatever the child started.
     posix_spawnattr_setpgroup(&attributes, 0);
-    // The child starts with default signal handling whatever this process ignores.
+    // The child starts with default signal handling and no blocked signal, whatever this process does.
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+    sigset_t no_signals;
+    sigemptyset(&no_signals);
+    posix_spawnattr_setsigmask(&attributes, &no_signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     pid_t pid = -1;
     int spawn_error = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);

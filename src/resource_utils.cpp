@@ -26,11 +26,10 @@ const fs::path& running_resource_root() {
 fs::path installed_resource_root(const fs::path& executable) {
     if (executable.empty()) return {};
     const fs::path folder = executable.parent_path();
-    for (const fs::path& candidate : {folder / ".." / "share" / "tavlinor", folder}) {
+    for (const fs::path& candidate : {folder.parent_path() / "share" / "tavlinor", folder}) {
         if (!holds_resources(candidate)) continue;
         std::error_code ec;
-        fs::path canonical = fs::weakly_canonical(candidate, ec);
-        return ec ? fs::absolute(candidate, ec) : canonical;
+        return fs::absolute(candidate, ec);
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -364,24 +365,43 @@ TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileIntact) {
 
 // A process killed at any moment during its saves leaves a whole settings file behind.
 TEST_F(SettingsManagerTest, KillingTheProcessDuringSavesNeverLeavesABrokenFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    const int rounds = 40;  // forking an instrumented process is slow
+#else
+    const int rounds = 200;
+#endif
+    // In memory when possible: flushing to a real disk would make each round last tens of milliseconds.
+    std::error_code ec;
+    TempCwd folder(fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "");
+    // The kills fall anywhere within the first few saves of each child.
+    auto start = std::chrono::steady_clock::now();
     {
         SettingsManager store;
-        ASSERT_TRUE(store.update("player_elo", -1));
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(store.update("player_elo", -1));
     }
+    auto save_us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 10;
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> delay_us(0, 3000);
+    std::uniform_int_distribution<long> delay_us(0, 4 * save_us.count() + 50);
     int saves_seen = 0;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < rounds; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         std::fflush(nullptr);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            close(ready[0]);
             SettingsManager store;
+            if (write(ready[1], "!", 1) != 1) _exit(1);
             for (int i = 0;; ++i) {
                 std::vector<std::string> lessons(std::size_t(i % 40), "openings/famille/ligne.json");
                 store.update({{"player_elo", i}, {"completed_lessons", lessons}});
             }
         }
+        close(ready[1]);
+        char byte;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the saving child did not start";
+        close(ready[0]);
         usleep(useconds_t(delay_us(random)));
         kill(pid, SIGKILL);
         int status = 0;

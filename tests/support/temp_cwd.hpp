@@ -7,7 +7,8 @@
 
 class TempCwd {
 public:
-    TempCwd();
+    // The folder is made under `base`, the system's temporary folder when empty.
+    explicit TempCwd(const std::filesystem::path& base = {});
     ~TempCwd();
     TempCwd(const TempCwd&) = delete;
     TempCwd& operator=(const TempCwd&) = delete;
