@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chess/position.hpp"
+#include "game_logic.hpp"
 #include "gfx/text.hpp"
 
 namespace shell {
@@ -70,7 +71,8 @@ struct LoopState {
     int BOARD_SIZE = calculate_sizes(900, 650);
     int BOARD_Y = 50;
 
-    // Play screen.
+    // Play screen. `game` is replaced by a new holder whenever a new position is set up.
+    GameLogic game;
     std::string initial_fen = chess::STARTING_FEN;
     std::optional<chess::Square> selected_square;
     std::vector<chess::Move> legal_moves_for_selected;

@@ -1,0 +1,42 @@
+// Everything the main loop owns for the whole run: the components, the window and its surface,
+// the frame clock, the two fonts, the fixed tables and the LoopState record.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gfx/font.hpp"
+#include "settings_manager.hpp"
+#include "shell/frame_clock.hpp"
+#include "shell/loop_state.hpp"
+#include "shell/text_table.hpp"
+
+namespace shell {
+
+struct WindowCloser {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+
+struct App {
+    // Components, built in this order by `startup` (and only there).
+    std::unique_ptr<SettingsManager> settings;
+    std::unique_ptr<SDL_Window, WindowCloser> window;
+    SDL_Surface* screen = nullptr;  // the window's surface; owned by SDL, acquired again on resize
+    FrameClock clock;
+
+    gfx::FontPtr font_title;  // "Segoe UI" 28 bold: titles, banners, large labels
+    gfx::FontPtr font_text;   // "Segoe UI" 18: every other text
+
+    bool running = false;
+    bool graphics_up = false;  // SDL video and SDL_ttf are initialised
+
+    // Fixed tables built once at start-up.
+    std::vector<TextRow> tech_docs;
+
+    LoopState state;
+};
+
+}  // namespace shell

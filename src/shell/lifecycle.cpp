@@ -1,0 +1,126 @@
+#include "shell/lifecycle.hpp"
+
+#include <SDL2/SDL_syswm.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "shell/app.hpp"
+#include "shell/docs_screen.hpp"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* WINDOW_CAPTION = "Tavlinor - Phases 2 & 3";
+constexpr const char* UI_FONT_FAMILY = "Segoe UI";
+
+bool start_graphics(App& app) {
+    // The window surface is copied to the screen directly (X11 shared memory) rather than through
+    // an OpenGL texture, which costs far more CPU without a GPU (software OpenGL) for no gain here.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    app.graphics_up = true;
+    return TTF_Init() == 0;
+}
+
+void stop_graphics(App& app) {
+    // Cached texts and fonts go before SDL_ttf, the window before SDL.
+    app.state.text_surf_cache.clear();
+    app.font_title.reset();
+    app.font_text.reset();
+    app.screen = nullptr;
+    app.window.reset();
+    if (!app.graphics_up) return;
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+    app.graphics_up = false;
+}
+
+void store_window_geometry(App& app) {
+    if (!app.settings) return;
+    const int width = app.state.WIDTH, height = app.state.HEIGHT;
+    const unsigned long id = native_window_id(app);
+    if (id != 0) {
+        if (auto pos = app.settings->get_window_pos(id)) {
+            app.settings->update({{"width", width}, {"height", height}, {"x", pos->x}, {"y", pos->y}});
+            return;
+        }
+    }
+    app.settings->update({{"width", width}, {"height", height}});
+}
+
+}  // namespace
+
+unsigned long native_window_id(App& app) {
+    if (!app.window) return 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(app.window.get(), &info)) return 0;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11) return static_cast<unsigned long>(info.info.x11.window);
+#endif
+    return 0;
+}
+
+bool startup(App& app, const std::string& settings_file) {
+    LoopState& s = app.state;
+    // 1-2. Graphics layer; the menu is the first screen.
+    if (!start_graphics(app)) return false;
+    s.current_state = STATE_MENU;
+
+    // 3-4. Settings, and the window size they hold.
+    app.settings = std::make_unique<SettingsManager>(settings_file);
+    std::tie(s.WIDTH, s.HEIGHT) = app.settings->window_size();
+
+    // 5-7. A resizable window at that size, placed by the system, with its caption.
+    app.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, s.WIDTH, s.HEIGHT,
+                                      SDL_WINDOW_RESIZABLE));
+    if (!app.window) return false;
+    app.screen = SDL_GetWindowSurface(app.window.get());
+    unsetenv("SDL_VIDEO_WINDOW_POS");
+    SDL_SetWindowTitle(app.window.get(), WINDOW_CAPTION);
+
+    // 8-9. Frame clock and board size.
+    app.clock = FrameClock(60);
+    s.BOARD_SIZE = calculate_sizes(s.WIDTH, s.HEIGHT);
+
+    // 10. The game on the standard starting position.
+    s.game = GameLogic();
+
+    // 11-15. The board view, the engine analyzer, the lessons and the practice challenges are
+    // built here, in this order, as they join the program.
+
+    // 16. The two fonts of the screens.
+    app.font_title = gfx::get_font(UI_FONT_FAMILY, 28, true);
+    app.font_text = gfx::get_font(UI_FONT_FAMILY, 18, false);
+
+    // 17. The fixed tables (the other LoopState fields start at their initial values).
+    app.tech_docs = build_tech_docs();
+
+    // 18. The engine level; the analyzer takes it once it is built above.
+    s.ai_difficulty = app.settings->get_int("difficulty", SettingsManager::DEFAULT_DIFFICULTY);
+
+    // 19. Empty text cache and sidebar wrap, then the loop may run.
+    s.text_surf_cache.clear();
+    s.last_message.reset();
+    s.wrapped_lines.clear();
+    app.running = true;
+    return true;
+}
+
+void shutdown(App& app) {
+    // 1-3. Window size, and position when the probe tells it. A failure here must not keep the
+    // engine and the graphics layer from being shut down.
+    try {
+        store_window_geometry(app);
+    } catch (...) {
+    }
+    // 4. The engine analyzer is ended here once it is part of the program.
+    // 5. Graphics layer.
+    stop_graphics(app);
+    app.settings.reset();
+    app.running = false;
+}
+
+}  // namespace shell

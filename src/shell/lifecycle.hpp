@@ -1,0 +1,25 @@
+// Start-up and shutdown of the program: the components in their order, the window, the fonts and
+// the fixed tables; and at the end the window geometry stored, the engine ended, the graphics
+// layer shut down.
+#pragma once
+
+#include <string>
+
+namespace shell {
+
+struct App;
+
+// Start-up steps in order, up to the state in which the frame loop begins (`running` true).
+// `settings_file` is the settings store's file, relative to the working directory. False when the
+// graphics layer or the window cannot be opened; `shutdown` must still be called.
+bool startup(App& app, const std::string& settings_file = "settings.json");
+
+// Shutdown steps, whatever ended the frame loop: stores the window size (and its position when the
+// window-position probe tells it), ends the engine, and shuts the graphics layer down. Safe to
+// call after a failed or partial start-up, and more than once.
+void shutdown(App& app);
+
+// The X11 id of the window, or 0 when the window is not an X11 window.
+unsigned long native_window_id(App& app);
+
+}  // namespace shell

@@ -1,0 +1,29 @@
+#include "shell/rules_screen.hpp"
+
+#include "shell/app.hpp"
+
+namespace shell {
+
+const std::vector<TextRow> CHESS_RULES = {
+    {"OBJECTIF DU JEU", "Le but est de mettre le roi adverse en 'échec et mat'."},
+    {"", "Le roi est alors attaqué et ne peut échapper à la capture."},
+    {"DÉPLACEMENT DES PIÈCES", "- Roi : Une case dans n'importe quelle direction."},
+    {"", "- Dame : N'importe quel nombre de cases (ligne, colonne, diagonale)."},
+    {"", "- Tour : N'importe quel nombre de cases horizontalement ou verticalement."},
+    {"", "- Fou : N'importe quel nombre de cases en diagonale."},
+    {"", "- Cavalier : En 'L' (2+1). C'est la seule pièce qui peut sauter."},
+    {"", "- Pion : 1 case en avant (2 au départ). Capture en diagonale."},
+    {"COUPS SPÉCIAUX", "- Le Roque : Déplacement simultané du roi et d'une tour."},
+    {"", "- Prise en passant : Capture spéciale de pion."},
+    {"", "- Promotion : Un pion au bout devient Dame, Tour, Fou ou Cavalier."},
+    {"FIN DE PARTIE", "- Pat (Stalemate) : Aucun coup possible mais pas d'échec (Nul)."},
+    {"", "- Nul : Répétition, matériel insuffisant ou accord."},
+};
+
+void draw_rules_screen(App& app) {
+    draw_text_table_screen(app, "RÈGLES DU JEU", CHESS_RULES, app.state.rules_scroll);
+}
+
+void click_rules_screen(App& app, int mx, int my) { click_text_table_screen(app, mx, my); }
+
+}  // namespace shell

@@ -1,0 +1,38 @@
+// Small drawing helpers shared by the screens: the background, texts through the render cache,
+// centred titles, and the colours every screen uses.
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <string_view>
+
+#include "gfx/draw.hpp"
+
+namespace shell {
+
+struct App;
+
+inline constexpr SDL_Color BACKGROUND = gfx::rgb(33, 37, 43);
+inline constexpr SDL_Color GOLD = gfx::rgb(255, 215, 0);
+inline constexpr SDL_Color WHITE = gfx::rgb(255, 255, 255);
+inline constexpr SDL_Color BUTTON_FILL = gfx::rgb(70, 80, 100);
+inline constexpr SDL_Color BUTTON_OUTLINE = gfx::rgb(200, 200, 200);
+inline constexpr int MENU_CORNER_RADIUS = 8;
+
+// Fills the whole window with the background colour.
+void fill_background(App& app);
+
+// The cached image of `text` (null when there is no font); it belongs to the render cache.
+SDL_Surface* text_image(App& app, std::string_view text, TTF_Font* font, SDL_Color color);
+
+// Draws `text` with its top-left corner at (x, y), through the render cache.
+void draw_text(App& app, std::string_view text, TTF_Font* font, SDL_Color color, int x, int y);
+
+// Draws a title in the title font and gold, centred on WIDTH // 2, its top at y.
+void draw_title(App& app, std::string_view text, int y);
+
+// Draws an image centred in `rect`: rect centre minus half the image size, whole-pixel division.
+void blit_centred(App& app, SDL_Surface* image, const SDL_Rect& rect);
+
+}  // namespace shell

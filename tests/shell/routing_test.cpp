@@ -1,0 +1,250 @@
+// Event routing, driven by synthetic SDL events through the frame loop: close requests, clicks on
+// the home menu and the text screens, the mouse buttons that click and those that do not, the
+// wheel on each screen, and key presses nobody is waiting for.
+#include "shell/router.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "settings_manager.hpp"
+#include "shell/text_table.hpp"
+#include "shell/widgets.hpp"
+#include "support/offscreen_app.hpp"
+
+using namespace shell;
+
+namespace {
+
+const std::string SAVED_GAME = R"({"saved_game": {"fen": "8/8/8/8/8/8/8/K1k5 w - - 0 1"}})";
+
+// Centres of the home menu buttons in a 900 × 650 window, without and with a saved game.
+constexpr int X = 450;
+constexpr int LEARN_Y = 205, FREE_Y = 265, RULES_Y = 325, DOCS_Y = 385, QUIT_Y = 445;
+constexpr int RESUME_Y = 265, NEW_Y = 325, SAVED_RULES_Y = 385;
+// "RETOUR" on the rules and documentation screens: (350, 580, 200, 40).
+constexpr int BACK_X = 450, BACK_Y = 600;
+
+void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+
+}  // namespace
+
+TEST(Routing, CloseRequestEndsTheLoopAfterFinishingTheFrame) {
+    for (bool window_event : {false, true}) {
+        OffscreenApp t;
+        SDL_Event e{};
+        if (window_event) {
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = SDL_WINDOWEVENT_CLOSE;
+            e.window.windowID = SDL_GetWindowID(t.app.window.get());
+        } else {
+            e.type = SDL_QUIT;
+        }
+        push(e);
+        t.state().current_state = STATE_RULES;
+        t.frame();
+        EXPECT_FALSE(t.app.running);
+        // The frame still drew its screen: the rules screen's "RETOUR" button.
+        EXPECT_EQ(t.pixel(BACK_X - 60, BACK_Y), to_rgb(BUTTON_FILL));
+    }
+}
+
+TEST(Routing, HomeMenuClicksWithoutSavedGame) {
+    struct Case {
+        const char* what;
+        int y;
+        ScreenState state;
+        bool running;
+        bool show_lessons;
+    };
+    const Case cases[] = {
+        {"Apprendre", LEARN_Y, STATE_MENU, true, true},    {"Jeu Libre", FREE_Y, STATE_SETTINGS, true, false},
+        {"Règles", RULES_Y, STATE_RULES, true, false},     {"Doc", DOCS_Y, STATE_DOCS, true, false},
+        {"Quitter", QUIT_Y, STATE_MENU, false, false},     {"between buttons", 235, STATE_MENU, true, false},
+        {"title", 60, STATE_MENU, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OffscreenApp t;
+        t.state().rules_scroll = 90;
+        t.state().docs_scroll = 60;
+        t.state().menu_offset = 5;
+        t.state().search_query = "dragon";
+        t.state().is_typing_search = true;
+        t.click(X, c.y);
+        EXPECT_EQ(t.state().current_state, c.state);
+        EXPECT_EQ(t.app.running, c.running);
+        EXPECT_EQ(t.state().show_lessons, c.show_lessons);
+        EXPECT_FALSE(t.state().is_typing_search);  // any click in the menu ends search typing
+        EXPECT_EQ(t.state().is_setup_mode, c.state == STATE_SETTINGS);
+        if (c.state == STATE_RULES) {
+            EXPECT_EQ(t.state().rules_scroll, 0);
+        }
+        if (c.state == STATE_DOCS) {
+            EXPECT_EQ(t.state().docs_scroll, 0);
+        }
+        if (c.show_lessons) {
+            EXPECT_EQ(t.state().menu_offset, 0);
+            EXPECT_EQ(t.state().search_query, "");
+            EXPECT_FALSE(t.state().current_category.has_value());
+        }
+    }
+}
+
+TEST(Routing, NewGameForgetsTheSavedGameAtOnceAndResumeOpensFreePlay) {
+    {
+        OffscreenApp t(SAVED_GAME);
+        t.click(X, NEW_Y);
+        EXPECT_EQ(t.state().current_state, STATE_SETTINGS);
+        EXPECT_TRUE(t.state().is_setup_mode);
+        EXPECT_FALSE(t.app.settings->has_saved_game());
+        // Written to the file at once, not only at exit.
+        SettingsManager on_disk((t.folder() / "settings.json").string());
+        EXPECT_FALSE(on_disk.has_saved_game());
+        // Back on the menu, "Jeu Libre (IA)" stands where "Reprendre la partie" stood.
+        t.state().current_state = STATE_MENU;
+        t.click(X, FREE_Y);
+        EXPECT_EQ(t.state().current_state, STATE_SETTINGS);
+    }
+    {
+        OffscreenApp t(SAVED_GAME);
+        t.click(X, RESUME_Y);
+        EXPECT_EQ(t.state().current_state, STATE_FREE);
+        EXPECT_TRUE(t.app.settings->has_saved_game());
+        t.state().current_state = STATE_MENU;
+        t.click(X, SAVED_RULES_Y);
+        EXPECT_EQ(t.state().current_state, STATE_RULES);
+    }
+}
+
+TEST(Routing, EveryButtonButFourAndFiveClicks) {
+    for (int button : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, 4, 5}) {
+        SCOPED_TRACE(button);
+        OffscreenApp t;
+        t.click(X, RULES_Y, Uint8(button));
+        EXPECT_EQ(t.state().current_state, button == 4 || button == 5 ? STATE_MENU : STATE_RULES);
+    }
+}
+
+TEST(Routing, PressesDuringASlidingPieceAreDroppedOnEveryScreen) {
+    for (ScreenState state : {STATE_MENU, STATE_RULES, STATE_DOCS}) {
+        OffscreenApp t;
+        t.state().current_state = state;
+        t.state().anim_progress = 0.48;
+        const int y = state == STATE_MENU ? RULES_Y : BACK_Y;
+        t.click(X, y);
+        EXPECT_EQ(t.state().current_state, state);
+        t.state().anim_progress = 1.0;
+        t.click(X, y);
+        EXPECT_NE(t.state().current_state, state);
+    }
+}
+
+TEST(Routing, BackButtonOfTextScreensLeadsToTheMenuStateOnly) {
+    for (ScreenState state : {STATE_RULES, STATE_DOCS}) {
+        for (bool browser : {false, true}) {
+            OffscreenApp t;
+            t.state().current_state = state;
+            t.state().show_lessons = browser;
+            t.state().rules_scroll = 60;
+            t.state().docs_scroll = 30;
+            // Just outside the button (350, 580, 200, 40), and elsewhere: nothing happens.
+            for (auto [x, y] : {std::pair{349, 600}, {550, 600}, {450, 579}, {450, 620}, {60, 140}}) {
+                t.click(x, y);
+                EXPECT_EQ(t.state().current_state, state) << x << "," << y;
+            }
+            t.click(350, 580);
+            EXPECT_EQ(t.state().current_state, STATE_MENU);
+            EXPECT_EQ(t.state().show_lessons, browser);
+            EXPECT_EQ(t.state().rules_scroll, 60);
+            EXPECT_EQ(t.state().docs_scroll, 30);
+        }
+    }
+}
+
+TEST(Routing, WheelScrollsTextScreensAndTheBrowserListOnly) {
+    OffscreenApp t;
+    t.wheel(-1);  // the home menu ignores the wheel
+    EXPECT_EQ(t.state().menu_offset, 0);
+    EXPECT_EQ(t.state().rules_scroll, 0);
+
+    t.state().current_state = STATE_RULES;
+    t.wheel(1);  // up at the top stays at 0
+    EXPECT_EQ(t.state().rules_scroll, 0);
+    t.wheel(-1);
+    EXPECT_EQ(t.state().rules_scroll, 30);
+    t.wheel(-3);
+    EXPECT_EQ(t.state().rules_scroll, 120);
+    t.wheel(2);
+    EXPECT_EQ(t.state().rules_scroll, 60);
+    t.wheel(5);
+    EXPECT_EQ(t.state().rules_scroll, 0);
+    EXPECT_EQ(t.state().docs_scroll, 0);
+
+    t.state().current_state = STATE_DOCS;
+    t.wheel(-2);
+    EXPECT_EQ(t.state().docs_scroll, 60);
+    EXPECT_EQ(t.state().rules_scroll, 0);
+
+    // With the browser open behind, the wheel moves its list on every other screen.
+    t.state().show_lessons = true;
+    t.wheel(-1);
+    EXPECT_EQ(t.state().docs_scroll, 90);
+    EXPECT_EQ(t.state().menu_offset, 0);
+    for (ScreenState state : {STATE_MENU, STATE_SETTINGS, STATE_FREE}) {
+        t.state().current_state = state;
+        t.state().menu_offset = 4;
+        t.wheel(-2);
+        EXPECT_EQ(t.state().menu_offset, 10);
+        t.wheel(3);
+        EXPECT_EQ(t.state().menu_offset, 1);
+        t.wheel(1);
+        EXPECT_EQ(t.state().menu_offset, 0);
+    }
+    // Without it, the other screens ignore the wheel.
+    t.state().show_lessons = false;
+    t.state().current_state = STATE_SETTINGS;
+    t.state().menu_offset = 4;
+    t.wheel(-2);
+    EXPECT_EQ(t.state().menu_offset, 4);
+}
+
+TEST(Routing, KeyPressWithoutSearchTypingChangesNothing) {
+    OffscreenApp t;
+    for (ScreenState state : {STATE_MENU, STATE_RULES, STATE_DOCS, STATE_SETTINGS}) {
+        t.state().current_state = state;
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_q;
+        push(key);
+        key.key.keysym.sym = SDLK_ESCAPE;
+        push(key);
+        t.frame();
+        EXPECT_EQ(t.state().current_state, state);
+        EXPECT_TRUE(t.app.running);
+        EXPECT_EQ(t.state().search_query, "");
+    }
+}
+
+TEST(Routing, ButtonReleaseEndsScrollbarDragging) {
+    OffscreenApp t;
+    t.state().scrollbar_dragging = true;
+    SDL_Event up{};
+    up.type = SDL_MOUSEBUTTONUP;
+    up.button.button = SDL_BUTTON_RIGHT;
+    push(up);
+    t.frame();
+    EXPECT_FALSE(t.state().scrollbar_dragging);
+}
+
+TEST(Routing, ScreensStillToComeDrawTheBackgroundOnly) {
+    for (ScreenState state : {STATE_SETTINGS, STATE_LESSON, STATE_FREE, STATE_PRACTICE}) {
+        OffscreenApp t;
+        t.state().current_state = state;
+        t.state().show_lessons = true;
+        t.frame();
+        EXPECT_EQ(ink_box(t.screen(), SDL_Rect{0, 0, 900, 650}, BACKGROUND).w, 0);
+        t.click(40, 20);  // where a "< Menu" box would be
+        EXPECT_EQ(t.state().current_state, state);
+    }
+}

@@ -1,0 +1,45 @@
+// The program's App started for real on SDL's dummy video driver (an off-screen window surface),
+// in a temporary working directory that holds its settings file.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+#include <string>
+
+#include "shell/app.hpp"
+#include "support/pixels.hpp"
+#include "support/temp_cwd.hpp"
+
+class OffscreenApp {
+public:
+    // Writes `settings_json` as settings.json first when given, then runs the start-up steps.
+    explicit OffscreenApp(const std::optional<std::string>& settings_json = std::nullopt);
+    ~OffscreenApp();
+    OffscreenApp(const OffscreenApp&) = delete;
+    OffscreenApp& operator=(const OffscreenApp&) = delete;
+
+    shell::App app;
+    bool started = false;
+
+    shell::LoopState& state() { return app.state; }
+    SDL_Surface* screen() { return app.screen; }
+    Rgb pixel(int x, int y) { return pixel_at(app.screen, x, y); }
+    const std::filesystem::path& folder() const { return _cwd.path(); }
+
+    // Draws the current screen as the frame loop does.
+    void draw();
+    // Runs one frame of the loop (events, drawing, presenting, frame wait).
+    void frame();
+    // Puts the pointer at (x, y) in the window, as the windowing system would.
+    void move_pointer(int x, int y);
+    // Pushes a button press and its release at (x, y) (the pointer moves there first) and runs one frame.
+    void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
+    // Pushes one wheel event of `steps` notches (positive away from the player) and runs one frame.
+    void wheel(int steps);
+    // Resizes the window as the windowing system would and runs one frame.
+    void resize(int width, int height);
+
+private:
+    TempCwd _cwd;
+};
