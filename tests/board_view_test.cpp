@@ -8,20 +8,13 @@
 #include <filesystem>
 #include <string>
 
+#include "support/pixels.hpp"
 #include "support/temp_cwd.hpp"
 
 namespace fs = std::filesystem;
 using namespace chess;
 
 namespace {
-
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
 
 constexpr Rgb BACKGROUND{33, 37, 43};
 constexpr Rgb LIGHT{240, 217, 181};
@@ -37,47 +30,23 @@ constexpr Rgb OUTSIDE{1, 2, 3};
 // The play screen's board origin.
 constexpr int X = 10, Y = 50;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+SDL_Color sdl(Rgb c) {
+    return SDL_Color{Uint8(c.r), Uint8(c.g), Uint8(c.b), 255};
+}
 
 // A window-like surface (opaque 32-bit) of the default window size, filled with OUTSIDE.
-Surface make_screen() {
-    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 900, 650, 32, SDL_PIXELFORMAT_RGB888));
-    SDL_FillRect(s.get(), nullptr, SDL_MapRGB(s->format, OUTSIDE.r, OUTSIDE.g, OUTSIDE.b));
-    return s;
+gfx::SurfacePtr make_screen() {
+    return make_canvas(900, 650, sdl(OUTSIDE));
 }
 
-Surface copy_of(SDL_Surface* s) {
-    return Surface(SDL_ConvertSurface(s, s->format, 0));
-}
-
-Rgb pixel(SDL_Surface* s, int x, int y) {
-    Uint32 value =
-        *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + 4 * x);
-    Uint8 r, g, b;
-    SDL_GetRGB(value, s->format, &r, &g, &b);
-    return {r, g, b};
-}
-
-// The smallest rectangle holding every pixel of `area` that is not `blank`; w = 0 when none.
-SDL_Rect ink_box(SDL_Surface* s, SDL_Rect area, Rgb blank) {
-    int left = INT32_MAX, top = INT32_MAX, right = -1, bottom = -1;
-    for (int y = area.y; y < area.y + area.h; ++y)
-        for (int x = area.x; x < area.x + area.w; ++x)
-            if (!(pixel(s, x, y) == blank)) {
-                left = std::min(left, x), top = std::min(top, y);
-                right = std::max(right, x), bottom = std::max(bottom, y);
-            }
-    if (right < 0) return {0, 0, 0, 0};
-    return {left, top, right - left + 1, bottom - top + 1};
+gfx::SurfacePtr copy_of(SDL_Surface* s) {
+    return gfx::SurfacePtr(SDL_ConvertSurface(s, s->format, 0));
 }
 
 bool same_pixels(SDL_Surface* a, SDL_Surface* b) {
     for (int y = 0; y < a->h; ++y)
         for (int x = 0; x < a->w; ++x)
-            if (!(pixel(a, x, y) == pixel(b, x, y))) return false;
+            if (!(pixel_at(a, x, y) == pixel_at(b, x, y))) return false;
     return true;
 }
 
@@ -110,7 +79,7 @@ class BoardViewTest : public ::testing::Test {
         SDL_FillRect(screen.get(), nullptr, SDL_MapRGB(screen->format, OUTSIDE.r, OUTSIDE.g, OUTSIDE.b));
     }
 
-    Surface screen = make_screen();
+    gfx::SurfacePtr screen = make_screen();
 };
 
 TEST_F(BoardViewTest, GeometryFollowsTheBoardSize) {
@@ -168,7 +137,7 @@ TEST_F(BoardViewTest, SquaresBackgroundAndTheirEdges) {
         view.draw_board(X, Y);
         for (const Case& c : cases) {
             if (c.size != size) continue;
-            EXPECT_EQ(pixel(screen.get(), c.x, c.y), c.expected) << size << ": " << c.x << ", " << c.y;
+            EXPECT_EQ(pixel_at(screen.get(), c.x, c.y), c.expected) << size << ": " << c.x << ", " << c.y;
         }
     }
 }
@@ -194,18 +163,17 @@ TEST_F(BoardViewTest, CoordinateLabelsStandAtTheirOffsets) {
     };
     for (const Case& c : cases) {
         // The same text drawn alone over the blank colour gives where its ink must show.
-        Surface alone(TTF_RenderUTF8_Blended(view.font.get(), c.text, SDL_Color{180, 180, 180, 255}));
+        gfx::SurfacePtr alone(TTF_RenderUTF8_Blended(view.font.get(), c.text, SDL_Color{180, 180, 180, 255}));
         ASSERT_TRUE(alone);
-        Surface patch(SDL_CreateRGBSurfaceWithFormat(0, c.area.w, c.area.h, 32, SDL_PIXELFORMAT_RGB888));
-        SDL_FillRect(patch.get(), nullptr, SDL_MapRGB(patch->format, c.blank.r, c.blank.g, c.blank.b));
+        gfx::SurfacePtr patch = make_canvas(c.area.w, c.area.h, sdl(c.blank));
         SDL_Rect at{c.x - c.area.x, c.y - c.area.y, 0, 0};
         SDL_BlitSurface(alone.get(), nullptr, patch.get(), &at);
-        SDL_Rect clipped = ink_box(patch.get(), SDL_Rect{0, 0, c.area.w, c.area.h}, c.blank);
+        SDL_Rect clipped = ink_box(patch.get(), SDL_Rect{0, 0, c.area.w, c.area.h}, sdl(c.blank));
         ASSERT_GT(clipped.w, 0) << c.text;
         clipped.x += c.area.x;
         clipped.y += c.area.y;
 
-        SDL_Rect found = ink_box(screen.get(), c.area, c.blank);
+        SDL_Rect found = ink_box(screen.get(), c.area, sdl(c.blank));
         EXPECT_TRUE(SDL_RectEquals(&found, &clipped))
             << c.text << " at " << c.x << ", " << c.y << ": ink at (" << found.x << ", " << found.y << ", "
             << found.w << ", " << found.h << "), expected (" << clipped.x << ", " << clipped.y << ", "
@@ -213,7 +181,7 @@ TEST_F(BoardViewTest, CoordinateLabelsStandAtTheirOffsets) {
         bool has_label_colour = false;
         for (int y = found.y; y < found.y + found.h; ++y)
             for (int x = found.x; x < found.x + found.w; ++x)
-                has_label_colour |= pixel(screen.get(), x, y) == LABEL;
+                has_label_colour |= pixel_at(screen.get(), x, y) == LABEL;
         EXPECT_TRUE(has_label_colour) << c.text << " at " << c.x << ", " << c.y;
     }
 }
@@ -245,7 +213,7 @@ TEST_F(BoardViewTest, LastMoveAndSelectionColours) {
             // The whole square: its two opposite corners and its centre.
             SDL_Point mid = centre_590(square);
             for (SDL_Point p : {mid, SDL_Point{mid.x - 35, mid.y - 35}, SDL_Point{mid.x + 34, mid.y + 34}})
-                EXPECT_EQ(pixel(screen.get(), p.x, p.y), colour) << c.name << ", " << square_name(square);
+                EXPECT_EQ(pixel_at(screen.get(), p.x, p.y), colour) << c.name << ", " << square_name(square);
         }
     }
 }
@@ -263,20 +231,20 @@ TEST_F(BoardViewTest, LegalMoveDots) {
     for (Square s : {E3, E4}) {
         SDL_Point c = centre_590(s);
         Rgb square_colour = s == E3 ? DARK : LIGHT;
-        EXPECT_EQ(pixel(screen.get(), c.x, c.y), BLACK) << square_name(s);
-        EXPECT_EQ(pixel(screen.get(), c.x + 11, c.y), BLACK) << square_name(s);
-        EXPECT_EQ(pixel(screen.get(), c.x, c.y - 11), BLACK) << square_name(s);
-        EXPECT_EQ(pixel(screen.get(), c.x + 12, c.y), square_colour) << square_name(s);
-        EXPECT_EQ(pixel(screen.get(), c.x, c.y + 12), square_colour) << square_name(s);
+        EXPECT_EQ(pixel_at(screen.get(), c.x, c.y), BLACK) << square_name(s);
+        EXPECT_EQ(pixel_at(screen.get(), c.x + 11, c.y), BLACK) << square_name(s);
+        EXPECT_EQ(pixel_at(screen.get(), c.x, c.y - 11), BLACK) << square_name(s);
+        EXPECT_EQ(pixel_at(screen.get(), c.x + 12, c.y), square_colour) << square_name(s);
+        EXPECT_EQ(pixel_at(screen.get(), c.x, c.y + 12), square_colour) << square_name(s);
     }
     // Nowhere else: the black pixels of the board are exactly those two dots.
     int black = 0;
     for (int y = 50; y < 610; ++y)
-        for (int x = 40; x < 600; ++x) black += pixel(screen.get(), x, y) == BLACK;
+        for (int x = 40; x < 600; ++x) black += pixel_at(screen.get(), x, y) == BLACK;
     view.draw_board(X, Y, E2, {pawn_moves[0]});
     int one_dot = 0;
     for (int y = 50; y < 610; ++y)
-        for (int x = 40; x < 600; ++x) one_dot += pixel(screen.get(), x, y) == BLACK;
+        for (int x = 40; x < 600; ++x) one_dot += pixel_at(screen.get(), x, y) == BLACK;
     EXPECT_GT(one_dot, 300);  // about π·11²
     EXPECT_EQ(black, 2 * one_dot);
 
@@ -288,33 +256,33 @@ TEST_F(BoardViewTest, LegalMoveDots) {
     ASSERT_EQ(promotions.size(), 4u);
     clear();
     view.draw_board(X, Y, E7, promotions);
-    Surface four = copy_of(screen.get());
+    gfx::SurfacePtr four = copy_of(screen.get());
     clear();
     view.draw_board(X, Y, E7, {promotions[0]});
     EXPECT_TRUE(same_pixels(four.get(), screen.get()));
-    EXPECT_EQ(pixel(screen.get(), centre_590(E8).x, centre_590(E8).y), BLACK);
+    EXPECT_EQ(pixel_at(screen.get(), centre_590(E8).x, centre_590(E8).y), BLACK);
 
     // No moves, no dot.
     view.draw_board(X, Y, E2, {});
     for (int y = 50; y < 610; ++y)
-        for (int x = 40; x < 600; ++x) ASSERT_NE(pixel(screen.get(), x, y), BLACK) << x << ", " << y;
+        for (int x = 40; x < 600; ++x) ASSERT_NE(pixel_at(screen.get(), x, y), BLACK) << x << ", " << y;
 
     // 400: radius 46 div 6 = 7, around the centre (40 + 4·46 + 23, 50 + 4·46 + 23) of e4.
     BoardView small(screen.get(), 400);
     small.draw_board(X, Y, E2, pawn_moves);
     const int cx = 40 + 4 * 46 + 23, cy = 50 + 4 * 46 + 23;
-    EXPECT_EQ(pixel(screen.get(), cx + 7, cy), BLACK);
-    EXPECT_EQ(pixel(screen.get(), cx + 8, cy), LIGHT);
+    EXPECT_EQ(pixel_at(screen.get(), cx + 7, cy), BLACK);
+    EXPECT_EQ(pixel_at(screen.get(), cx + 8, cy), LIGHT);
 }
 
 TEST_F(BoardViewTest, PiecesAreCopiedOntoTheirSquares) {
     BoardView view(screen.get(), 590);
     Position start;
     view.draw_board(X, Y);
-    Surface board_only = copy_of(screen.get());
+    gfx::SurfacePtr board_only = copy_of(screen.get());
 
     // Expected: each image copied with its alpha at its square's corner, nothing for e2.
-    Surface expected = copy_of(board_only.get());
+    gfx::SurfacePtr expected = copy_of(board_only.get());
     for (Square s = 0; s < 64; ++s) {
         std::optional<Piece> p = start.piece_at(s);
         if (!p || s == E2) continue;
@@ -327,9 +295,9 @@ TEST_F(BoardViewTest, PiecesAreCopiedOntoTheirSquares) {
 
     // The images have a transparent surround: the square's colour shows in a1's corner, and the
     // rook's own dark outline shows in its middle.
-    EXPECT_EQ(pixel(screen.get(), 40, 609), DARK);
+    EXPECT_EQ(pixel_at(screen.get(), 40, 609), DARK);
     SDL_Rect a1{40, 540, 70, 70};
-    SDL_Rect rook = ink_box(screen.get(), a1, DARK);
+    SDL_Rect rook = ink_box(screen.get(), a1, sdl(DARK));
     EXPECT_GT(rook.w, 35);
     EXPECT_GT(rook.h, 35);
 
@@ -338,9 +306,9 @@ TEST_F(BoardViewTest, PiecesAreCopiedOntoTheirSquares) {
     view.draw_board(X, Y);
     view.draw_pieces(X, Y, start);
     SDL_Rect b1{110, 540, 70, 70}, g1{460, 540, 70, 70}, b8{110, 50, 70, 70};
-    EXPECT_EQ(ink_box(screen.get(), b1, LIGHT).w, 0);
-    EXPECT_EQ(ink_box(screen.get(), g1, DARK).w, 0);
-    EXPECT_GT(ink_box(screen.get(), b8, DARK).w, 0);
+    EXPECT_EQ(ink_box(screen.get(), b1, sdl(LIGHT)).w, 0);
+    EXPECT_EQ(ink_box(screen.get(), g1, sdl(DARK)).w, 0);
+    EXPECT_GT(ink_box(screen.get(), b8, sdl(DARK)).w, 0);
 }
 
 TEST_F(BoardViewTest, PiecesAre46PixelsWideAfterAResizeTo400) {
@@ -351,26 +319,26 @@ TEST_F(BoardViewTest, PiecesAre46PixelsWideAfterAResizeTo400) {
     ASSERT_EQ(view.pieces_images.size(), 12u);
     Position start;
     view.draw_board(X, Y);
-    Surface expected = copy_of(screen.get());
+    gfx::SurfacePtr expected = copy_of(screen.get());
     const SDL_Rect a1{40, 50 + 7 * 46, 46, 46};
     SDL_Rect at = a1;
     SDL_BlitSurface(image(view, "wR"), nullptr, expected.get(), &at);
     view.draw_pieces(X, Y, start);
     for (int y = a1.y; y < a1.y + a1.h; ++y)
         for (int x = a1.x; x < a1.x + a1.w; ++x)
-            ASSERT_EQ(pixel(screen.get(), x, y), pixel(expected.get(), x, y)) << x << ", " << y;
-    SDL_Rect rook = ink_box(screen.get(), a1, DARK);
+            ASSERT_EQ(pixel_at(screen.get(), x, y), pixel_at(expected.get(), x, y)) << x << ", " << y;
+    SDL_Rect rook = ink_box(screen.get(), a1, sdl(DARK));
     EXPECT_GT(rook.w, 23);
 }
 
 TEST_F(BoardViewTest, SlidingPiece) {
     BoardView view(screen.get(), 590);
     view.draw_board(X, Y);
-    Surface board_only = copy_of(screen.get());
+    gfx::SurfacePtr board_only = copy_of(screen.get());
 
     // Draws the image `name` at (x, y) over the plain board and checks the view drew the same.
     auto expect_drawn_at = [&](const char* name, int x, int y, const char* what) {
-        Surface expected = copy_of(board_only.get());
+        gfx::SurfacePtr expected = copy_of(board_only.get());
         SDL_Rect at{x, y, 70, 70};
         SDL_BlitSurface(image(view, name), nullptr, expected.get(), &at);
         EXPECT_TRUE(same_pixels(expected.get(), screen.get()))
@@ -495,8 +463,8 @@ TEST_F(BoardViewTest, ImagesAreReadFromTheResourceRoot) {
     view.draw_board(X, Y);
     view.draw_pieces(X, Y, kings);
     SDL_Rect e1{40 + 4 * 46, 50 + 7 * 46, 46, 46}, e8{40 + 4 * 46, 50, 46, 46};
-    EXPECT_GT(ink_box(screen.get(), e1, DARK).w, 0);
-    EXPECT_EQ(ink_box(screen.get(), e8, LIGHT).w, 0);
+    EXPECT_GT(ink_box(screen.get(), e1, sdl(DARK)).w, 0);
+    EXPECT_EQ(ink_box(screen.get(), e8, sdl(LIGHT)).w, 0);
 
     // No folder at all: an empty table, and drawing still works.
     fs::remove_all("assets");
@@ -512,7 +480,7 @@ TEST_F(BoardViewTest, NoScreenDrawsNothingAndDoesNotCrash) {
     view.draw_animated_piece(X, Y, Position(), Move(E1, E1), 0.5);
     view.update_screen(screen.get());
     view.draw_board(X, Y);
-    EXPECT_EQ(pixel(screen.get(), 40, 50), LIGHT);
+    EXPECT_EQ(pixel_at(screen.get(), 40, 50), LIGHT);
 }
 
 }  // namespace
