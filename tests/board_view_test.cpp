@@ -1,6 +1,7 @@
 #include "board_view.hpp"
 
 #include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -65,6 +66,7 @@ class BoardViewTest : public ::testing::Test {
     static void TearDownTestSuite() {
         TTF_Quit();
         SDL_Quit();
+        FcFini();  // the font lookup's configuration, loaded once
     }
 
     // The image a piece is drawn with, checked to be loaded.
