@@ -1,6 +1,7 @@
 #include "settings_manager.hpp"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>

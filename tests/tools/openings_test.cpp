@@ -1,0 +1,409 @@
+// The opening-library generator: French names and file names, the lessons it writes, and the
+// committed library against the source collection beside the project.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chess/position.hpp"
+#include "openings/families.hpp"
+#include "openings/lesson.hpp"
+#include "openings/library.hpp"
+#include "openings/source.hpp"
+#include "openings/text.hpp"
+#include "openings/translate.hpp"
+
+namespace fs = std::filesystem;
+using namespace openings;
+
+namespace {
+
+const fs::path SOURCE = fs::path(TAVLINOR_SOURCE_DIR "/../shared/data/openings");
+const fs::path LIBRARY = fs::path(TAVLINOR_SOURCE_DIR) / "data" / "lessons" / "openings";
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+struct TitleCase {
+    const char* name;  // English, as in the source
+    const char* title;
+};
+
+std::string title_of(const std::string& english, std::set<std::string>& untranslated) {
+    size_t colon = english.find(": ");
+    const Family* family = find_family(english.substr(0, colon));
+    if (!family) return "no family: " + english;
+    std::vector<std::string> parts;
+    if (colon != std::string::npos) parts = split_parts(english.substr(colon + 2));
+    return translate_name(*family, parts, untranslated).title;
+}
+
+// Plays the steps of a lesson from its position: every move and reply must be legal in turn.
+// Gives the position reached.
+chess::Position replay(const nlohmann::ordered_json& lesson) {
+    chess::Position pos = chess::Position::from_fen(lesson.at("fen").get<std::string>());
+    for (const auto& step : lesson.at("steps")) {
+        for (const char* key : {"move", "auto"}) {
+            if (!step.contains(key)) continue;
+            auto move = pos.parse_uci(step[key].get<std::string>());
+            EXPECT_TRUE(move) << step[key] << " in " << pos.fen();
+            if (!move) return pos;
+            pos.push(*move);
+        }
+    }
+    return pos;
+}
+
+std::vector<std::string> split_san(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string t; in >> t;) out.push_back(t);
+    return out;
+}
+
+}  // namespace
+
+TEST(OpeningNames, FileNameForm) {
+    const std::pair<const char*, const char*> CASES[] = {
+        {"Défense est-indienne", "défense_est_indienne"},
+        {"Gambit de l'éléphant", "gambit_de_l_éléphant"},
+        {"avec ...d6", "avec____d6"},
+        {"ligne Bb4+", "ligne_bb4_"},
+        {"Ouverture Réti", "ouverture_réti"},
+        {"ÉTÉ Ø Ć", "été_ø_ć"},
+        {"attaque 150", "attaque_150"},
+        {"gambit « Kling et Horwitz »", "gambit___kling_et_horwitz__"},
+    };
+    for (const auto& [text, expected] : CASES) EXPECT_EQ(name_form(text), expected) << text;
+    EXPECT_EQ(folder_name({"Attaque est-indienne", "avec Bf5"}), "attaque_est_indienne__avec_bf5");
+    EXPECT_EQ(file_name({"Défense sicilienne"}, {}), "défense_sicilienne.json");
+    EXPECT_EQ(file_name({"Défense sicilienne"}, {"variante Najdorf", "attaque anglaise"}),
+              "défense_sicilienne__variante_najdorf__attaque_anglaise.json");
+    EXPECT_EQ(capitalize_first("échec"), "Échec");
+    EXPECT_EQ(to_lower("Défense ÉCOSSAISE"), "défense écossaise");
+}
+
+TEST(OpeningNames, FamilyTableHasOneFrenchNameAndFolderPerFamily) {
+    std::set<std::string> french, folders;
+    for (const Family& family : families()) {
+        EXPECT_EQ(find_family(family.english), &family);
+        EXPECT_TRUE(french.insert(std::string(family.french)).second) << family.french;
+        EXPECT_TRUE(folders.insert(folder_name(split_parts(family.french))).second) << family.french;
+    }
+    EXPECT_EQ(find_family("Sicilian"), nullptr);
+    const std::pair<const char*, const char*> USUAL[] = {
+        {"Sicilian Defense", "Défense sicilienne"},
+        {"Ruy Lopez", "Partie espagnole"},
+        {"Italian Game", "Partie italienne"},
+        {"French Defense", "Défense française"},
+        {"Queen's Gambit Declined", "Gambit dame refusé"},
+        {"English Opening", "Ouverture anglaise"},
+        {"King's Indian Defense", "Défense est-indienne"},
+        {"King's Gambit", "Gambit du roi"},
+    };
+    for (const auto& [english, expected] : USUAL) {
+        ASSERT_NE(find_family(english), nullptr) << english;
+        EXPECT_EQ(find_family(english)->french, expected);
+    }
+}
+
+TEST(OpeningNames, VariationsTranslateByRule) {
+    const TitleCase CASES[] = {
+        {"Sicilian Defense", "Défense sicilienne"},
+        {"Sicilian Defense: Najdorf Variation, English Attack",
+         "Défense sicilienne : variante Najdorf, attaque anglaise"},
+        {"Queen's Gambit Declined: Exchange Variation", "Gambit dame refusé : variante d'échange"},
+        {"Italian Game: Two Knights Defense, Main Line",
+         "Partie italienne : défense des deux cavaliers, ligne principale"},
+        {"French Defense: Classical Variation", "Défense française : variante classique"},
+        {"Sicilian Defense: Dragon Variation, Yugoslav Attack",
+         "Défense sicilienne : variante du dragon, attaque yougoslave"},
+        // An adjective alone agrees with what precedes it.
+        {"Sicilian Defense: Closed", "Défense sicilienne : fermée"},
+        {"King's Gambit Accepted: Bishop's Gambit, Classical Defense, Closed",
+         "Gambit du roi accepté : gambit du fou, défense classique, fermée"},
+        {"King's Gambit Accepted: Bishop's Gambit, Closed", "Gambit du roi accepté : gambit du fou, fermé"},
+        // Accepted and declined agree with their noun, wherever English puts them.
+        {"Sicilian Defense: Smith-Morra Gambit Accepted", "Défense sicilienne : gambit Smith-Morra accepté"},
+        {"Sicilian Defense: Smith-Morra Gambit Declined", "Défense sicilienne : gambit Smith-Morra refusé"},
+        {"Réti Opening: Réti Accepted", "Ouverture Réti : Réti acceptée"},
+        {"Sicilian Defense: Najdorf Variation, Poisoned Pawn Variation Declined",
+         "Défense sicilienne : variante Najdorf, variante du pion empoisonné refusée"},
+        // Adjectives after their noun, the nearest first; some before it.
+        {"English Opening: King's English Variation, Reversed Closed Sicilian",
+         "Ouverture anglaise : variante anglaise du roi, sicilienne fermée inversée"},
+        {"Benoni Defense: Old Benoni", "Défense Benoni : ancienne Benoni"},
+        // Nouns as complements, with their own adjectives and names.
+        {"Sicilian Defense: Alapin Variation, Smith-Morra Declined",
+         "Défense sicilienne : variante Alapin, Smith-Morra refusée"},
+        {"Alekhine Defense: Four Pawns Attack", "Défense Alekhine : attaque des quatre pions"},
+        {"Sicilian Defense: Wing Gambit", "Défense sicilienne : gambit de l'aile"},
+        {"Nimzo-Indian Defense: Hübner Variation, Rubinstein Variation",
+         "Défense nimzo-indienne : variante Hübner, variante Rubinstein"},
+        {"Slav Defense: Quiet Variation, Pin Defense", "Défense slave : variante calme, défense du clouage"},
+        {"Ruy Lopez: Exchange Variation, Alekhine Variation",
+         "Partie espagnole : variante d'échange, variante Alekhine"},
+        {"French Defense: Tarrasch Variation, Closed Variation, Main Line",
+         "Défense française : variante Tarrasch, variante fermée, ligne principale"},
+        {"Queen's Gambit Declined: Semi-Slav, Accelerated Move Order",
+         "Gambit dame refusé : semi-slave, ordre de coups accéléré"},
+        {"Modern Defense: Pterodactyl Variation", "Défense moderne : variante du ptérodactyle"},
+        {"Scotch Game: Hanneken Variation", "Partie écossaise : variante Hanneken"},
+        // Possessives, places, articles, names written the French way.
+        {"King's Gambit Declined: Keene's Defense", "Gambit du roi refusé : défense de Keene"},
+        {"King's Gambit Declined: Keene Defense", "Gambit du roi refusé : défense Keene"},
+        {"Caro-Kann Defense: Hillbilly Attack", "Défense Caro-Kann : attaque du péquenaud"},
+        {"Nimzo-Indian Defense: Hedgehog System", "Défense nimzo-indienne : système du hérisson"},
+        {"Indian Defense: Budapest Gambit Accepted", "Défense indienne : gambit de Budapest accepté"},
+        {"Queen's Gambit Declined: Semi-Slav, Moscow Variation",
+         "Gambit dame refusé : semi-slave, variante de Moscou"},
+        {"Grob Opening: The Whale", "Ouverture Grob : la baleine"},
+        {"Grob Opening: The Squirrel", "Ouverture Grob : l'écureuil"},
+        {"King's Gambit Accepted: Muzio Gambit, Kling and Horwitz Counterattack",
+         "Gambit du roi accepté : gambit Muzio, contre-attaque Kling et Horwitz"},
+        {"Queen's Indian Defense: Spassky System3", "Défense ouest-indienne : système Spassky 3"},
+        // Moves stay as written; ", with" becomes ", avec".
+        {"English Opening: King's English Variation, Four Knights Variation, Fianchetto Line, with ...d6",
+         "Ouverture anglaise : variante anglaise du roi, variante des quatre cavaliers, ligne du fianchetto, "
+         "avec ...d6"},
+        {"Philidor Defense: Lion Variation, Lion's Claw, with Bc4 and h6",
+         "Défense Philidor : variante du lion, griffe du lion, avec Bc4 et h6"},
+        {"Queen's Indian Defense, with e3, Bb4+ Line", "Défense ouest-indienne, avec e3, ligne Bb4+"},
+    };
+    for (const auto& c : CASES) {
+        std::set<std::string> untranslated;
+        EXPECT_EQ(title_of(c.name, untranslated), c.title);
+        EXPECT_TRUE(untranslated.empty()) << c.name << ": " << *untranslated.begin();
+    }
+}
+
+TEST(OpeningNames, UnknownWordsAreKeptAndReported) {
+    std::set<std::string> untranslated;
+    EXPECT_EQ(title_of("Sicilian Defense: Zorblax Variation, Quickly Attack", untranslated),
+              "Défense sicilienne : variante Zorblax, attaque Quickly");
+    EXPECT_EQ(untranslated, (std::set<std::string>{"Quickly", "Zorblax"}));
+    untranslated.clear();
+    EXPECT_EQ(title_of("French Defense: Anti-Zorblax", untranslated), "Défense française : anti-Zorblax");
+    EXPECT_EQ(untranslated, std::set<std::string>{"Zorblax"});
+}
+
+TEST(OpeningSource, MovesAndNames) {
+    EXPECT_EQ(pgn_moves("1. e4 c5 2. Nf3 d6 3.d4"),
+              (std::vector<std::string>{"e4", "c5", "Nf3", "d6", "d4"}));
+    EXPECT_EQ(normalize_name("Fianchetto Line, with .. d6, Be7"), "Fianchetto Line, with ...d6, Be7");
+}
+
+TEST(OpeningSource, ShortestLinePerNameFirstOnTie) {
+    fs::path dir = fs::temp_directory_path() / ("openings_source_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "a.tsv") << "eco\tname\tpgn\n"
+                                 << "B00\tA: X\t1. e4 e5 2. Nf3\n"
+                                 << "B01\tA: X\t1. e4 e5\n"
+                                 << "B02\tB\t1. d4\n";
+    std::ofstream(dir / "b.tsv") << "eco\tname\tpgn\n"
+                                 << "B03\tA: X\t1. d4 d5\n"
+                                 << "B04\tB\t1. c4\n";
+    std::ofstream(dir / "notes.txt") << "not read\n";
+    auto lines = read_source(dir);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].eco, "B01");
+    EXPECT_EQ(lines[0].san, (std::vector<std::string>{"e4", "e5"}));
+    EXPECT_EQ(lines[1].eco, "B02");
+
+    std::ofstream(dir / "c.tsv") << "eco\tname\tpgn\nC00\tonly two fields\n";
+    EXPECT_THROW(read_source(dir), std::runtime_error);
+    fs::remove_all(dir);
+    EXPECT_THROW(read_source(dir), std::runtime_error);
+}
+
+TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
+    auto white = make_lesson("Défense sicilienne : variante Najdorf", "B90",
+                             split_san("e4 c5 Nf3 d6 d4 cxd4 Nxd4 Nf6 Nc3 a6 Be3"));
+    EXPECT_EQ(white["category"], "ouverture");
+    EXPECT_EQ(white["eco"], "B90");
+    EXPECT_EQ(white["fen"], chess::STARTING_FEN);
+    ASSERT_EQ(white["steps"].size(), 6u);
+    EXPECT_EQ(white["steps"][1]["move"], "g1f3");
+    EXPECT_EQ(white["steps"][1]["auto"], "d7d6");
+    EXPECT_EQ(white["steps"][1]["msg"], "Bien joué : 2.Nf3. Les Noirs répondent 2...d6.");
+    EXPECT_EQ(white["steps"][3]["err"],
+              "Ce n'est pas le coup de la ligne. Indice : une prise avec un cavalier.");
+    EXPECT_FALSE(white["steps"][5].contains("auto"));
+    EXPECT_EQ(white["steps"][5]["msg"], "Bien joué : 6.Be3. Vous avez joué toute la ligne.");
+    std::string description = white["description"];
+    for (const char* piece : {"Vous jouez les Blancs", "B90", "Défense sicilienne : variante Najdorf",
+                              "1.e4 c5 2.Nf3 d6 3.d4 cxd4 4.Nxd4 Nf6 5.Nc3 a6 6.Be3."})
+        EXPECT_NE(description.find(piece), std::string::npos) << piece;
+    EXPECT_EQ(replay(white).fen(), "rnbqkb1r/1p2pppp/p2p1n2/8/3NP3/2N1B3/PPP2PPP/R2QKB1R b KQkq - 1 6");
+
+    auto black =
+        make_lesson("Partie espagnole : fermée", "C84", split_san("e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7"));
+    EXPECT_EQ(black["fen"], "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
+    ASSERT_EQ(black["steps"].size(), 5u);
+    EXPECT_EQ(black["steps"][0]["msg"], "Bien joué : 1...e5. Les Blancs répondent 2.Nf3.");
+    EXPECT_EQ(black["steps"][3]["auto"], "e1g1");
+    EXPECT_NE(black["description"].get<std::string>().find("Vous jouez les Noirs"), std::string::npos);
+    EXPECT_NE(black["description"].get<std::string>().find("Les Blancs ont déjà joué 1.e4"),
+              std::string::npos);
+    replay(black);
+
+    auto castle = make_lesson("t", "C00", split_san("e4 e5 Nf3 Nc6 Bc4 Bc5 O-O"));
+    EXPECT_EQ(castle["steps"][3]["err"],
+              "Ce n'est pas le coup de la ligne. Indice : c'est le moment de roquer.");
+    auto check = make_lesson("t", "C00", split_san("e4 e5 Bc4 Nc6 Bxf7+"));
+    EXPECT_EQ(check["steps"][2]["err"],
+              "Ce n'est pas le coup de la ligne. Indice : une prise avec un fou, qui donne échec.");
+    // No hint may carry the text that stops the runner from naming the expected move.
+    for (const auto* lesson : {&white, &black, &castle, &check})
+        for (const auto& step : (*lesson)["steps"])
+            EXPECT_EQ(step["err"].get<std::string>().find("ou de jouer"), std::string::npos);
+}
+
+TEST(OpeningLessons, AnUnderPromotionGoesToTheOtherSide) {
+    // White's last move makes a knight: the player takes Black and meets it as a reply.
+    auto lesson = make_lesson("t", "A00", split_san("h4 g5 hxg5 h5 g6 h4 g7 h3 gxh8=N"));
+    EXPECT_EQ(lesson["fen"], "rnbqkbnr/pppppppp/8/8/7P/8/PPPPPPP1/RNBQKBNR b KQkq - 0 1");
+    ASSERT_EQ(lesson["steps"].size(), 4u);
+    EXPECT_EQ(lesson["steps"][3]["move"], "h4h3");
+    EXPECT_EQ(lesson["steps"][3]["auto"], "g7h8n");
+    EXPECT_EQ(lesson["steps"][3]["msg"],
+              "Bien joué : 4...h3. Les Blancs répondent 5.gxh8=N. Vous avez joué toute la ligne.");
+    replay(lesson);
+    // A queen stays with the side that makes it.
+    auto queen = make_lesson("t", "A00", split_san("h4 g5 hxg5 h5 g6 h4 g7 h3 gxh8=Q"));
+    EXPECT_EQ(queen["steps"].back()["move"], "g7h8q");
+    // Both sides under-promote: no side can be played.
+    EXPECT_THROW(make_lesson("t", "A00", split_san("h4 g5 hxg5 h5 g6 h4 g7 h3 gxh8=N hxg2 Nf7 gxf1=N")),
+                 std::runtime_error);
+    EXPECT_THROW(make_lesson("t", "A00", split_san("e4 e4")), std::runtime_error);
+}
+
+// A family missing from the table, two names that would share a file, an illegal move: the
+// generator names every such fault and writes nothing.
+TEST(OpeningLibrary, FaultsOfTheSourceStopTheGenerator) {
+    fs::path dir = fs::temp_directory_path() / ("openings_faults_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto message_of = [&](const std::string& rows) {
+        std::ofstream(dir / "a.tsv") << "eco\tname\tpgn\n" << rows;
+        try {
+            build_library(dir);
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("no fault");
+    };
+    std::string message = message_of(
+        "B40\tSicilian Defense: Symmetric Variation\t1. e4 c5\n"
+        "B41\tSicilian Defense: Symmetrical Variation\t1. e4 c5 2. c4\n"
+        "A00\tMartian Opening\t1. e4\n"
+        "A01\tRuy Lopez\t1. e4 e5\n");
+    EXPECT_NE(message.find("family missing from the family table: Martian Opening"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("Sicilian Defense: Symmetric Variation and Sicilian Defense: Symmetrical "
+                           "Variation share the file "
+                           "défense_sicilienne/défense_sicilienne__variante_symétrique.json"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message_of("C00\tFrench Defense\t1. e4 e5 2. Ke3\n").find("illegal move Ke3"),
+              std::string::npos);
+    EXPECT_EQ(message_of("C00\tFrench Defense\t1. e4 e6\n"), "no fault");
+    fs::remove_all(dir);
+}
+
+// The committed library holds what the generator makes now from the source, byte for byte.
+TEST(OpeningLibrary, CommittedLibraryIsWhatTheGeneratorMakes) {
+    if (!fs::exists(SOURCE)) GTEST_SKIP() << "no opening collection at " << SOURCE;
+    Library library = build_library(SOURCE);
+    EXPECT_TRUE(library.untranslated.empty())
+        << library.untranslated.size() << " words, first " << *library.untranslated.begin();
+
+    // Every distinct name of the source has one file, every family one folder.
+    std::set<std::string> names, family_names;
+    for (const auto& file : fs::directory_iterator(SOURCE)) {
+        if (file.path().extension() != ".tsv") continue;
+        std::ifstream in(file.path());
+        std::string row;
+        std::getline(in, row);
+        while (std::getline(in, row)) {
+            std::string name = row.substr(row.find('\t') + 1);
+            name = name.substr(0, name.find('\t'));
+            names.insert(name);
+            family_names.insert(name.substr(0, name.find(": ")));
+        }
+    }
+    EXPECT_EQ(library.files.size(), names.size());
+    EXPECT_EQ(library.folders.size(), family_names.size());
+
+    // Written over a folder that holds a file of an older run and a file of another kind.
+    fs::path out = fs::temp_directory_path() / ("openings_library_" + std::to_string(::getpid()));
+    fs::remove_all(out);
+    fs::create_directories(out / "défense_sicilienne");
+    std::ofstream(out / "défense_sicilienne" / "ancienne_ligne.json") << "{}";
+    std::ofstream(out / "LISEZMOI.txt") << "gardé";
+    write_library(library, out);
+    EXPECT_FALSE(fs::exists(out / "défense_sicilienne" / "ancienne_ligne.json"));
+    EXPECT_TRUE(fs::exists(out / "LISEZMOI.txt"));
+
+    size_t committed = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(LIBRARY)) {
+        if (!entry.is_regular_file()) continue;
+        ++committed;
+        std::string relative = entry.path().lexically_relative(LIBRARY).generic_string();
+        auto it = library.files.find(relative);
+        if (it == library.files.end()) {
+            ADD_FAILURE() << "committed but not generated: " << relative;
+            continue;
+        }
+        EXPECT_EQ(read_file(entry.path()), it->second) << relative;
+        EXPECT_EQ(read_file(out / relative), it->second) << relative;
+    }
+    EXPECT_EQ(committed, library.files.size());
+    fs::remove_all(out);
+}
+
+// Every committed file follows the naming rule from its own title, and the tag search of the
+// browser finds the Dragon lines of the Sicilian with "sicilienne dragon".
+TEST(OpeningLibrary, EveryFileIsNamedAfterItsTitle) {
+    ASSERT_TRUE(fs::is_directory(LIBRARY));
+    size_t files = 0, dragons = 0;
+    std::set<std::string> folders;
+    for (const auto& folder : fs::directory_iterator(LIBRARY)) {
+        ASSERT_TRUE(folder.is_directory()) << folder.path();
+        std::string folder_text = folder.path().filename().string();
+        folders.insert(folder_text);
+        for (const auto& file : fs::directory_iterator(folder.path())) {
+            ++files;
+            std::string name = file.path().filename().string();
+            auto lesson = nlohmann::ordered_json::parse(read_file(file.path()));
+            std::string title = lesson.at("title");
+            size_t colon = title.find(" : ");
+            std::vector<std::string> family_parts = split_parts(title.substr(0, colon));
+            std::vector<std::string> parts;
+            if (colon != std::string::npos) parts = split_parts(title.substr(colon + 3));
+            EXPECT_EQ(folder_name(family_parts), folder_text) << title;
+            EXPECT_EQ(file_name(family_parts, parts), name) << title;
+            EXPECT_EQ(name.rfind(folder_text, 0), 0u) << name;
+            EXPECT_EQ(name_form(name.substr(0, name.size() - 5)), name.substr(0, name.size() - 5)) << name;
+            EXPECT_EQ(lesson.at("category"), "ouverture") << name;
+            std::string lower = to_lower(title);
+            if (lower.find("sicilienne") != std::string::npos && lower.find("dragon") != std::string::npos)
+                ++dragons;
+        }
+    }
+    EXPECT_GT(files, 0u);
+    EXPECT_GT(dragons, 0u);
+    EXPECT_TRUE(folders.count("défense_sicilienne"));
+    EXPECT_TRUE(fs::exists(LIBRARY / "défense_sicilienne" / "défense_sicilienne__variante_du_dragon.json"));
+}

@@ -1,0 +1,125 @@
+#include "openings/lesson.hpp"
+
+#include <stdexcept>
+
+#include "chess/position.hpp"
+
+namespace openings {
+namespace {
+
+struct Ply {
+    chess::Move move;
+    std::string san;
+    chess::PieceType piece;
+    bool capture;
+    bool check;
+    bool castling;
+};
+
+std::vector<Ply> replay(const std::vector<std::string>& san) {
+    chess::Position pos;
+    std::vector<Ply> plies;
+    for (const std::string& text : san) {
+        auto move = pos.parse_san(text);
+        if (!move) throw std::runtime_error("illegal move " + text + " in " + pos.fen());
+        Ply ply{*move, pos.san(*move), pos.piece_at(move->from())->type, false, false, false};
+        ply.capture =
+            pos.piece_at(move->to()).has_value() ||
+            (ply.piece == chess::PAWN && chess::file_of(move->from()) != chess::file_of(move->to()));
+        ply.castling = ply.piece == chess::KING && chess::square_distance(move->from(), move->to()) == 2;
+        pos.push(*move);
+        ply.check = pos.is_check();
+        plies.push_back(std::move(ply));
+    }
+    return plies;
+}
+
+// "3.d4" for White's third move, "2...d6" for Black's second.
+std::string label(const std::vector<Ply>& plies, size_t i) {
+    return std::to_string(i / 2 + 1) + (i % 2 == 0 ? "." : "...") + plies[i].san;
+}
+
+std::string whole_line(const std::vector<Ply>& plies) {
+    std::string out;
+    for (size_t i = 0; i < plies.size(); ++i) {
+        if (i) out += ' ';
+        if (i % 2 == 0) out += std::to_string(i / 2 + 1) + ".";
+        out += plies[i].san;
+    }
+    return out;
+}
+
+// A hint that names the kind of move without giving it away.
+std::string hint(const Ply& ply) {
+    static const char* const WITH[] = {"",         "un pion", "un cavalier", "un fou",
+                                       "une tour", "la dame", "le roi"};
+    static const char* const OF[] = {"", "pion", "cavalier", "fou", "tour", "dame", "roi"};
+    std::string text = "Ce n'est pas le coup de la ligne. Indice : ";
+    if (ply.castling)
+        text += "c'est le moment de roquer";
+    else if (ply.capture)
+        text += std::string("une prise avec ") + WITH[ply.piece];
+    else
+        text += std::string("un coup de ") + OF[ply.piece];
+    if (ply.check && !ply.castling) text += ", qui donne échec";
+    return text + ".";
+}
+
+bool under_promotes(const std::vector<Ply>& plies, size_t parity) {
+    for (size_t i = parity; i < plies.size(); i += 2) {
+        chess::PieceType p = plies[i].move.promotion();
+        if (p != chess::NO_PIECE_TYPE && p != chess::QUEEN) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+nlohmann::ordered_json make_lesson(const std::string& title, const std::string& eco,
+                                   const std::vector<std::string>& san) {
+    std::vector<Ply> plies = replay(san);
+    if (plies.empty()) throw std::runtime_error("no move in " + title);
+    size_t side = (plies.size() - 1) % 2;  // 0: White, 1: Black
+    if (under_promotes(plies, side)) side = 1 - side;
+    if (under_promotes(plies, side) || side >= plies.size())
+        throw std::runtime_error("no side of " + title + " can be played without an under-promotion");
+    const char* player = side == 0 ? "les Blancs" : "les Noirs";
+    const char* opponent = side == 0 ? "Les Noirs" : "Les Blancs";
+
+    chess::Position start;
+    if (side == 1) start.push(plies[0].move);
+
+    std::string description = title + " (code ECO " + eco + "). Vous jouez " + player +
+                              ". La ligne complète : " + whole_line(plies) + ".";
+    if (side == 1)
+        description +=
+            " Les Blancs ont déjà joué " + label(plies, 0) + " ; à vous de jouer la suite, coup par coup.";
+    else
+        description += " À vous de jouer, coup par coup : les Noirs répondent à chacun de vos coups.";
+
+    nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+    for (size_t i = side; i < plies.size(); i += 2) {
+        nlohmann::ordered_json step;
+        step["move"] = plies[i].move.uci();
+        std::string msg = "Bien joué : " + label(plies, i) + ".";
+        if (i + 1 < plies.size()) {
+            step["auto"] = plies[i + 1].move.uci();
+            msg.append(" ").append(opponent).append(" répondent ").append(label(plies, i + 1)).append(".");
+        }
+        if (i + 2 >= plies.size()) msg += " Vous avez joué toute la ligne.";
+        step["msg"] = msg;
+        step["err"] = hint(plies[i]);
+        steps.push_back(std::move(step));
+    }
+
+    nlohmann::ordered_json lesson;
+    lesson["title"] = title;
+    lesson["category"] = "ouverture";
+    lesson["eco"] = eco;
+    lesson["description"] = description;
+    lesson["fen"] = start.fen();
+    lesson["steps"] = std::move(steps);
+    return lesson;
+}
+
+}  // namespace openings

@@ -1,0 +1,33 @@
+// The whole opening library: one folder per family, one lesson file per line.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace openings {
+
+struct Library {
+    std::map<std::string, std::string> files;  // "défense_sicilienne/défense_sicilienne.json" → content
+    std::set<std::string> folders;             // the family folders
+    std::set<std::string> untranslated;        // English words left as they were, not proper names
+};
+
+// The folder of a family and the file name of one of its lines, from the French names' parts:
+// the family's main line is named like the folder and each part adds "__" and its own name.
+std::string folder_name(const std::vector<std::string>& family_parts);
+std::string file_name(const std::vector<std::string>& family_parts, const std::vector<std::string>& parts);
+
+// Builds the library from the source collection in `source_folder`. Throws std::runtime_error
+// on a family missing from the family table, two lines that get the same file name, two families
+// that get the same folder, or a line that cannot be replayed.
+Library build_library(const std::filesystem::path& source_folder);
+
+// Writes the library under `folder` (made when missing) and removes the .json files of its
+// family folders that the library no longer holds, and the folders that this leaves empty.
+// Nothing else is touched. Throws std::runtime_error when a file cannot be written.
+void write_library(const Library& library, const std::filesystem::path& folder);
+
+}  // namespace openings

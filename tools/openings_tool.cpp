@@ -1,0 +1,27 @@
+// Makes the opening library: reads the opening lines of the source collection and writes one
+// French lesson file per line under the output folder, one folder per family.
+//   openings_tool <source folder> [<output folder>, default data/lessons/openings]
+// Prints the numbers of families and lines, and every English word it could not translate.
+#include <exception>
+#include <iostream>
+
+#include "openings/library.hpp"
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: " << argv[0] << " <source folder> [<output folder>]\n";
+        return 2;
+    }
+    try {
+        openings::Library library = openings::build_library(argv[1]);
+        openings::write_library(library, argc == 3 ? argv[2] : "data/lessons/openings");
+        std::cout << "families: " << library.folders.size() << "\n"
+                  << "lines: " << library.files.size() << "\n"
+                  << "untranslated words: " << library.untranslated.size() << "\n";
+        for (const std::string& word : library.untranslated) std::cout << "  " << word << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "openings_tool: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
