@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gfx/font.hpp"
+#include "practice_manager.hpp"
 #include "settings_manager.hpp"
 #include "shell/frame_clock.hpp"
 #include "shell/loop_state.hpp"
@@ -26,6 +27,7 @@ struct App {
     std::unique_ptr<SDL_Window, WindowCloser> window;
     SDL_Surface* screen = nullptr;  // the window's surface; owned by SDL, acquired again on resize
     FrameClock clock;
+    std::unique_ptr<PracticeManager> practice;
 
     gfx::FontPtr font_title;  // "Segoe UI" 28 bold: titles, banners, large labels
     gfx::FontPtr font_text;   // "Segoe UI" 18: every other text

@@ -88,8 +88,13 @@ bool startup(App& app, const std::string& settings_file) {
     // 10. The game on the standard starting position.
     s.game = GameLogic();
 
-    // 11-15. The board view, the engine analyzer, the lessons and the practice challenges are
-    // built here, in this order, as they join the program.
+    // 11-13. The board view, the engine analyzer and the lessons are built here, in this order,
+    // as they join the program.
+
+    // 14. The practice challenges.
+    app.practice = std::make_unique<PracticeManager>();
+
+    // 15. The start-up lesson is asked for here once the lessons are part of the program.
 
     // 16. The two fonts of the screens.
     app.font_title = gfx::get_font(UI_FONT_FAMILY, 28, true);
@@ -107,6 +112,21 @@ bool startup(App& app, const std::string& settings_file) {
     s.wrapped_lines.clear();
     app.running = true;
     return true;
+}
+
+int run_program(App& app, void (*frame)(App&), const std::string& settings_file) {
+    int status = 0;
+    try {
+        if (startup(app, settings_file)) {
+            while (app.running) frame(app);
+        } else {
+            status = 1;
+        }
+    } catch (...) {
+        status = 1;
+    }
+    shutdown(app);
+    return status;
 }
 
 void shutdown(App& app) {

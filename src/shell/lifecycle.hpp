@@ -19,6 +19,11 @@ bool startup(App& app, const std::string& settings_file = "settings.json");
 // call after a failed or partial start-up, and more than once.
 void shutdown(App& app);
 
+// The whole run: start-up, the frame loop (`frame` runs one frame), and the shutdown steps,
+// which run whatever ends the loop, an exception included. 0 after a quit request, 1 when the
+// program could not start or the loop ended on an error.
+int run_program(App& app, void (*frame)(App&), const std::string& settings_file = "settings.json");
+
 // The X11 id of the window, or 0 when the window is not an X11 window.
 unsigned long native_window_id(App& app);
 

@@ -6,16 +6,5 @@
 
 int main() {
     shell::App app;
-    int status = 0;
-    try {
-        if (shell::startup(app)) {
-            shell::run_loop(app);
-        } else {
-            status = 1;
-        }
-    } catch (...) {
-        status = 1;
-    }
-    shell::shutdown(app);
-    return status;
+    return shell::run_program(app, shell::run_frame);
 }

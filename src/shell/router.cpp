@@ -105,8 +105,4 @@ void run_frame(App& app) {
     app.clock.tick();
 }
 
-void run_loop(App& app) {
-    while (app.running) run_frame(app);
-}
-
 }  // namespace shell

@@ -28,7 +28,4 @@ void draw_screen(App& app);
 // the loop at 60 frames per second at most.
 void run_frame(App& app);
 
-// Runs frames while `running` is true at the end of a frame.
-void run_loop(App& app);
-
 }  // namespace shell

@@ -1,0 +1,71 @@
+// Draws each screen of the shell for a few hundred frames into the off-screen window surface of SDL's
+// dummy driver (900 × 650) and prints the mean time per frame (goal: under 2 ms for every screen).
+// The first frame of each screen, which renders its texts into the cache, is timed on its own.
+// The program's CPU use while it idles on the home menu is measured by shell_idle_cpu.sh.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "shell/app.hpp"
+#include "shell/lifecycle.hpp"
+#include "shell/router.hpp"
+
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int FRAMES = 500;
+
+struct Screen {
+    const char* name;
+    shell::ScreenState state;
+    bool saved_game;
+    int scroll;
+};
+
+double ms_since(steady_clock::time_point t0) { return duration<double, std::milli>(steady_clock::now() - t0).count(); }
+
+}  // namespace
+
+int main() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const fs::path folder = fs::temp_directory_path() / ("tavlinor-bench-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const Screen screens[] = {
+        {"home menu", shell::STATE_MENU, false, 0},
+        {"home menu, saved game", shell::STATE_MENU, true, 0},
+        {"rules", shell::STATE_RULES, false, 0},
+        {"rules, scrolled 90 px", shell::STATE_RULES, false, 90},
+        {"documentation", shell::STATE_DOCS, false, 0},
+    };
+    int status = 0;
+    std::printf("%-24s %12s %14s\n", "screen (900 x 650)", "first frame", "mean / frame");
+    for (const Screen& screen : screens) {
+        const fs::path settings = folder / "settings.json";
+        std::ofstream(settings) << (screen.saved_game ? R"({"saved_game": {"fen": "8/8/8/8/8/8/8/K1k5 w - - 0 1"}})"
+                                                      : "{}");
+        shell::App app;
+        if (!shell::startup(app, settings.string())) {
+            std::fprintf(stderr, "the graphics layer did not start\n");
+            status = 1;
+            break;
+        }
+        app.state.current_state = screen.state;
+        app.state.rules_scroll = screen.scroll;
+        auto t0 = steady_clock::now();
+        shell::draw_screen(app);
+        const double first = ms_since(t0);
+        t0 = steady_clock::now();
+        for (int i = 0; i < FRAMES; ++i) shell::draw_screen(app);
+        const double mean = ms_since(t0) / FRAMES;
+        std::printf("%-24s %9.3f ms %11.3f ms%s\n", screen.name, first, mean, mean < 2.0 ? "" : "  (over 2 ms)");
+        shell::shutdown(app);
+    }
+    fs::remove_all(folder);
+    return status;
+}

@@ -1,0 +1,96 @@
+// The whole run on SDL's dummy driver: the shutdown steps store the window size whatever ends the
+// frame loop (a quit request, an error in a frame), and a failed start-up ends cleanly.
+#include "shell/lifecycle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "settings_manager.hpp"
+#include "shell/app.hpp"
+#include "shell/router.hpp"
+#include "support/temp_cwd.hpp"
+
+using namespace shell;
+
+namespace {
+
+const char* KEYS[] = {"width", "height", "x", "y", "difficulty", "player_elo", "show_legal_moves",
+                      "play_as_black", "saved_game", "completed_lessons"};
+
+// Holds the ten keys in their order, with the size 700 × 500 and the other values as they were.
+void expect_stored_size(const std::string& extra_key = "") {
+    SettingsManager stored("settings.json");
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : stored.settings.items()) keys.push_back(key);
+    std::vector<std::string> want(std::begin(KEYS), std::end(KEYS));
+    if (!extra_key.empty()) want.push_back(extra_key);
+    EXPECT_EQ(keys, want);
+    EXPECT_EQ(stored.get_int("width", 0), 700);
+    EXPECT_EQ(stored.get_int("height", 0), 500);
+    // The dummy driver has no X11 window: the position is not probed and stays as it was.
+    EXPECT_EQ(stored.get_int("x", 0), 100);
+    EXPECT_EQ(stored.get_int("difficulty", 0), 4);
+}
+
+void resize_window(App& app) {
+    SDL_SetWindowSize(app.window.get(), 700, 500);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle_event(app, e);
+}
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        write_file_bytes("settings.json", R"({"difficulty": 4, "theme": "sombre"})");
+    }
+    TempCwd cwd;
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, QuitRequestRunsTheShutdownSteps) {
+    App app;
+    const int status = run_program(app, [](App& a) {
+        resize_window(a);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        run_frame(a);
+    });
+    EXPECT_EQ(status, 0);
+    expect_stored_size("theme");
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    EXPECT_FALSE(app.window);
+    EXPECT_EQ(std::getenv("SDL_VIDEO_WINDOW_POS"), nullptr);
+}
+
+TEST_F(Lifecycle, ErrorInAFrameStillRunsTheShutdownSteps) {
+    App app;
+    const int status = run_program(app, [](App& a) {
+        resize_window(a);
+        throw std::runtime_error("a frame failed");
+    });
+    EXPECT_EQ(status, 1);
+    expect_stored_size("theme");
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+TEST_F(Lifecycle, StartUpRemovesTheWindowPositionVariable) {
+    setenv("SDL_VIDEO_WINDOW_POS", "10,10", 1);
+    App app;
+    ASSERT_TRUE(startup(app));
+    EXPECT_EQ(std::getenv("SDL_VIDEO_WINDOW_POS"), nullptr);
+    shutdown(app);
+    shutdown(app);  // a second shutdown finds nothing left to do
+}
+
+TEST_F(Lifecycle, GraphicsThatCannotStartEndTheRunCleanly) {
+    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+    App app;
+    EXPECT_EQ(run_program(app, run_frame), 1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    EXPECT_EQ(read_file_bytes("settings.json"), R"({"difficulty": 4, "theme": "sombre"})");
+}

@@ -1,0 +1,139 @@
+// End to end: the real program under Xvfb, driven with xdotool like a person with a mouse, seen
+// through screenshots. The home menu's buttons, the rules screen and back, a right click, a resize,
+// and the window geometry stored in settings.json after "Quitter" or after closing the window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "child_process.hpp"
+#include "settings_manager.hpp"
+#include "support/pixels.hpp"
+#include "support/temp_cwd.hpp"
+#include "support/x_session.hpp"
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr Rgb BACKGROUND{33, 37, 43};
+constexpr Rgb FILL{70, 80, 100};
+constexpr Rgb OUTLINE{200, 200, 200};
+const std::string CAPTION = "Tavlinor - Phases 2 & 3";
+
+class ShellWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(x.ok()) << "Xvfb could not be started"; }
+
+    // Starts build/tavlinor in the temporary folder and waits for its window.
+    void start(const std::optional<std::string>& settings = std::nullopt) {
+        if (settings) write_file_bytes(cwd.path() / "settings.json", *settings);
+        app = std::make_unique<BackgroundProcess>(std::vector<std::string>{TAVLINOR_BINARY_DIR "/tavlinor"},
+                                                  cwd.path());
+        ASSERT_TRUE(app->started());
+        auto id = find_window(CAPTION, seconds(15));
+        ASSERT_TRUE(id.has_value()) << "no window titled " << CAPTION;
+        window = *id;
+    }
+
+    // Moves the pointer to (x, y) in the window and presses and releases `button` there.
+    void click(int x, int y, int button = 1) {
+        ChildResult r = run_child_process({"xdotool", "mousemove", "--window", std::to_string(window),
+                                           std::to_string(x), std::to_string(y), "click", std::to_string(button)});
+        ASSERT_TRUE(r.succeeded()) << r.output;
+    }
+
+    // Takes screenshots until `shown` holds for one (the program draws at its own pace).
+    bool wait_for(const std::function<bool(SDL_Surface*)>& shown, milliseconds timeout = milliseconds(5000)) {
+        const auto deadline = steady_clock::now() + timeout;
+        do {
+            gfx::SurfacePtr shot = screenshot(window);
+            if (shot && shown(shot.get())) return true;
+            std::this_thread::sleep_for(milliseconds(50));
+        } while (steady_clock::now() < deadline);
+        return false;
+    }
+
+    // The stored settings once the program has ended.
+    SettingsManager stored() { return SettingsManager((cwd.path() / "settings.json").string()); }
+
+    XSession x;
+    TempCwd cwd;
+    std::unique_ptr<BackgroundProcess> app;
+    unsigned long window = 0;
+};
+
+// The home menu of a window `width` wide: five buttons at x = width / 2 − 150, 300 × 50, from y = 180
+// every 60 pixels, outlined and filled, on the background.
+bool home_menu(SDL_Surface* s, int width, int height) {
+    if (s->w != width || s->h != height) return false;
+    const int x = width / 2 - 150;
+    for (int y : {180, 240, 300, 360, 420}) {
+        const int mid = y + 25;
+        if (pixel_at(s, x, mid) != OUTLINE || pixel_at(s, x + 4, mid) != FILL || pixel_at(s, x + 299, mid) != OUTLINE ||
+            pixel_at(s, x - 2, mid) != BACKGROUND) {
+            return false;
+        }
+    }
+    return pixel_at(s, x + 4, 485) == BACKGROUND && pixel_at(s, 5, 5) == BACKGROUND;
+}
+
+bool home_menu_900(SDL_Surface* s) { return home_menu(s, 900, 650); }
+
+// The rules screen: "RETOUR" (350, 580, 200, 40) and no menu button.
+bool rules_screen(SDL_Surface* s) {
+    return pixel_at(s, 353, 600) == FILL && pixel_at(s, 547, 600) == FILL && pixel_at(s, 300, 205) == BACKGROUND &&
+           pixel_at(s, 300, 445) == BACKGROUND;
+}
+
+}  // namespace
+
+TEST_F(ShellWindow, MenuRulesAndQuitStoreTheWindowGeometry) {
+    start();
+    ASSERT_TRUE(wait_for(home_menu_900));
+
+    click(450, 325);  // "Règles du Jeu"
+    ASSERT_TRUE(wait_for(rules_screen));
+    click(450, 600);  // "RETOUR"
+    ASSERT_TRUE(wait_for(home_menu_900));
+
+    click(450, 325, 3);  // a right click acts like a left click
+    ASSERT_TRUE(wait_for(rules_screen));
+    click(450, 600, 2);  // and so does a middle click
+    ASSERT_TRUE(wait_for(home_menu_900));
+
+    const auto pos = window_position(window);
+    ASSERT_TRUE(pos.has_value());
+    click(450, 445);  // "Quitter"
+    ASSERT_EQ(app->wait_exit(seconds(10)), 0);
+
+    SettingsManager s = stored();
+    ASSERT_EQ(s.settings.size(), 10u) << s.settings.dump();
+    EXPECT_EQ(s.get_int("width", 0), 900);
+    EXPECT_EQ(s.get_int("height", 0), 650);
+    EXPECT_EQ(s.get_int("x", -1), pos->first);
+    EXPECT_EQ(s.get_int("y", -1), pos->second);
+}
+
+TEST_F(ShellWindow, ClosingTheWindowAfterAResizeStoresTheNewSize) {
+    start(R"({"width": 800, "height": 600, "player_elo": 1234, "couleur": "bleu"})");
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return home_menu(s, 800, 600); }));
+
+    ChildResult r = run_child_process({"xdotool", "windowsize", std::to_string(window), "600", "500"});
+    ASSERT_TRUE(r.succeeded()) << r.output;
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return home_menu(s, 600, 500); }));
+
+    const auto pos = window_position(window);
+    ASSERT_TRUE(pos.has_value());
+    ASSERT_TRUE(request_window_close(window));
+    ASSERT_EQ(app->wait_exit(seconds(10)), 0);
+
+    SettingsManager s = stored();
+    EXPECT_EQ(s.get_int("width", 0), 600);
+    EXPECT_EQ(s.get_int("height", 0), 500);
+    EXPECT_EQ(s.get_int("x", -1), pos->first);
+    EXPECT_EQ(s.get_int("y", -1), pos->second);
+    EXPECT_EQ(s.get_int("player_elo", 0), 1234);
+    EXPECT_EQ(s.get_string("couleur", ""), "bleu");
+}

@@ -1,0 +1,157 @@
+#include "support/x_session.hpp"
+
+#include <SDL2/SDL_image.h>
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <regex>
+#include <thread>
+
+#include "child_process.hpp"
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+namespace {
+
+pid_t spawn(const std::vector<std::string>& argv, const fs::path& cwd) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+}  // namespace
+
+XSession::XSession() {
+    if (const char* d = std::getenv("DISPLAY")) _previous_display = d;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    _xvfb = fork();
+    if (_xvfb == 0) {
+        setpgid(0, 0);
+        // Descriptor 3 for Xvfb, open across exec (dup2 clears close-on-exec on its copy).
+        if (fds[1] == 3) {
+            fcntl(3, F_SETFD, 0);
+        } else {
+            dup2(fds[1], 3);
+        }
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    // Xvfb writes its display number once it accepts connections.
+    std::string number;
+    const auto deadline = steady_clock::now() + seconds(15);
+    while (_xvfb > 0 && number.find('\n') == std::string::npos && steady_clock::now() < deadline) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        char buffer[16];
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        number.append(buffer, std::size_t(n));
+    }
+    close(fds[0]);
+    if (number.empty() || number.find('\n') == std::string::npos) return;
+    display = ":" + number.substr(0, number.find('\n'));
+    setenv("DISPLAY", display.c_str(), 1);
+}
+
+XSession::~XSession() {
+    if (_xvfb > 0) {
+        kill(_xvfb, SIGTERM);
+        int status = 0;
+        waitpid(_xvfb, &status, 0);
+    }
+    if (_previous_display) {
+        setenv("DISPLAY", _previous_display->c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
+}
+
+BackgroundProcess::BackgroundProcess(const std::vector<std::string>& argv, const fs::path& cwd)
+    : _pid(spawn(argv, cwd)) {}
+
+BackgroundProcess::~BackgroundProcess() {
+    if (_pid <= 0 || _status) return;
+    kill(-_pid, SIGKILL);
+    int status = 0;
+    waitpid(_pid, &status, 0);
+}
+
+std::optional<int> BackgroundProcess::wait_exit(milliseconds timeout) {
+    if (_status || _pid <= 0) return _status;
+    const auto deadline = steady_clock::now() + timeout;
+    do {
+        int status = 0;
+        if (waitpid(_pid, &status, WNOHANG) == _pid) {
+            _status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+            return _status;
+        }
+        std::this_thread::sleep_for(milliseconds(20));
+    } while (steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+std::optional<unsigned long> find_window(const std::string& title, milliseconds timeout) {
+    const auto deadline = steady_clock::now() + timeout;
+    do {
+        ChildResult r = run_child_process({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+        if (r.succeeded() && !r.output.empty()) return std::stoul(r.output);
+        std::this_thread::sleep_for(milliseconds(100));
+    } while (steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+gfx::SurfacePtr screenshot(unsigned long window) {
+    const fs::path file = fs::temp_directory_path() / ("tavlinor-shot-" + std::to_string(getpid()) + ".png");
+    ChildResult r = run_child_process({"import", "-window", std::to_string(window), "png24:" + file.string()},
+                                      ChildRunOptions{milliseconds(5000)});
+    gfx::SurfacePtr image;
+    if (r.succeeded()) image.reset(IMG_Load(file.c_str()));
+    std::error_code ec;
+    fs::remove(file, ec);
+    return image;
+}
+
+bool request_window_close(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(display, window, False, NoEventMask, &event) != 0;
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent;
+}
+
+std::optional<std::pair<int, int>> window_position(unsigned long window) {
+    ChildResult r = run_child_process({"xwininfo", "-id", std::to_string(window)});
+    std::smatch x, y;
+    static const std::regex X_LINE(R"(Absolute upper-left X:\s+(-?\d+))"), Y_LINE(R"(Absolute upper-left Y:\s+(-?\d+))");
+    if (!r.succeeded() || !std::regex_search(r.output, x, X_LINE) || !std::regex_search(r.output, y, Y_LINE)) {
+        return std::nullopt;
+    }
+    return std::pair{std::stoi(x[1]), std::stoi(y[1])};
+}

@@ -1,0 +1,63 @@
+// End-to-end helpers: a private X display (Xvfb on a free display number),
+// programs started in the background, window lookup, screenshots and close requests.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gfx/surface.hpp"
+
+// A private Xvfb on a display number it finds free itself (-displayfd, so tests that run at the same
+// time never share a display or a pointer). It becomes DISPLAY for this process; at the end it is
+// stopped and DISPLAY is put back as it was.
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool ok() const { return !display.empty(); }
+    std::string display;
+
+private:
+    pid_t _xvfb = -1;
+    std::optional<std::string> _previous_display;
+};
+
+// A program running in the background in its own process group, ended (SIGKILL) when the object goes
+// if it is still running.
+class BackgroundProcess {
+public:
+    BackgroundProcess(const std::vector<std::string>& argv, const std::filesystem::path& cwd);
+    ~BackgroundProcess();
+    BackgroundProcess(const BackgroundProcess&) = delete;
+    BackgroundProcess& operator=(const BackgroundProcess&) = delete;
+
+    bool started() const { return _pid > 0; }
+    // The exit status once the program has ended by itself within `timeout`; none otherwise
+    // (still running, or ended by a signal: then -signal).
+    std::optional<int> wait_exit(std::chrono::milliseconds timeout);
+
+private:
+    pid_t _pid = -1;
+    std::optional<int> _status;
+};
+
+// The id of the visible window with exactly this title, waiting up to `timeout` for it to appear.
+std::optional<unsigned long> find_window(const std::string& title, std::chrono::milliseconds timeout);
+
+// A screenshot of the window (ImageMagick's import), or null.
+gfx::SurfacePtr screenshot(unsigned long window);
+
+// Sends the window the close request a window manager sends when its close box is used
+// (WM_PROTOCOLS / WM_DELETE_WINDOW).
+bool request_window_close(unsigned long window);
+
+// The "Absolute upper-left X/Y" that xwininfo reports for the window.
+std::optional<std::pair<int, int>> window_position(unsigned long window);
