@@ -31,6 +31,37 @@ void fill_span(SDL_Surface* target, int x0, int x1, int y, Uint32 pixel) {
     SDL_FillRect(target, &span, pixel);
 }
 
+// Half the size of an ARGB8888 image (odd edges dropped), each pixel the average of a 2 × 2
+// block weighted by alpha, so that transparent pixels lend no colour to the edges.
+SurfacePtr halve(SDL_Surface* from) {
+    const int w = from->w / 2, h = from->h / 2;
+    SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!half || SDL_LockSurface(from) != 0) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        const auto* top =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + 2 * y * from->pitch);
+        const auto* bottom =
+            reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(top) + from->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(half->pixels) + y * half->pitch);
+        for (int x = 0; x < w; ++x) {
+            const Uint32 block[4] = {top[2 * x], top[2 * x + 1], bottom[2 * x], bottom[2 * x + 1]};
+            Uint32 a = 0, r = 0, g = 0, b = 0;
+            for (Uint32 p : block) {
+                const Uint32 pa = p >> 24;
+                a += pa;
+                r += ((p >> 16) & 0xFF) * pa;
+                g += ((p >> 8) & 0xFF) * pa;
+                b += (p & 0xFF) * pa;
+            }
+            out[x] = a == 0 ? 0
+                            : ((a + 2) / 4) << 24 | ((r + a / 2) / a) << 16 | ((g + a / 2) / a) << 8 |
+                                  ((b + a / 2) / a);
+        }
+    }
+    SDL_UnlockSurface(from);
+    return half;
+}
+
 }  // namespace
 
 void fill_rect(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color) {
@@ -114,6 +145,14 @@ SurfacePtr scale_smooth(SDL_Surface* image, int width, int height) {
     if (image->format->format != SDL_PIXELFORMAT_ARGB8888) {
         source.reset(SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0));
         if (!source) return nullptr;
+        from = source.get();
+    }
+    // A bilinear filter reads only 2 × 2 source pixels per target pixel: to shrink by more than half
+    // without aliasing, the source is first halved (box filter) while it is twice the target or more.
+    while (from->w >= 2 * width && from->h >= 2 * height) {
+        SurfacePtr half = halve(from);
+        if (!half) return nullptr;
+        source = std::move(half);
         from = source.get();
     }
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -34,8 +34,9 @@ void fill_circle(SDL_Surface* target, int cx, int cy, int radius, SDL_Color colo
 // Copies `image` with its top-left corner at (x, y), blending by its alpha when it has one.
 void blit(SDL_Surface* target, SDL_Surface* image, int x, int y);
 
-// A filtered (bilinear) copy of `image` at exactly width × height pixels, in 32-bit ARGB with
-// alpha; null when a size is not positive or the copy cannot be made.
+// A filtered copy of `image` at exactly width × height pixels, in 32-bit ARGB with alpha: bilinear,
+// after halving the image with a box filter while it is at least twice the size asked; null when a
+// size is not positive or the copy cannot be made.
 SurfacePtr scale_smooth(SDL_Surface* image, int width, int height);
 
 }  // namespace gfx
