@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board_view.hpp"
 #include "gfx/font.hpp"
 #include "lesson_manager.hpp"
 #include "practice_manager.hpp"
@@ -29,6 +30,7 @@ struct App {
     std::unique_ptr<SDL_Window, WindowCloser> window;
     SDL_Surface* screen = nullptr;  // the window's surface; owned by SDL, acquired again on resize
     FrameClock clock;
+    std::unique_ptr<BoardView> view;
     std::unique_ptr<StockfishAnalyzer> analyzer;
     std::unique_ptr<LessonManager> lessons;
     std::unique_ptr<PracticeManager> practice;

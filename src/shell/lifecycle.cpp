@@ -30,6 +30,7 @@ void stop_graphics(App& app) {
     app.state.text_surf_cache.clear();
     app.font_title.reset();
     app.font_text.reset();
+    app.view.reset();  // holds images and a font of SDL_ttf
     app.screen = nullptr;
     app.window.reset();
     if (!app.graphics_up) return;
@@ -89,7 +90,8 @@ bool startup(App& app, const std::string& settings_file) {
     // 10. The game on the standard starting position.
     s.game = GameLogic();
 
-    // 11. The board view (on `screen` with BOARD_SIZE) is built here once it joins the program.
+    // 11. The board view, on `screen` with BOARD_SIZE.
+    app.view = std::make_unique<BoardView>(app.screen, s.BOARD_SIZE);
 
     // 12. The engine analyzer starts the engine process.
     app.analyzer = std::make_unique<StockfishAnalyzer>();

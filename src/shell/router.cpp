@@ -41,9 +41,12 @@ void handle_resize(App& app, int width, int height) {
     s.WIDTH = width;
     s.HEIGHT = height;
     s.BOARD_SIZE = calculate_sizes(width, height);
-    // The old surface is freed by SDL here; nothing may keep it past this point. The board view
-    // takes the new surface and size here (update_screen, then update_size) once it is built.
+    // The old surface is freed by SDL here; nothing may keep it past this point.
     app.screen = app.window ? SDL_GetWindowSurface(app.window.get()) : nullptr;
+    if (app.view) {
+        app.view->update_screen(app.screen);
+        app.view->update_size(s.BOARD_SIZE);
+    }
     s.last_message.reset();
     s.text_surf_cache.clear();
 }

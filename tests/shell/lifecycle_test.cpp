@@ -123,3 +123,16 @@ TEST_F(Lifecycle, StartUpLessonIsLoadedWhenItsFileIsThere) {
     EXPECT_EQ(app.state.current_state, STATE_MENU);
     shutdown(app);
 }
+
+TEST_F(Lifecycle, TheBoardViewFollowsTheWindowSurfaceAndSize) {
+    App app;
+    ASSERT_TRUE(startup(app));
+    ASSERT_TRUE(app.view);
+    EXPECT_EQ(app.view->screen, app.screen);
+    EXPECT_EQ(app.view->size, 590);  // 900 × 650
+    resize_window(app);
+    EXPECT_EQ(app.view->screen, app.screen);
+    EXPECT_EQ(app.view->size, calculate_sizes(700, 500));
+    EXPECT_EQ(app.view->square_size, (calculate_sizes(700, 500) - app.view->margin) / 8);
+    shutdown(app);
+}
