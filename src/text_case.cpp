@@ -135,6 +135,12 @@ std::string convert(std::string_view text, Mode mode) {
 
 }  // namespace
 
+bool is_valid_utf8(std::string_view text) {
+    for (std::size_t i = 0, length = 0; i < text.size(); i += length)
+        if (decode(text, i, length) == INVALID) return false;
+    return true;
+}
+
 std::string utf8_lower(std::string_view text) {
     return convert(text, Mode::LOWER);
 }

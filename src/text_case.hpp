@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// True when the whole text is well-formed UTF-8 (no overlong forms, no surrogates).
+bool is_valid_utf8(std::string_view text);
+
 // Every letter in lower case.
 std::string utf8_lower(std::string_view text);
 // Every letter in upper case, with the full mapping ("ß" becomes "SS").

@@ -7,45 +7,12 @@
 #include <string_view>
 
 #include "child_process.hpp"
+#include "text_case.hpp"
 
 namespace {
 
 // xwininfo prints about 1.5 KB; anything past this is not read.
 constexpr std::size_t MAX_PROBE_OUTPUT = 64 * 1024;
-
-bool is_valid_utf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto c = static_cast<unsigned char>(text[i]);
-        std::size_t extra;
-        char32_t code;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            auto b = static_cast<unsigned char>(text[i + k]);
-            if ((b & 0xC0) != 0x80) return false;
-            code = (code << 6) | (b & 0x3F);
-        }
-        static constexpr char32_t MIN_CODE[] = {0, 0x80, 0x800, 0x10000};
-        if (code < MIN_CODE[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 void report(const std::string& error) {
     std::cout << "Erreur lors de la récupération de la position de la fenêtre : " << error << std::endl;

@@ -34,3 +34,17 @@ TEST(TextCase, UpperLowerAndTitle) {
         EXPECT_EQ(utf8_title(c.text), c.title) << c.text;
     }
 }
+
+TEST(TextCase, ValidUtf8) {
+    const std::pair<std::string, bool> CASES[] = {
+        {"", true},
+        {"Défense sicilienne", true},
+        {"\xf0\x9f\x98\x80", true},   // four bytes
+        {"\xc3", false},              // cut short
+        {"\xc0\xaf", false},          // overlong
+        {"\xed\xa0\x80", false},      // a surrogate
+        {"\xf4\x90\x80\x80", false},  // past U+10FFFF
+        {"ab\xff", false},
+    };
+    for (const auto& [text, valid] : CASES) EXPECT_EQ(is_valid_utf8(text), valid) << text;
+}
