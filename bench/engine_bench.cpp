@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "stockfish_analyzer.hpp"
-#include "uci/child_process.hpp"
+#include "engine/stockfish_analyzer.hpp"
+#include "sys/child_process.hpp"
 
 namespace {
 

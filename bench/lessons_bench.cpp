@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "lesson_manager.hpp"
+#include "lessons/lesson_manager.hpp"
 
 namespace {
 

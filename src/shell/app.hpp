@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "board_view.hpp"
+#include "board/board_view.hpp"
+#include "engine/stockfish_analyzer.hpp"
 #include "gfx/font.hpp"
-#include "lesson_manager.hpp"
-#include "practice_manager.hpp"
-#include "settings_manager.hpp"
+#include "lessons/lesson_manager.hpp"
+#include "practice/practice_manager.hpp"
+#include "settings/settings_manager.hpp"
 #include "shell/frame_clock.hpp"
 #include "shell/loop_state.hpp"
-#include "shell/text_table.hpp"
-#include "stockfish_analyzer.hpp"
+#include "shell/widgets/text_table.hpp"
 
 namespace shell {
 

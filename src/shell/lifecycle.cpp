@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "shell/app.hpp"
-#include "shell/docs_screen.hpp"
+#include "shell/screens/docs_screen.hpp"
 
 namespace shell {
 

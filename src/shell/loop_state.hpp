@@ -11,11 +11,11 @@
 #include <variant>
 #include <vector>
 
+#include "board/game_logic.hpp"
 #include "chess/position.hpp"
-#include "game_logic.hpp"
+#include "engine/stockfish_analyzer.hpp"
 #include "gfx/text.hpp"
-#include "lesson_manager.hpp"
-#include "stockfish_analyzer.hpp"
+#include "lessons/lesson_manager.hpp"
 
 namespace shell {
 

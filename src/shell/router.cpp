@@ -1,13 +1,13 @@
 #include "shell/router.hpp"
 
-#include <algorithm>
-
 #include "shell/app.hpp"
-#include "shell/docs_screen.hpp"
-#include "shell/menu_screen.hpp"
-#include "shell/rules_screen.hpp"
-#include "shell/text_table.hpp"
-#include "shell/widgets.hpp"
+#include "shell/screen.hpp"
+#include "shell/screens/docs_screen.hpp"
+#include "shell/screens/lesson_browser_screen.hpp"
+#include "shell/screens/menu_screen.hpp"
+#include "shell/screens/play_screen.hpp"
+#include "shell/screens/rules_screen.hpp"
+#include "shell/screens/settings_screen.hpp"
 
 namespace shell {
 
@@ -22,19 +22,41 @@ int wheel_steps(const SDL_MouseWheelEvent& wheel) {
     return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
 }
 
-void handle_wheel(App& app, int steps) {
-    LoopState& s = app.state;
-    if (s.current_state == STATE_RULES) {
-        s.rules_scroll = scrolled(s.rules_scroll, steps);
-    } else if (s.current_state == STATE_DOCS) {
-        s.docs_scroll = scrolled(s.docs_scroll, steps);
-    } else if (s.show_lessons) {
+void handle_wheel(App& app, int steps, const ScreenTable& screens) {
+    const Screen& screen = screens.for_state(app.state);
+    if (screen.wheel) {
+        screen.wheel(app, steps);
+    } else if (app.state.show_lessons && screens.lesson_browser->wheel) {
         // The browser list moves, also behind other screens; its drawing bounds it from above.
-        s.menu_offset = std::max(0, s.menu_offset - 3 * steps);
+        screens.lesson_browser->wheel(app, steps);
     }
 }
 
 }  // namespace
+
+const Screen& ScreenTable::for_state(const LoopState& state) const {
+    switch (state.current_state) {
+        case STATE_MENU:
+            return state.show_lessons ? *lesson_browser : *home_menu;
+        case STATE_SETTINGS:
+            return *settings;
+        case STATE_RULES:
+            return *rules;
+        case STATE_DOCS:
+            return *docs;
+        case STATE_LESSON:
+        case STATE_FREE:
+        case STATE_PRACTICE:
+            break;
+    }
+    return *play;
+}
+
+const ScreenTable& screen_table() {
+    static const ScreenTable TABLE{&home_menu_screen(), &lesson_browser_screen(), &play_screen(),
+                                   &settings_screen(),  &rules_screen(),          &docs_screen()};
+    return TABLE;
+}
 
 void handle_resize(App& app, int width, int height) {
     LoopState& s = app.state;
@@ -52,65 +74,44 @@ void handle_resize(App& app, int width, int height) {
 }
 
 void handle_click(App& app, int mx, int my) {
-    switch (app.state.current_state) {
-        case STATE_MENU:
-            click_menu(app, mx, my);
-            break;
-        case STATE_RULES:
-            click_rules_screen(app, mx, my);
-            break;
-        case STATE_DOCS:
-            click_docs_screen(app, mx, my);
-            break;
-        case STATE_SETTINGS:  // the settings screen takes no clicks yet
-        case STATE_LESSON:
-        case STATE_FREE:
-        case STATE_PRACTICE:  // the play screen takes no clicks yet
-            break;
-    }
+    const Screen& screen = screen_table().for_state(app.state);
+    if (screen.click) screen.click(app, mx, my);
 }
 
 void handle_event(App& app, const SDL_Event& event) {
+    handle_event(app, event, screen_table());
+}
+
+void handle_event(App& app, const SDL_Event& event, const ScreenTable& screens) {
     LoopState& s = app.state;
+    const Screen& screen = screens.for_state(s);
     if (is_close_request(event)) {
         app.running = false;
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         handle_resize(app, event.window.data1, event.window.data2);
     } else if (event.type == SDL_MOUSEWHEEL) {
-        handle_wheel(app, wheel_steps(event.wheel));
+        handle_wheel(app, wheel_steps(event.wheel), screens);
     } else if (event.type == SDL_KEYDOWN && s.is_typing_search) {
-        // Search-box editing belongs to the lesson browser, which takes no keys yet.
+        if (screen.key) screen.key(app, event.key);
+    } else if (event.type == SDL_TEXTINPUT && s.is_typing_search) {
+        if (screen.text) screen.text(app, event.text.text);
     } else if (event.type == SDL_MOUSEBUTTONUP) {
         s.scrollbar_dragging = false;
-    } else if (event.type == SDL_MOUSEMOTION && s.scrollbar_dragging) {
-        // Scrollbar dragging belongs to the lesson browser, which has no scrollbar yet.
+        if (screen.release) screen.release(app, event.button.x, event.button.y);
+    } else if (event.type == SDL_MOUSEMOTION) {
+        if (screen.motion) screen.motion(app, event.motion.x, event.motion.y);
     } else if (event.type == SDL_MOUSEBUTTONDOWN) {
         // A press while a piece slides is dropped; buttons 4 and 5 are never clicks.
         if (s.anim_progress < 1.0 || event.button.button == 4 || event.button.button == 5) return;
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
-        handle_click(app, mx, my);
+        if (screen.click) screen.click(app, mx, my);
     }
 }
 
 void draw_screen(App& app) {
-    switch (app.state.current_state) {
-        case STATE_MENU:
-            draw_menu(app);
-            break;
-        case STATE_RULES:
-            draw_rules_screen(app);
-            break;
-        case STATE_DOCS:
-            draw_docs_screen(app);
-            break;
-        case STATE_SETTINGS:  // the settings screen: background only for now
-        case STATE_LESSON:
-        case STATE_FREE:
-        case STATE_PRACTICE:  // the play screen: background only for now
-            fill_background(app);
-            break;
-    }
+    const Screen& screen = screen_table().for_state(app.state);
+    if (screen.draw) screen.draw(app);
 }
 
 void run_frame(App& app) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "settings_manager.hpp"
+#include "settings/settings_manager.hpp"
 #include "shell/app.hpp"
 #include "shell/router.hpp"
 #include "support/temp_cwd.hpp"

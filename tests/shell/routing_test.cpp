@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "settings_manager.hpp"
+#include "settings/settings_manager.hpp"
 #include "shell/router.hpp"
-#include "shell/text_table.hpp"
-#include "shell/widgets.hpp"
+#include "shell/widgets/text_table.hpp"
+#include "shell/widgets/widgets.hpp"
 #include "support/offscreen_app.hpp"
 
 using namespace shell;

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "child_process.hpp"
-#include "settings_manager.hpp"
+#include "sys/child_process.hpp"
+#include "settings/settings_manager.hpp"
 #include "support/pixels.hpp"
 #include "support/temp_cwd.hpp"
 #include "support/x_session.hpp"
@@ -40,8 +40,8 @@ class ShellWindow : public ::testing::Test {
 
     // Moves the pointer to (x, y) in the window and presses and releases `button` there.
     void click(int x, int y, int button = 1) {
-        ChildResult r =
-            run_child_process({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
+        sys::ChildResult r =
+            sys::run_child_process({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
                                std::to_string(y), "click", std::to_string(button)});
         ASSERT_TRUE(r.succeeded()) << r.output;
     }
@@ -108,7 +108,7 @@ TEST_F(ShellWindow, MenuRulesAndQuitStoreTheWindowGeometry) {
     ASSERT_TRUE(wait_for(home_menu_900));
 
     // The engine runs as the program's child until the end.
-    ChildResult children = run_child_process({"pgrep", "-P", std::to_string(app->pid())});
+    sys::ChildResult children = sys::run_child_process({"pgrep", "-P", std::to_string(app->pid())});
     ASSERT_TRUE(children.succeeded()) << "no engine process";
     const pid_t engine = std::stoi(children.output);
 
@@ -130,7 +130,7 @@ TEST_F(ShellWindow, ClosingTheWindowAfterAResizeStoresTheNewSize) {
     start(R"({"width": 800, "height": 600, "player_elo": 1234, "couleur": "bleu"})");
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return home_menu(s, 800, 600); }));
 
-    ChildResult r = run_child_process({"xdotool", "windowsize", std::to_string(window), "600", "500"});
+    sys::ChildResult r = sys::run_child_process({"xdotool", "windowsize", std::to_string(window), "600", "500"});
     ASSERT_TRUE(r.succeeded()) << r.output;
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return home_menu(s, 600, 500); }));
 

@@ -12,7 +12,7 @@
 #include <regex>
 #include <thread>
 
-#include "child_process.hpp"
+#include "sys/child_process.hpp"
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
@@ -112,8 +112,8 @@ std::optional<int> BackgroundProcess::wait_exit(milliseconds timeout) {
 std::optional<unsigned long> find_window(const std::string& title, milliseconds timeout) {
     const auto deadline = steady_clock::now() + timeout;
     do {
-        ChildResult r =
-            run_child_process({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+        sys::ChildResult r =
+            sys::run_child_process({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
         if (r.succeeded() && !r.output.empty()) return std::stoul(r.output);
         std::this_thread::sleep_for(milliseconds(100));
     } while (steady_clock::now() < deadline);
@@ -122,8 +122,8 @@ std::optional<unsigned long> find_window(const std::string& title, milliseconds 
 
 gfx::SurfacePtr screenshot(unsigned long window) {
     const fs::path file = fs::temp_directory_path() / ("tavlinor-shot-" + std::to_string(getpid()) + ".png");
-    ChildResult r = run_child_process({"import", "-window", std::to_string(window), "png24:" + file.string()},
-                                      ChildRunOptions{milliseconds(5000)});
+    sys::ChildResult r = sys::run_child_process({"import", "-window", std::to_string(window), "png24:" + file.string()},
+                                      sys::ChildRunOptions{milliseconds(5000)});
     gfx::SurfacePtr image;
     if (r.succeeded()) image.reset(IMG_Load(file.c_str()));
     std::error_code ec;
@@ -148,7 +148,7 @@ bool request_window_close(unsigned long window) {
 }
 
 std::optional<std::pair<int, int>> window_position(unsigned long window) {
-    ChildResult r = run_child_process({"xwininfo", "-id", std::to_string(window)});
+    sys::ChildResult r = sys::run_child_process({"xwininfo", "-id", std::to_string(window)});
     std::smatch x, y;
     static const std::regex X_LINE(R"(Absolute upper-left X:\s+(-?\d+))"),
         Y_LINE(R"(Absolute upper-left Y:\s+(-?\d+))");

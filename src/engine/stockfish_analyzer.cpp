@@ -1,0 +1,120 @@
+#include "engine/stockfish_analyzer.hpp"
+
+#include <climits>
+#include <cmath>
+#include <iostream>
+
+#include "settings/resource_utils.hpp"
+
+namespace {
+
+void print_line(const std::string& line) {
+    std::cout << line << std::endl;
+}
+
+int movetime_ms(double limit_seconds) {
+    double ms = std::round(limit_seconds * 1000.0);
+    if (!(ms >= 1.0)) return 1;
+    return ms > 3'600'000.0 ? 3'600'000 : int(ms);
+}
+
+}  // namespace
+
+std::vector<std::string> engine_candidates(const std::string& path) {
+    return {path,        resource_path("stockfish"), resource_path("stockfish_linux"),
+            "stockfish", "/usr/games/stockfish",     "/usr/local/bin/stockfish"};
+}
+
+StockfishAnalyzer::StockfishAnalyzer(std::string path)
+    : StockfishAnalyzer(path, engine_candidates(path), uci::Timeouts{}) {}
+
+StockfishAnalyzer::StockfishAnalyzer(std::string path_, const std::vector<std::string>& candidates,
+                                     uci::Timeouts timeouts)
+    : path(std::move(path_)) {
+    for (const std::string& candidate : candidates) {
+        try {
+            engine = std::make_unique<uci::UciEngine>(candidate, timeouts);
+            path = candidate;
+            return;
+        } catch (const std::exception&) {
+            // Silently on to the next candidate.
+        }
+    }
+    print_line("Erreur : Impossible de trouver ou d'initialiser Stockfish.");
+}
+
+void StockfishAnalyzer::set_skill_level(int level) {
+    if (!engine) return;
+    try {
+        engine->set_option("Skill Level", std::to_string(level));
+    } catch (const std::exception& e) {
+        print_line(std::string("Erreur lors de la configuration du niveau Stockfish : ") + e.what());
+    }
+}
+
+// Stockfish may crash on a position that is not a legal chess position (a missing king, the side
+// not to move in check, a pawn on the first or last rank), and a crashed engine is lost for the
+// rest of the run. Such positions are never sent: they are treated like a board without kings.
+bool StockfishAnalyzer::_can_analyse(const chess::Position& board) {
+    return board.has_any_king() && board.is_valid();
+}
+
+uci::SearchResult StockfishAnalyzer::_search(const chess::Position& board, double limit_seconds) {
+    return engine->search(uci::position_command(board), movetime_ms(limit_seconds));
+}
+
+Evaluation StockfishAnalyzer::get_evaluation(const chess::Position& board, double limit_seconds) {
+    if (!engine) return std::monostate{};
+    try {
+        if (!_can_analyse(board)) return 0.0;
+        std::optional<uci::Score> score = _search(board, limit_seconds).score;
+        if (!score) return 0.0;
+        bool white = board.turn() == chess::WHITE;
+        if (score->kind == uci::Score::MATE) {
+            // Mate 0: the side to move is mated, so the other side has mated.
+            bool white_mates = score->value == 0 ? !white : (score->value > 0) == white;
+            long long moves = std::llabs(static_cast<long long>(score->value));
+            return (white_mates ? "M" : "M-") + std::to_string(moves);
+        }
+        double pawns = score->value / 100.0;
+        return white ? pawns : -pawns;
+    } catch (const std::exception& e) {
+        print_line(std::string("Erreur d'analyse Stockfish : ") + e.what());
+        return 0.0;
+    }
+}
+
+std::optional<chess::Move> StockfishAnalyzer::get_best_move(const chess::Position& board,
+                                                            double limit_seconds) {
+    if (!engine) return std::nullopt;
+    try {
+        if (!_can_analyse(board)) return std::nullopt;
+        std::string text = _search(board, limit_seconds).best_move;
+        if (uci::names_no_move(text)) {
+            if (board.legal_moves().empty()) return std::nullopt;
+            throw uci::EngineError("le moteur ne propose aucun coup dans une position qui en a");
+        }
+        std::optional<chess::Move> move = board.parse_uci(text);
+        if (!move) throw uci::EngineError("coup illégal proposé par le moteur : " + text);
+        return move;
+    } catch (const std::exception& e) {
+        print_line(std::string("Erreur Stockfish (best_move) : ") + e.what());
+        return std::nullopt;
+    }
+}
+
+void StockfishAnalyzer::quit() {
+    if (engine) engine->quit();
+}
+
+double get_elo_for_level(int level) {
+    return 1350 + level * 87.5;
+}
+
+int calculate_new_elo(int player_elo, double opponent_elo, double result, int k) {
+    double expected = 1.0 / (1.0 + std::pow(10.0, (opponent_elo - player_elo) / 400.0));
+    double updated = std::trunc(player_elo + k * (result - expected));
+    if (std::isnan(updated)) return player_elo;
+    if (updated <= INT_MIN) return INT_MIN;
+    return updated < INT_MAX ? int(updated) : INT_MAX;
+}

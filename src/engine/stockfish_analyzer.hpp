@@ -1,0 +1,53 @@
+// The engine opponent and evaluation: finds and drives one Stockfish process, and the rating
+// arithmetic (estimated rating of an engine level, Elo update of the player's rating).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "chess/position.hpp"
+#include "engine/uci_engine.hpp"
+
+// A number of pawns from White's point of view (always a double, 0.0 included), or a mate text
+// from White's point of view ("M3": White mates in three; "M-2": Black mates in two), or none
+// (std::monostate) when no engine runs.
+using Evaluation = std::variant<std::monostate, double, std::string>;
+
+class StockfishAnalyzer {
+  public:
+    // Starts the first of engine_candidates(path) that completes the UCI handshake; prints the
+    // start-up error line when none does, and then works without an engine.
+    explicit StockfishAnalyzer(std::string path = "stockfish");
+    // The same with the candidates and bounds given (the first constructor passes
+    // engine_candidates(path) and the default bounds).
+    StockfishAnalyzer(std::string path, const std::vector<std::string>& candidates, uci::Timeouts timeouts);
+
+    void set_skill_level(int level);
+    Evaluation get_evaluation(const chess::Position& board, double limit_seconds = 0.1);
+    // A legal move of `board`, or none.
+    std::optional<chess::Move> get_best_move(const chess::Position& board, double limit_seconds = 0.5);
+    void quit();
+
+    // The command that started the engine; until one has started, the constructor's argument.
+    std::string path;
+    // The running engine, or none when no candidate could be started. Never cleared.
+    std::unique_ptr<uci::UciEngine> engine;
+
+  private:
+    // True when `board` may be sent to the engine: it has its kings and is a valid position.
+    static bool _can_analyse(const chess::Position& board);
+    uci::SearchResult _search(const chess::Position& board, double limit_seconds);
+};
+
+// The engine commands tried in turn: `path`, the resource root's "stockfish" and
+// "stockfish_linux", then "stockfish" on PATH, "/usr/games/stockfish", "/usr/local/bin/stockfish".
+std::vector<std::string> engine_candidates(const std::string& path);
+
+// The estimated rating of engine level `level` (0 to 20): 1350 + level × 87.5.
+double get_elo_for_level(int level);
+
+// The Elo update after a game scoring `result` (1 win, 0.5 draw, 0 loss), truncated toward zero.
+int calculate_new_elo(int player_elo, double opponent_elo, double result, int k = 32);

@@ -1,0 +1,82 @@
+#include "engine/uci_engine.hpp"
+
+namespace uci {
+
+UciEngine::UciEngine(const std::string& command, Timeouts timeouts) try
+    : _process({command}), _timeouts(timeouts) {
+    auto deadline = Clock::now() + _timeouts.handshake;
+    _send("uci", deadline);
+    _wait_for("uciok", deadline);
+    _send("isready", deadline);
+    _wait_for("readyok", deadline);
+} catch (const ProcessError& e) {
+    // The members are destroyed by now, the child process reaped with them.
+    throw EngineError(e.what());
+}
+
+UciEngine::~UciEngine() {
+    quit();
+}
+
+void UciEngine::set_option(const std::string& name, const std::string& value) {
+    auto deadline = Clock::now() + _timeouts.reply;
+    _send("setoption name " + name + " value " + value, deadline);
+    _send("isready", deadline);
+    _wait_for("readyok", deadline);
+}
+
+SearchResult UciEngine::search(const std::string& position_line, int movetime_ms) {
+    // Whatever the engine said out of turn is dropped, so that it cannot pass for this answer.
+    _process.discard_pending();
+    auto deadline = Clock::now() + std::chrono::milliseconds(movetime_ms) + _timeouts.search_margin;
+    _send(position_line + "\ngo movetime " + std::to_string(movetime_ms), deadline);
+    SearchResult result;
+    for (;;) {
+        std::string line = _read_line(deadline, "bestmove");
+        if (auto move = parse_bestmove(line)) {
+            result.best_move = std::move(*move);
+            return result;
+        }
+        if (auto score = parse_info_score(line)) result.score = score;
+    }
+}
+
+void UciEngine::quit() {
+    if (!_process.is_open()) return;
+    try {
+        _process.write("quit\n", Clock::now() + _timeouts.quit_grace);
+    } catch (const ProcessError&) {
+    }
+    _process.terminate(_timeouts.quit_grace);
+}
+
+void UciEngine::_send(const std::string& command, Clock::time_point deadline) {
+    try {
+        _process.write(command + "\n", deadline);
+    } catch (const ProcessError& e) {
+        _fail(e.what());
+    }
+}
+
+void UciEngine::_wait_for(std::string_view word, Clock::time_point deadline) {
+    while (!is_word_line(_read_line(deadline, word), word)) {
+    }
+}
+
+std::string UciEngine::_read_line(Clock::time_point deadline, std::string_view awaited) {
+    std::optional<std::string> line;
+    try {
+        line = _process.read_line(deadline);
+    } catch (const ProcessError& e) {
+        _fail(e.what());
+    }
+    if (!line) _fail("pas de réponse " + std::string(awaited) + " du moteur dans le délai");
+    return std::move(*line);
+}
+
+void UciEngine::_fail(const std::string& what) {
+    _process.terminate(std::chrono::milliseconds(0));
+    throw EngineError(what);
+}
+
+}  // namespace uci

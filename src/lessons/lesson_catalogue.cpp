@@ -1,0 +1,155 @@
+// The opening library: one folder per family under "openings", one lesson file per line.
+#include <algorithm>
+#include <utility>
+
+#include "lessons/lesson_file.hpp"
+#include "lessons/lesson_folder.hpp"
+#include "lessons/lesson_manager.hpp"
+#include "sys/text_case.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* OPENINGS_FOLDER = "openings";
+// File times advance in clock ticks of a few milliseconds; a file older than this cannot change
+// again without its time changing too.
+constexpr std::int64_t SETTLE_TIME_NS = 2'000'000'000;
+// How long a family listing trusts its files' stamps without looking at them again.
+constexpr std::int64_t RECHECK_NS = 500'000'000;
+
+bool is_json_name(const std::string& name) {
+    return name.ends_with(".json");
+}
+
+// Names as plain byte strings: UTF-8 byte order is code point order.
+void sort_by_name(std::vector<FolderEntry>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+}
+
+// A family id is one folder name inside "openings".
+bool is_family_id(const std::string& id) {
+    return !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos;
+}
+
+// Appends every lesson file under `folder` to `out`: the folder's own files first, then each
+// subfolder in turn. Links to folders are not followed, so a link cannot make the walk loop.
+void walk_library(const fs::path& folder, const std::string& prefix, std::vector<OpeningEntry>& out) {
+    std::vector<std::string> subfolders;
+    for (auto& entry : Folder(folder).entries()) {
+        if (entry.is_folder) {
+            if (!entry.is_link) subfolders.push_back(std::move(entry.name));
+        } else if (entry.is_file && is_json_name(entry.name)) {
+            if (auto title = read_lesson_title(folder / entry.name, entry.name))
+                out.push_back({std::move(*title), prefix + entry.name});
+        }
+    }
+    for (const auto& sub : subfolders) walk_library(folder / sub, prefix + sub + "/", out);
+}
+
+}  // namespace
+
+std::string opening_display_title(std::string_view folder_name) {
+    std::string spaced(folder_name);
+    std::replace(spaced.begin(), spaced.end(), '_', ' ');
+    return utf8_title(spaced);
+}
+
+std::vector<OpeningCategory> LessonManager::get_opening_categories() const {
+    auto entries = Folder(lessons_dir / OPENINGS_FOLDER).entries();
+    sort_by_name(entries);
+    std::vector<OpeningCategory> categories;
+    for (auto& entry : entries) {
+        if (!entry.is_folder) continue;
+        std::string title = opening_display_title(entry.name);
+        categories.push_back({std::move(entry.name), std::move(title)});
+    }
+    return categories;
+}
+
+// The browser lists a family on every frame. The listing is kept: the folder is listed again
+// when its own time changes (a file added, removed or renamed), and the files' stamps are
+// compared at most every RECHECK_NS (a file rewritten in place), each changed file read again.
+std::vector<OpeningEntry> LessonManager::get_openings_in_category(const std::string& cat_id) const {
+    if (!is_family_id(cat_id)) return {};
+    const fs::path path = lessons_dir / OPENINGS_FOLDER / cat_id;
+    Folder folder(path);
+    auto folder_stamp = folder.own_stamp();
+    if (!folder_stamp) {
+        _family_cache.erase(cat_id);
+        return {};
+    }
+    const std::int64_t now = now_ns();
+    _CachedFamily& family = _family_cache[cat_id];
+    const bool same_listing = family.folder_settled && family.folder == *folder_stamp;
+    if (same_listing && now - family.checked_ns < RECHECK_NS) return family.openings;
+
+    if (!same_listing) {
+        auto entries = folder.entries();
+        sort_by_name(entries);
+        family.names.clear();
+        for (auto& entry : entries)
+            if (entry.is_file && is_json_name(entry.name)) family.names.push_back(std::move(entry.name));
+        family.folder = *folder_stamp;
+        family.folder_settled = now - folder_stamp->mtime_ns > SETTLE_TIME_NS;
+    }
+
+    std::map<std::string, _CachedFile> files;
+    family.openings.clear();
+    for (const auto& name : family.names) {
+        auto stamp = folder.stamp(name);
+        if (!stamp) continue;  // gone since the listing
+        _CachedFile file{*stamp, false, std::nullopt};
+        auto known = family.files.find(name);
+        if (known != family.files.end() && known->second.settled && known->second.stamp == file.stamp) {
+            file = std::move(known->second);
+        } else {
+            file.title = read_lesson_title(path / name, name);
+            file.settled = now - file.stamp.mtime_ns > SETTLE_TIME_NS;
+        }
+        if (file.title) family.openings.push_back({*file.title, "openings/" + cat_id + "/" + name});
+        files.emplace(name, std::move(file));
+    }
+    family.files = std::move(files);
+    family.checked_ns = now;
+    return family.openings;
+}
+
+const std::vector<OpeningEntry>& LessonManager::get_all_openings_flat() {
+    static const std::vector<OpeningEntry> NONE;
+    if (_all_openings_cache) return *_all_openings_cache;
+
+    const fs::path root = lessons_dir / OPENINGS_FOLDER;
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return NONE;  // looked for again at the next call
+
+    std::vector<OpeningEntry> openings;
+    walk_library(root, std::string(OPENINGS_FOLDER) + "/", openings);
+    _all_openings_lower.clear();
+    _all_openings_lower.reserve(openings.size());
+    for (const auto& entry : openings) _all_openings_lower.push_back(utf8_lower(entry.title));
+    _all_openings_cache = std::move(openings);
+    return *_all_openings_cache;
+}
+
+std::vector<const OpeningEntry*> LessonManager::search_openings(std::string_view query) {
+    const auto& openings = get_all_openings_flat();
+
+    std::vector<std::string> tags;
+    const std::string lowered = utf8_lower(query);
+    constexpr std::string_view SPACES = " \t\n\r\f\v";
+    for (std::size_t start = lowered.find_first_not_of(SPACES); start != std::string::npos;) {
+        std::size_t end = lowered.find_first_of(SPACES, start);
+        tags.push_back(lowered.substr(start, end - start));
+        start = end == std::string::npos ? end : lowered.find_first_not_of(SPACES, end);
+    }
+
+    std::vector<const OpeningEntry*> matches;
+    for (std::size_t i = 0; i < openings.size(); ++i) {
+        const std::string& title = _all_openings_lower[i];
+        bool all = std::all_of(tags.begin(), tags.end(),
+                               [&](const std::string& tag) { return title.find(tag) != std::string::npos; });
+        if (all) matches.push_back(&openings[i]);
+    }
+    return matches;
+}

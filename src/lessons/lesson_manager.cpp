@@ -1,0 +1,148 @@
+// The lesson runner: loading a lesson file and judging the player's moves step by step.
+#include "lessons/lesson_manager.hpp"
+
+#include <utility>
+
+#include "chess/position.hpp"
+#include "lessons/lesson_file.hpp"
+#include "settings/resource_utils.hpp"
+
+namespace {
+
+constexpr const char* MAT_COULOIR_TITLE = "Le Mat du Couloir";
+constexpr const char* FOURCHETTE_TITLE = "La Fourchette de Cavalier";
+constexpr const char* DEFAULT_MSG = "Correct !";
+constexpr const char* DEFAULT_ERR = "Ce n'est pas le coup attendu.";
+
+// The file behind a relative name, or none when the name would leave the lesson folder
+// (an absolute path, or a ".." component).
+std::optional<std::filesystem::path> lesson_path(const std::filesystem::path& dir, const std::string& name) {
+    std::filesystem::path relative(name);
+    if (relative.has_root_name() || relative.has_root_directory()) return std::nullopt;
+    for (const auto& part : relative)
+        if (part == "..") return std::nullopt;
+    return dir / relative;
+}
+
+// A record that the play screen can start: a JSON object with a text "title" and "description"
+// and a "fen" that describes a playable position.
+bool is_playable(const LessonData& lesson) {
+    if (!lesson.is_object()) return false;
+    for (const char* key : {"title", "description", "fen"}) {
+        auto it = lesson.find(key);
+        if (it == lesson.end() || !it->is_string()) return false;
+    }
+    auto position = chess::Position::try_from_fen(lesson["fen"].get<std::string>());
+    return position && position->is_valid();
+}
+
+// The texts a step accepts: "move" as one text or a list of texts (other elements are ignored).
+// None when the step has no usable "move".
+std::optional<std::vector<std::string>> expected_moves(const LessonStep& step) {
+    auto it = step.find("move");
+    if (it == step.end()) return std::nullopt;
+    if (it->is_string()) return std::vector<std::string>{it->get<std::string>()};
+    if (!it->is_array()) return std::nullopt;
+    std::vector<std::string> texts;
+    for (const auto& element : *it)
+        if (element.is_string()) texts.push_back(element.get<std::string>());
+    return texts;
+}
+
+}  // namespace
+
+std::string lesson_text(const LessonData& lesson, std::string_view key, std::string_view fallback) {
+    if (lesson.is_object()) {
+        auto it = lesson.find(key);
+        if (it != lesson.end() && it->is_string()) return it->get<std::string>();
+    }
+    return std::string(fallback);
+}
+
+bool is_opening_lesson(const LessonData& lesson) {
+    return lesson_text(lesson, "category") == "ouverture";
+}
+
+LessonManager::LessonManager(std::optional<std::filesystem::path> dir,
+                             std::optional<RandomEngine> random_engine)
+    : lessons_dir(dir ? std::move(*dir) : std::filesystem::path(resource_path("data/lessons"))),
+      _random(random_engine ? std::move(*random_engine) : RandomEngine(std::random_device{}())) {}
+
+const LessonData* LessonManager::load_lesson(const std::string& filename) {
+    auto path = lesson_path(lessons_dir, filename);
+    if (!path) return nullptr;
+    auto lesson = read_json_file(*path);
+    if (!lesson || !is_playable(*lesson)) return nullptr;
+
+    current_lesson = std::move(*lesson);
+    current_step_idx = 0;
+    current_filename = filename;
+
+    const std::string title = lesson_text(*current_lesson, "title");
+    if (title == MAT_COULOIR_TITLE)
+        _randomize_mat_couloir();
+    else if (title == FOURCHETTE_TITLE)
+        _randomize_fourchette();
+    return &*current_lesson;
+}
+
+const nlohmann::json* LessonManager::_steps() const {
+    if (!current_lesson || !current_lesson->is_object()) return nullptr;
+    auto it = current_lesson->find("steps");
+    if (it == current_lesson->end() || !it->is_array()) return nullptr;
+    return &*it;
+}
+
+const LessonStep* LessonManager::get_current_step() const {
+    const auto* steps = _steps();
+    if (!steps || current_step_idx >= steps->size()) return nullptr;
+    return &(*steps)[current_step_idx];
+}
+
+LessonCheck LessonManager::check_move(chess::Move move) {
+    const LessonStep* step = get_current_step();
+
+    // No step to play (none at all, all played, or an empty or unreadable one): only the
+    // lesson's target square counts.
+    if (!step || !step->is_object() || step->empty()) {
+        std::string target = current_lesson ? lesson_text(*current_lesson, "target_square") : "";
+        if (!target.empty() && target == chess::square_name(move.to()))
+            return {true, "success", std::nullopt};
+        return {true, "ok", std::nullopt};
+    }
+
+    auto expected = expected_moves(*step);
+    if (!expected) return {true, "ok", std::nullopt};
+
+    const std::string played = move.uci();
+    for (const auto& text : *expected) {
+        if (text != played) continue;
+        LessonCheck result{true, lesson_text(*step, "msg", DEFAULT_MSG), std::nullopt};
+        std::string reply = lesson_text(*step, "auto");
+        if (!reply.empty()) result.auto_move = std::move(reply);
+        ++current_step_idx;
+        return result;
+    }
+
+    std::string error = lesson_text(*step, "err", DEFAULT_ERR);
+    // A step that lists no text has no expected move to name.
+    if (error.find("ou de jouer") == std::string::npos && !expected->empty())
+        error += " Le coup attendu était  (" + expected->front() + ").";
+    return {false, std::move(error), std::nullopt};
+}
+
+bool LessonManager::is_finished() const {
+    const auto* steps = _steps();
+    return steps && current_step_idx >= steps->size();
+}
+
+const LessonData* LessonManager::restart_lesson() {
+    current_step_idx = 0;
+    return current_lesson ? &*current_lesson : nullptr;
+}
+
+bool LessonManager::undo_last_step() {
+    if (current_step_idx == 0) return false;
+    --current_step_idx;
+    return true;
+}

@@ -1,0 +1,130 @@
+// Lessons: reading lesson files, walking the player through their steps, listing the opening
+// library, and drawing a new position for the two randomised tactic lessons.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chess/types.hpp"
+#include "lessons/lesson_folder.hpp"
+
+// One lesson file, as parsed: a JSON object ("title", "fen", "description", "category",
+// "steps", "target_square", "success_message"). load_lesson only keeps files whose "title",
+// "fen" and "description" are texts and whose "fen" is a playable position.
+using LessonData = nlohmann::json;
+// One element of a lesson's "steps" ("move", "auto", "msg", "err").
+using LessonStep = nlohmann::json;
+
+// What check_move answers: whether the move is accepted, the text to show (or the marker
+// "success" for a reached target square), and the opponent's reply to play, in UCI text.
+struct LessonCheck {
+    bool accepted = false;
+    std::string text;
+    std::optional<std::string> auto_move;
+};
+
+// One line of the opening library: its title and its relative name ("openings/<family>/<file>").
+struct OpeningEntry {
+    std::string title;
+    std::string file;
+};
+
+// One family of the opening library: its folder name and its display title.
+struct OpeningCategory {
+    std::string id;
+    std::string title;
+};
+
+// The display title of a folder name: "_" becomes a space, and each letter is upper-cased when
+// it starts the text or follows a non-letter, lower-cased otherwise ("king_s_indian_attack__with_bf5"
+// gives "King S Indian Attack  With Bf5").
+std::string opening_display_title(std::string_view folder_name);
+
+// The text under `key` of a lesson record, or `fallback` when the key is absent or not a text.
+std::string lesson_text(const LessonData& lesson, std::string_view key, std::string_view fallback = "");
+// True when the lesson's "category" is exactly "ouverture".
+bool is_opening_lesson(const LessonData& lesson);
+
+class LessonManager {
+  public:
+    using RandomEngine = std::mt19937;
+
+    // Lessons are read from `resource_path("data/lessons")` unless another folder is given.
+    // The random source is seeded from std::random_device unless one is given (tests do).
+    explicit LessonManager(std::optional<std::filesystem::path> lessons_dir = std::nullopt,
+                           std::optional<RandomEngine> random_engine = std::nullopt);
+
+    // Loads the lesson at `filename`, a relative name under the lesson folder ("mat_couloir.json",
+    // "openings/italian_game/italian_game.json"). Gives the loaded record, which the manager
+    // keeps and owns, or nullptr when nothing usable is there: no file, a file that is not a JSON
+    // object, that lacks a text "title", "fen" or "description", whose "fen" is no playable
+    // position, or a name that leaves the lesson folder. On nullptr nothing changes.
+    const LessonData* load_lesson(const std::string& filename);
+
+    // The step expected next, or nullptr (no lesson, no "steps", every step played).
+    const LessonStep* get_current_step() const;
+
+    // Judges a legal move that the player made in the current lesson.
+    LessonCheck check_move(chess::Move move);
+
+    bool is_finished() const;
+
+    // Back to the first step of the lesson already loaded (the file is not read again).
+    // nullptr when no lesson was ever loaded.
+    const LessonData* restart_lesson();
+
+    // One step back; false at the first step.
+    bool undo_last_step();
+
+    // The opening library under "openings": its families (folders) sorted by name; one family's
+    // lines sorted by file name, skipping files that hold no JSON object (a line without "title"
+    // shows its file name); every line of the library at any depth, read on the first call and
+    // then kept for the life of the manager (an absent "openings" is looked for again).
+    // A family listing notices an added or removed file at once and a file rewritten in place
+    // within half a second.
+    std::vector<OpeningCategory> get_opening_categories() const;
+    std::vector<OpeningEntry> get_openings_in_category(const std::string& cat_id) const;
+    const std::vector<OpeningEntry>& get_all_openings_flat();
+
+    // The lines of the flat list whose lower-cased title holds every word of the lower-cased
+    // query, in the flat list's order. A query of white space only matches every line.
+    std::vector<const OpeningEntry*> search_openings(std::string_view query);
+
+    std::filesystem::path lessons_dir;
+    std::optional<LessonData> current_lesson;
+    std::size_t current_step_idx = 0;
+    std::optional<std::string> current_filename;
+
+  private:
+    // What a family listing keeps between calls. A stamp is "settled" when it is older than the
+    // file system's clock tick: a stamp taken within the tick of a write could miss a second write.
+    struct _CachedFile {
+        FileStamp stamp;
+        bool settled = false;
+        std::optional<std::string> title;  // none when the file cannot be read or parsed
+    };
+    struct _CachedFamily {
+        FileStamp folder;  // the folder's own stamp when `names` was listed
+        bool folder_settled = false;
+        std::vector<std::string> names;  // its ".json" files, sorted
+        std::int64_t checked_ns = 0;     // when the files' stamps were last compared
+        std::map<std::string, _CachedFile> files;
+        std::vector<OpeningEntry> openings;
+    };
+
+    void _randomize_mat_couloir();
+    void _randomize_fourchette();
+    const nlohmann::json* _steps() const;
+
+    std::optional<std::vector<OpeningEntry>> _all_openings_cache;
+    std::vector<std::string> _all_openings_lower;  // lower-cased titles, parallel to the cache
+    RandomEngine _random;
+    // Family listings, each re-read only for what changed.
+    mutable std::map<std::string, _CachedFamily> _family_cache;
+};

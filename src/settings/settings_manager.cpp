@@ -1,0 +1,169 @@
+#include "settings/settings_manager.hpp"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <limits>
+
+#include "sys/file_io.hpp"
+
+namespace {
+
+void report_load_error(const std::string& error) {
+    std::cout << "Erreur lors du chargement des paramètres : " << error << std::endl;
+}
+
+void report_save_error(const std::string& error) {
+    std::cout << "Erreur lors de la sauvegarde des paramètres : " << error << std::endl;
+}
+
+bool usable_window_side(int side) {
+    return side >= SettingsManager::MIN_WINDOW_SIDE && side <= SettingsManager::MAX_WINDOW_SIDE;
+}
+
+}  // namespace
+
+SettingsManager::Json SettingsManager::default_settings() {
+    Json defaults = Json::object();
+    defaults["width"] = DEFAULT_WIDTH;
+    defaults["height"] = DEFAULT_HEIGHT;
+    defaults["x"] = 100;
+    defaults["y"] = 100;
+    defaults["difficulty"] = DEFAULT_DIFFICULTY;
+    defaults["player_elo"] = DEFAULT_PLAYER_ELO;
+    defaults["show_legal_moves"] = true;
+    defaults["play_as_black"] = false;
+    defaults["saved_game"] = nullptr;
+    defaults["completed_lessons"] = Json::array();
+    return defaults;
+}
+
+SettingsManager::SettingsManager(std::string filename) : filename(std::move(filename)), settings(default_settings()) {
+    load();
+}
+
+void SettingsManager::load() {
+    std::string content;
+    std::string error;
+    ReadStatus status = read_whole_file(filename, content, error);
+    if (status == ReadStatus::MISSING) return;
+    if (status == ReadStatus::OK) {
+        try {
+            Json parsed = Json::parse(content);
+            if (parsed.is_object()) {
+                for (auto& [key, value] : parsed.items()) settings[key] = std::move(value);
+                return;
+            }
+            error = std::string("le contenu n'est pas un objet JSON mais ") + parsed.type_name();
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    }
+    report_load_error(error);
+    _set_aside_pending = true;
+}
+
+bool SettingsManager::_set_aside_invalid_file(std::string& error) {
+    const std::string aside = filename + ".invalid";
+    if (std::rename(filename.c_str(), aside.c_str()) != 0 && errno != ENOENT) {
+        error = filename + " -> " + aside + " : " + std::strerror(errno);
+        return false;
+    }
+    _set_aside_pending = false;
+    return true;
+}
+
+bool SettingsManager::save() {
+    std::string error;
+    try {
+        if (_set_aside_pending && !_set_aside_invalid_file(error)) {
+            report_save_error(error);
+            return false;
+        }
+        // Pure ASCII with \u escapes; a text that is not UTF-8 has its bad bytes replaced rather than
+        // making every later save fail.
+        const std::string text = settings.dump(4, ' ', true, Json::error_handler_t::replace);
+        if (write_file_atomically(filename, text, error)) return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    report_save_error(error);
+    return false;
+}
+
+bool SettingsManager::update(std::initializer_list<std::pair<std::string, Json>> values) {
+    for (const auto& [key, value] : values) settings[key] = value;
+    return save();
+}
+
+bool SettingsManager::update(const std::string& key, Json value) {
+    settings[key] = std::move(value);
+    return save();
+}
+
+const SettingsManager::Json* SettingsManager::_find(std::string_view key) const {
+    if (!settings.is_object()) return nullptr;
+    auto it = settings.find(key);
+    return it == settings.end() ? nullptr : &*it;
+}
+
+int SettingsManager::get_int(std::string_view key, int fallback) const {
+    const Json* value = _find(key);
+    if (!value) return fallback;
+    if (value->is_number_unsigned()) {
+        auto n = value->get<std::uint64_t>();
+        return n <= std::uint64_t(std::numeric_limits<int>::max()) ? int(n) : fallback;
+    }
+    if (value->is_number_integer()) {
+        auto n = value->get<std::int64_t>();
+        bool fits = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+        return fits ? int(n) : fallback;
+    }
+    return fallback;
+}
+
+bool SettingsManager::get_bool(std::string_view key, bool fallback) const {
+    const Json* value = _find(key);
+    return value && value->is_boolean() ? value->get<bool>() : fallback;
+}
+
+std::string SettingsManager::get_string(std::string_view key, std::string_view fallback) const {
+    const Json* value = _find(key);
+    return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
+}
+
+std::vector<std::string> SettingsManager::get_string_list(std::string_view key) const {
+    std::vector<std::string> list;
+    const Json* value = _find(key);
+    if (!value || !value->is_array()) return list;
+    for (const auto& element : *value) {
+        if (element.is_string()) list.push_back(element.get<std::string>());
+    }
+    return list;
+}
+
+std::pair<int, int> SettingsManager::window_size() const {
+    int width = get_int("width", 0);
+    int height = get_int("height", 0);
+    if (usable_window_side(width) && usable_window_side(height)) return {width, height};
+    return {DEFAULT_WIDTH, DEFAULT_HEIGHT};
+}
+
+bool SettingsManager::has_saved_game() const {
+    const Json* value = _find("saved_game");
+    return value && value->is_object() && !value->empty();
+}
+
+std::optional<std::string> SettingsManager::saved_game_fen() const {
+    if (!has_saved_game()) return std::nullopt;
+    const Json& game = *_find("saved_game");
+    auto fen = game.find("fen");
+    if (fen == game.end() || !fen->is_string()) return std::nullopt;
+    return fen->get<std::string>();
+}
+
+std::optional<WindowPos> SettingsManager::get_window_pos(unsigned long window_id) const {
+    return probe_window_pos(window_id);
+}

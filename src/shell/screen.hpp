@@ -1,0 +1,51 @@
+// What each screen offers the router: its layout (the clickable entries, computed from the state
+// without drawing), its drawing, and the input it takes. A handler a screen does not have is null
+// and its events are ignored there.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <string_view>
+#include <vector>
+
+#include "shell/loop_state.hpp"
+
+namespace shell {
+
+struct App;
+
+struct Screen {
+    // The clickable entries in drawing order; reads the state, draws nothing, changes nothing.
+    std::vector<ButtonHit> (*layout)(const App&) = nullptr;
+    // Draws the screen into the window surface.
+    void (*draw)(App&) = nullptr;
+    // A press of any button but the wheel's, at the pointer position.
+    void (*click)(App&, int mx, int my) = nullptr;
+    // A key press while the search box takes the keyboard.
+    void (*key)(App&, const SDL_KeyboardEvent&) = nullptr;
+    // Text typed while the search box takes the keyboard, as UTF-8.
+    void (*text)(App&, std::string_view utf8) = nullptr;
+    // Wheel steps, positive when the wheel turns away from the player.
+    void (*wheel)(App&, int steps) = nullptr;
+    // The pointer moved to (mx, my).
+    void (*motion)(App&, int mx, int my) = nullptr;
+    // A mouse button was released at (mx, my).
+    void (*release)(App&, int mx, int my) = nullptr;
+};
+
+// One screen per state; the menu state shows the lesson browser while `show_lessons` is true.
+struct ScreenTable {
+    const Screen* home_menu;
+    const Screen* lesson_browser;
+    const Screen* play;  // lesson, free game and practice
+    const Screen* settings;
+    const Screen* rules;
+    const Screen* docs;
+
+    const Screen& for_state(const LoopState& state) const;
+};
+
+// The program's screens.
+const ScreenTable& screen_table();
+
+}  // namespace shell

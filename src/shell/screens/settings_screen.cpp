@@ -1,0 +1,14 @@
+#include "shell/screens/settings_screen.hpp"
+
+#include "shell/app.hpp"
+#include "shell/screen.hpp"
+#include "shell/widgets/widgets.hpp"
+
+namespace shell {
+
+const Screen& settings_screen() {
+    static const Screen SCREEN{.draw = fill_background};
+    return SCREEN;
+}
+
+}  // namespace shell

@@ -1,0 +1,10 @@
+// The settings screen.
+#pragma once
+
+namespace shell {
+
+struct Screen;
+
+const Screen& settings_screen();
+
+}  // namespace shell

@@ -1,0 +1,63 @@
+#include "shell/widgets/buttons.hpp"
+
+#include <algorithm>
+
+#include "gfx/draw.hpp"
+#include "shell/app.hpp"
+#include "shell/widgets/widgets.hpp"
+
+namespace shell {
+
+namespace {
+
+constexpr SDL_Color RESET_FILL = gfx::rgb(100, 50, 50);
+constexpr SDL_Color COMPLETED_FILL = gfx::rgb(50, 100, 70);
+constexpr int OUTLINE_WIDTH = 2;
+constexpr int LABEL_PADDING = 20;
+
+bool is_completed_lesson(const App& app, const MenuItem& item) {
+    if (item.type != "lesson" || !item.file || !app.settings) return false;
+    const std::vector<std::string> done = app.settings->get_string_list("completed_lessons");
+    return std::find(done.begin(), done.end(), *item.file) != done.end();
+}
+
+const std::string& label_of(const ButtonItem& item) {
+    static const std::string NONE;
+    if (const auto* menu_item = std::get_if<MenuItem>(&item)) return menu_item->title;
+    if (const auto* text = std::get_if<std::string>(&item)) return *text;
+    return NONE;
+}
+
+}  // namespace
+
+SDL_Color button_fill(const App& app, const ButtonHit& button) {
+    if (button.action == "reset_progress") return RESET_FILL;
+    if (const auto* item = std::get_if<MenuItem>(&button.item); item && is_completed_lesson(app, *item)) {
+        return COMPLETED_FILL;
+    }
+    return BUTTON_FILL;
+}
+
+std::vector<ButtonHit> draw_buttons(App& app, std::vector<ButtonHit> buttons) {
+    for (const ButtonHit& button : buttons) {
+        if (button.action == "search_box" || button.action == "scrollbar_handle") continue;
+        const SDL_Rect& rect = button.rect;
+        gfx::fill_rounded_rect(app.screen, rect, MENU_CORNER_RADIUS, button_fill(app, button));
+        gfx::draw_rounded_outline(app.screen, rect, MENU_CORNER_RADIUS, OUTLINE_WIDTH, BUTTON_OUTLINE);
+
+        SDL_Surface* label = text_image(app, label_of(button.item), app.font_text.get(), WHITE);
+        if (!label) continue;
+        const int room = rect.w - LABEL_PADDING;
+        if (label->w > room && room > 0) {
+            // Too wide: shrink it smoothly to fit, keeping its proportions.
+            const double s = double(room) / label->w;
+            gfx::SurfacePtr shrunk = gfx::scale_smooth(label, int(label->w * s), int(label->h * s));
+            blit_centred(app, shrunk.get(), rect);
+        } else {
+            blit_centred(app, label, rect);
+        }
+    }
+    return buttons;
+}
+
+}  // namespace shell

@@ -1,0 +1,31 @@
+#include "shell/widgets/widgets.hpp"
+
+#include "shell/app.hpp"
+
+namespace shell {
+
+void fill_background(App& app) {
+    if (!app.screen) return;
+    gfx::fill_rect(app.screen, SDL_Rect{0, 0, app.screen->w, app.screen->h}, BACKGROUND);
+}
+
+SDL_Surface* text_image(App& app, std::string_view text, TTF_Font* font, SDL_Color color) {
+    return app.state.text_surf_cache.get_text_surface(text, font, color);
+}
+
+void draw_text(App& app, std::string_view text, TTF_Font* font, SDL_Color color, int x, int y) {
+    gfx::blit(app.screen, text_image(app, text, font, color), x, y);
+}
+
+void draw_title(App& app, std::string_view text, int y) {
+    SDL_Surface* image = text_image(app, text, app.font_title.get(), GOLD);
+    if (!image) return;
+    gfx::blit(app.screen, image, app.state.WIDTH / 2 - image->w / 2, y);
+}
+
+void blit_centred(App& app, SDL_Surface* image, const SDL_Rect& rect) {
+    if (!image) return;
+    gfx::blit(app.screen, image, rect.x + rect.w / 2 - image->w / 2, rect.y + rect.h / 2 - image->h / 2);
+}
+
+}  // namespace shell
