@@ -30,7 +30,9 @@ const Keys KEYS = make_keys();
 }  // namespace zobrist
 
 namespace {
-constexpr uint8_t code_of(Piece p) { return uint8_t(p.type | (p.color << 3)); }
+constexpr uint8_t code_of(Piece p) {
+    return uint8_t(p.type | (p.color << 3));
+}
 
 // The castling rights that a move from or to each square takes away.
 constexpr std::array<uint8_t, 64> make_castling_masks() {
@@ -79,10 +81,26 @@ Bitboard Board::checkers() const {
     return k == NO_SQUARE ? 0 : attackers_to(k, occupied()) & pieces(~side);
 }
 
-// The en-passant square counts in the hash only when a pawn could take there, so that two
-// positions that differ only by an unusable en-passant square count as the same for repetitions.
+// The en-passant square counts only when a pawn can legally take there (a pawn pinned along the
+// rank or a diagonal cannot), so that two positions that differ only by an unusable en-passant
+// square count as the same for repetitions, as the rules of chess say.
+bool Board::ep_capture_possible() const {
+    if (ep_square == NO_SQUARE) return false;
+    const Color us = side, them = ~side;
+    const Bitboard takers = pawn_attacks(them, ep_square) & pieces(us, PAWN);
+    if (!takers) return false;
+    const Square ksq = king_square(us);
+    if (ksq == NO_SQUARE) return true;
+    const Square captured = ep_square + (us == WHITE ? -8 : 8);
+    for (Square from : squares(takers)) {
+        const Bitboard occ = occupied() ^ square_bb(from) ^ square_bb(captured) ^ square_bb(ep_square);
+        if (!(attackers_to(ksq, occ) & pieces(them) & ~square_bb(captured))) return true;
+    }
+    return false;
+}
+
 static bool ep_usable(const Board& b) {
-    return b.ep_square != NO_SQUARE && (pawn_attacks(~b.side, b.ep_square) & b.pieces(b.side, PAWN));
+    return b.ep_capture_possible();
 }
 
 void Board::recompute_key() {

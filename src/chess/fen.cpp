@@ -133,7 +133,7 @@ std::string Position::fen() const {
     if (b.castling & BLACK_OO) out += 'k';
     if (b.castling & BLACK_OOO) out += 'q';
     // The en-passant square is written only when a pawn could take there.
-    const bool usable = b.ep_square != NO_SQUARE && (pawn_attacks(~b.side, b.ep_square) & b.pieces(b.side, PAWN));
+    const bool usable = b.ep_capture_possible();
     out += ' ';
     out += usable ? square_name(b.ep_square) : "-";
     out += ' ' + std::to_string(b.halfmove_clock) + ' ' + std::to_string(b.fullmove_number);

@@ -14,7 +14,7 @@ namespace chess {
 
 // A FEN that cannot be read; what() says what is wrong with it.
 class FenError : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 
@@ -29,7 +29,13 @@ enum CastlingRight : uint8_t {
 
 inline constexpr const char* STARTING_FEN = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-enum class Termination { CHECKMATE, STALEMATE, INSUFFICIENT_MATERIAL, SEVENTYFIVE_MOVES, FIVEFOLD_REPETITION };
+enum class Termination {
+    CHECKMATE,
+    STALEMATE,
+    INSUFFICIENT_MATERIAL,
+    SEVENTYFIVE_MOVES,
+    FIVEFOLD_REPETITION
+};
 
 struct Outcome {
     Termination termination;
@@ -67,10 +73,13 @@ struct Board {
     // Plays a move known to be legal (or at least pseudo-legal) for this board.
     void make(Move m);
     void recompute_key();
+    // A pawn of the side to move can legally take en passant: only then does the en-passant
+    // square count in the hash and the FEN.
+    bool ep_capture_possible() const;
 };
 
 class Position {
-public:
+  public:
     // The standard starting position.
     Position();
     // Throws FenError when the text is not a well-formed FEN.
@@ -145,7 +154,7 @@ public:
     uint64_t key() const { return _board.key; }
     const Board& board() const { return _board; }
 
-private:
+  private:
     explicit Position(const Board& b) : _board(b) {}
     void _placement_changed();
 

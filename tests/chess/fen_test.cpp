@@ -2,6 +2,8 @@
 // error for every kind of malformed text.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "chess/position.hpp"
 
 using namespace chess;
@@ -44,6 +46,25 @@ TEST(Fen, WritesEnPassantOnlyWhenACaptureIsPossible) {
     Position p;
     p.push(*p.parse_uci("e2e4"));
     EXPECT_EQ(p.fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
+
+    // After e2e4 the pawn on d4 attacks e3; the capture is legal unless the pawn is pinned.
+    const struct {
+        const char* start;
+        const char* ep_field;
+    } cases[] = {
+        {"8/6k1/8/8/3p4/8/4P3/4K3 w - - 0 1", "e3"},   // free to take
+        {"8/8/8/8/k2p3R/8/4P3/4K3 w - - 0 1", "-"},    // both pawns leave the rank: the rook checks
+        {"8/6k1/8/8/3p4/8/1B2P3/4K3 w - - 0 1", "-"},  // pinned on the diagonal by the bishop
+        {"8/8/8/8/3p4/8/4P3/3RK2k w - - 0 1", "e3"},   // in front of the rook, not pinned to a king
+    };
+    for (const auto& c : cases) {
+        Position q = Position::from_fen(c.start);
+        ASSERT_TRUE(q.push(*q.parse_uci("e2e4")));
+        std::istringstream fields(q.fen());
+        std::string placement, side, rights, ep;
+        fields >> placement >> side >> rights >> ep;
+        EXPECT_EQ(ep, c.ep_field) << c.start;
+    }
 }
 
 struct BadFen {

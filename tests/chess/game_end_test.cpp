@@ -25,7 +25,7 @@ TEST(GameEnd, TerminationAndWinner) {
         {"8/8/8/2b1k3/8/8/8/2B1K3 w - - 0 1", Termination::INSUFFICIENT_MATERIAL, std::nullopt},
         {"8/8/8/3bk3/8/8/8/2B1K3 w - - 0 1", std::nullopt, std::nullopt},  // bishops of both colours
         {"8/8/8/3nk3/8/8/8/3NK3 w - - 0 1", std::nullopt, std::nullopt},   // knight against knight
-        {"8/8/8/4k3/8/8/8/2NNK3 w - - 0 1", std::nullopt, std::nullopt},   // two knights are not dead material
+        {"8/8/8/4k3/8/8/8/2NNK3 w - - 0 1", std::nullopt, std::nullopt},  // two knights are not dead material
         {"8/8/8/4k3/8/8/4P3/4K3 w - - 0 1", std::nullopt, std::nullopt},
         {"8/8/8/4k3/8/8/8/R3K3 w - - 149 100", std::nullopt, std::nullopt},
         {"8/8/8/4k3/8/8/8/R3K3 w - - 150 100", Termination::SEVENTYFIVE_MOVES, std::nullopt},
@@ -73,6 +73,21 @@ TEST(GameEnd, FivefoldRepetitionEndsTheGameThreefoldDoesNot) {
     EXPECT_EQ(pos.outcome()->termination, Termination::FIVEFOLD_REPETITION);
     pos.pop();
     EXPECT_FALSE(pos.is_game_over());
+}
+
+TEST(GameEnd, AnEnPassantSquareNoPawnCanLegallyUseDoesNotMakeANewPosition) {
+    // After e2e4 the pawn on d4 could take on e3 but for the rook on h4: the position after the
+    // double step is the same as after each king walk, and occurs for the fifth time at ply 17.
+    Position pos = Position::from_fen("8/8/8/8/k2p3R/8/4P3/4K3 w - - 0 1");
+    ASSERT_TRUE(pos.push(*pos.parse_uci("e2e4")));
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        EXPECT_FALSE(pos.is_game_over()) << "ply " << pos.move_stack().size();
+        for (const char* uci : {"a4a5", "e1d1", "a5a4", "d1e1"}) ASSERT_TRUE(pos.push(*pos.parse_uci(uci)));
+    }
+    EXPECT_EQ(pos.move_stack().size(), 17u);
+    EXPECT_TRUE(pos.is_fivefold_repetition());
+    ASSERT_TRUE(pos.outcome());
+    EXPECT_EQ(pos.outcome()->termination, Termination::FIVEFOLD_REPETITION);
 }
 
 TEST(GameEnd, LostCastlingRightsMakeADifferentPosition) {
