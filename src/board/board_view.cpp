@@ -145,6 +145,18 @@ void BoardView::draw_animated_piece(int x, int y, const chess::Position& board, 
     gfx::blit(screen, image, int(std::trunc(cx)), int(std::trunc(cy)));
 }
 
+void BoardView::draw_piece_centred(chess::Piece piece, int cx, int cy) const {
+    auto found = pieces_images.find(asset_name(piece));
+    if (!screen || found == pieces_images.end()) return;
+    SDL_Surface* image = found->second.get();
+    gfx::blit(screen, image, cx - image->w / 2, cy - image->h / 2);
+}
+
+SDL_Point BoardView::square_centre(int x, int y, chess::Square s) const {
+    const SDL_Point origin = _square_origin(x, y, s);
+    return {origin.x + square_size / 2, origin.y + square_size / 2};
+}
+
 std::optional<chess::Square> BoardView::get_square_under_mouse(int x_offset, int y_offset) const {
     int px = 0, py = 0;
     SDL_GetMouseState(&px, &py);

@@ -48,6 +48,11 @@ class BoardView {
     void draw_animated_piece(int x, int y, const chess::Position& board, chess::Move move,
                              double progress) const;
 
+    // A piece centred on the window point (cx, cy): the piece a player drags.
+    void draw_piece_centred(chess::Piece piece, int cx, int cy) const;
+    // The centre of square `s` for a board drawn at (x, y).
+    SDL_Point square_centre(int x, int y, chess::Square s) const;
+
     // The square under the pointer for a board drawn at (x_offset, y_offset), or none.
     std::optional<chess::Square> get_square_under_mouse(int x_offset, int y_offset) const;
     // The square under the window point (px, py) for a board drawn at (x_offset, y_offset): only the

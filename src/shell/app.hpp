@@ -10,6 +10,7 @@
 
 #include "board/board_view.hpp"
 #include "engine/stockfish_analyzer.hpp"
+#include "gfx/arrow.hpp"
 #include "gfx/font.hpp"
 #include "lessons/lesson_manager.hpp"
 #include "practice/practice_manager.hpp"
@@ -22,6 +23,20 @@ namespace shell {
 
 struct WindowCloser {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+
+// Images the play screen derives from the state and keeps while it does not change: the fitted
+// sidebar title, the hint arrow and the move history's texts.
+struct PlayScreenCache {
+    std::string title_key;
+    gfx::SurfacePtr title;
+    std::string arrow_key;
+    gfx::ArrowImage arrow;
+    std::string history_fen;
+    std::vector<chess::Move> history_moves;
+    std::vector<std::string> history;
+
+    void clear() { *this = PlayScreenCache{}; }
 };
 
 struct App {
@@ -40,6 +55,8 @@ struct App {
 
     bool running = false;
     bool graphics_up = false;  // SDL video and SDL_ttf are initialised
+
+    PlayScreenCache play_cache;
 
     // Fixed tables built once at start-up.
     std::vector<TextRow> tech_docs;

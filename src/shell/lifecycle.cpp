@@ -28,6 +28,7 @@ bool start_graphics(App& app) {
 void stop_graphics(App& app) {
     // Cached texts and fonts go before SDL_ttf, the window before SDL.
     app.state.text_surf_cache.clear();
+    app.play_cache.clear();
     app.font_title.reset();
     app.font_text.reset();
     app.view.reset();  // holds images and a font of SDL_ttf

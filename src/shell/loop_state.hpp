@@ -95,6 +95,13 @@ struct LoopState {
     double anim_progress = 1.0;
     double anim_speed = 0.08;
 
+    // Drag and drop on the play screen: the press that selects a piece arms a drag; moving with the
+    // button held drags the piece, drawn under the pointer at (drag_x, drag_y).
+    bool drag_armed = false;
+    bool dragging = false;
+    int drag_x = 0;
+    int drag_y = 0;
+
     // Lesson browser.
     bool show_lessons = false;
     std::optional<std::string> current_category;

@@ -71,6 +71,7 @@ void handle_resize(App& app, int width, int height) {
     }
     s.last_message.reset();
     s.text_surf_cache.clear();
+    app.play_cache.clear();
 }
 
 void handle_click(App& app, int mx, int my) {

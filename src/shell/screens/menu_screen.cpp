@@ -1,6 +1,7 @@
 #include "shell/screens/menu_screen.hpp"
 
 #include "shell/app.hpp"
+#include "shell/free_play.hpp"
 #include "shell/screen.hpp"
 #include "shell/screens/lesson_browser_screen.hpp"
 #include "shell/widgets/buttons.hpp"
@@ -29,8 +30,7 @@ bool act_on_entry(App& app, const ButtonHit& hit) {
         s.current_state = STATE_DOCS;
         s.docs_scroll = 0;
     } else if (action == "resume") {
-        // The play screen sets up the saved game when it takes over.
-        s.current_state = STATE_FREE;
+        resume_saved_game(app);
     } else if (action == "new") {
         s.current_state = STATE_SETTINGS;
         s.is_setup_mode = true;

@@ -1,13 +1,145 @@
 #include "shell/screens/settings_screen.hpp"
 
+#include <algorithm>
+
+#include "gfx/draw.hpp"
 #include "shell/app.hpp"
+#include "shell/free_play.hpp"
 #include "shell/screen.hpp"
 #include "shell/widgets/widgets.hpp"
 
 namespace shell {
 
+namespace {
+
+constexpr SDL_Color MENU_BOX_FILL = gfx::rgb(50, 50, 60);
+constexpr SDL_Color MENU_BOX_TEXT = gfx::rgb(200, 200, 200);
+constexpr SDL_Color LEVEL_VALUE = gfx::rgb(100, 200, 255);
+constexpr SDL_Color DESCRIPTION = gfx::rgb(150, 150, 150);
+constexpr SDL_Color LABEL = gfx::rgb(220, 220, 220);
+constexpr SDL_Color TOGGLE_OFF = gfx::rgb(50, 50, 60);
+constexpr SDL_Color CHOSEN_COLOUR = gfx::rgb(100, 150, 255);
+constexpr SDL_Color LAUNCH = gfx::rgb(46, 204, 113);
+
+bool show_legal_moves(const App& app) {
+    return app.settings ? app.settings->get_bool("show_legal_moves", true) : true;
+}
+
+bool play_as_black(const App& app) {
+    return app.settings ? app.settings->get_bool("play_as_black", false) : false;
+}
+
+// Text centred on the window, its top at y.
+void draw_centred(App& app, const std::string& text, TTF_Font* font, SDL_Color color, int y) {
+    SDL_Surface* image = text_image(app, text, font, color);
+    if (image) gfx::blit(app.screen, image, app.state.WIDTH / 2 - image->w / 2, y);
+}
+
+// A filled button with its label centred, raised by `raise` pixels.
+void draw_button(App& app, const SDL_Rect& rect, int radius, SDL_Color fill, const std::string& label,
+                 TTF_Font* font, int raise = 0) {
+    gfx::fill_rounded_rect(app.screen, rect, radius, fill);
+    SDL_Surface* image = text_image(app, label, font, WHITE);
+    if (image)
+        gfx::blit(app.screen, image, rect.x + rect.w / 2 - image->w / 2,
+                  rect.y + rect.h / 2 - image->h / 2 - raise);
+}
+
+void set_level(App& app, int level) {
+    app.state.ai_difficulty = level;
+    if (app.settings) app.settings->update("difficulty", level);
+    if (app.analyzer) app.analyzer->set_skill_level(level);
+}
+
+}  // namespace
+
+std::string level_description(int level) {
+    if (level == 0) return "Débutant (L'IA fait des erreurs)";
+    if (level == 10) return "Moyen";
+    if (level == 20) return "Expert (Imbattable)";
+    if (0 < level && level < 10) return "Niveau Facile";
+    if (10 < level && level < 20) return "Niveau Avancé";
+    return "Ajustez le niveau";
+}
+
+std::vector<ButtonHit> settings_layout(const App& app) {
+    const int cx = app.state.WIDTH / 2;
+    const bool setup = app.state.is_setup_mode;
+    return {
+        {SDL_Rect{0, 0, 100, 40}, std::string("< Menu"), "menu"},
+        {SDL_Rect{cx - 160, 220, 40, 40}, std::string("-"), "minus"},
+        {SDL_Rect{cx + 120, 220, 40, 40}, std::string("+"), "plus"},
+        {SDL_Rect{cx - 50, 360, 100, 35}, std::string(show_legal_moves(app) ? "OUI" : "NON"), "dots"},
+        {SDL_Rect{cx - 100, 450, 90, 35}, std::string("Blancs"), "white"},
+        {SDL_Rect{cx + 10, 450, 90, 35}, std::string("Noirs"), "black"},
+        {SDL_Rect{cx - 100, 520, 200, 50}, std::string(setup ? "DÉMARRER" : "CONTINUER"), "launch"},
+    };
+}
+
+void draw_settings_screen(App& app) {
+    LoopState& s = app.state;
+    TTF_Font* title_font = app.font_title.get();
+    TTF_Font* text_font = app.font_text.get();
+    fill_background(app);
+    draw_centred(app, s.is_setup_mode ? "CONFIGURATION" : "PARAMÈTRES", title_font, GOLD, 80);
+    gfx::fill_rounded_rect(app.screen, SDL_Rect{10, 10, 80, 30}, 5, MENU_BOX_FILL);
+    draw_text(app, "< Menu", text_font, MENU_BOX_TEXT, 20, 15);
+
+    draw_centred(app, "Difficulté de l'IA (0-20)", text_font, WHITE, 180);
+    const std::vector<ButtonHit> hits = settings_layout(app);
+    auto rect_of = [&](std::string_view action) {
+        return std::find_if(hits.begin(), hits.end(), [&](const ButtonHit& h) { return h.action == action; })
+            ->rect;
+    };
+    draw_button(app, rect_of("minus"), 5, BUTTON_FILL, "-", title_font, 2);
+    const int estimate = int(get_elo_for_level(s.ai_difficulty));
+    draw_centred(app, std::to_string(s.ai_difficulty) + " (Élo ~" + std::to_string(estimate) + ")",
+                 title_font, LEVEL_VALUE, 225);
+    draw_button(app, rect_of("plus"), 5, BUTTON_FILL, "+", title_font, 2);
+    draw_centred(app, level_description(s.ai_difficulty), text_font, DESCRIPTION, 280);
+
+    draw_centred(app, "Surligner les coups légaux", text_font, LABEL, 330);
+    const bool dots = show_legal_moves(app);
+    draw_button(app, rect_of("dots"), 5, dots ? BUTTON_FILL : TOGGLE_OFF, dots ? "OUI" : "NON", text_font);
+
+    draw_centred(app, "Votre couleur", text_font, LABEL, 420);
+    const bool black = play_as_black(app);
+    draw_button(app, rect_of("white"), 5, black ? BUTTON_FILL : CHOSEN_COLOUR, "Blancs", text_font);
+    draw_button(app, rect_of("black"), 5, black ? CHOSEN_COLOUR : BUTTON_FILL, "Noirs", text_font);
+
+    draw_button(app, rect_of("launch"), 8, LAUNCH, s.is_setup_mode ? "DÉMARRER" : "CONTINUER", title_font);
+}
+
+void settings_click(App& app, int mx, int my) {
+    LoopState& s = app.state;
+    for (const ButtonHit& hit : settings_layout(app)) {
+        if (!contains(hit.rect, mx, my)) continue;
+        const std::string action = hit.action.value_or("");
+        if (action == "menu") {
+            s.current_state = STATE_MENU;
+        } else if (action == "minus") {
+            set_level(app, std::max(0, s.ai_difficulty - 1));
+        } else if (action == "plus") {
+            set_level(app, std::min(20, s.ai_difficulty + 1));
+        } else if (action == "dots") {
+            if (app.settings) app.settings->update("show_legal_moves", !show_legal_moves(app));
+        } else if (action == "white" || action == "black") {
+            if (app.settings) app.settings->update("play_as_black", action == "black");
+        } else if (action == "launch") {
+            s.current_state = STATE_FREE;
+            if (s.is_setup_mode) start_new_free_game(app);
+            s.is_setup_mode = false;
+        }
+        return;
+    }
+}
+
 const Screen& settings_screen() {
-    static const Screen SCREEN{.draw = fill_background};
+    static const Screen SCREEN{
+        .layout = settings_layout,
+        .draw = draw_settings_screen,
+        .click = settings_click,
+    };
     return SCREEN;
 }
 
