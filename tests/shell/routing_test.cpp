@@ -15,7 +15,8 @@ using namespace shell;
 
 namespace {
 
-const std::string SAVED_GAME = R"({"saved_game": {"fen": "8/8/8/8/8/8/8/K1k5 w - - 0 1"}})";
+// A game still in progress, White (the player) to move.
+const std::string SAVED_GAME = R"({"saved_game": {"fen": "4k3/8/8/8/8/8/8/R3K3 w - - 0 1"}})";
 
 // Centres of the home menu buttons in a 900 × 650 window, without and with a saved game.
 constexpr int X = 450;
@@ -238,14 +239,13 @@ TEST(Routing, ButtonReleaseEndsScrollbarDragging) {
     EXPECT_FALSE(t.state().scrollbar_dragging);
 }
 
-TEST(Routing, ScreensStillToComeDrawTheBackgroundOnly) {
-    for (ScreenState state : {STATE_SETTINGS, STATE_LESSON, STATE_FREE, STATE_PRACTICE}) {
+TEST(Routing, TheMenuBoxOfThePlayScreenLeadsHomeFromEveryPlayState) {
+    for (ScreenState state : {STATE_LESSON, STATE_FREE, STATE_PRACTICE}) {
+        SCOPED_TRACE(int(state));
         OffscreenApp t;
         t.state().current_state = state;
-        t.state().show_lessons = true;
         t.frame();
-        EXPECT_EQ(ink_box(t.screen(), SDL_Rect{0, 0, 900, 650}, BACKGROUND).w, 0);
-        t.click(40, 20);  // where a "< Menu" box would be
-        EXPECT_EQ(t.state().current_state, state);
+        t.click(40, 20);
+        EXPECT_EQ(t.state().current_state, STATE_MENU);
     }
 }

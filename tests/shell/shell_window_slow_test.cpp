@@ -12,6 +12,7 @@
 #include "settings/settings_manager.hpp"
 #include "support/pixels.hpp"
 #include "support/temp_cwd.hpp"
+#include "support/program_window.hpp"
 #include "support/x_session.hpp"
 
 using namespace std::chrono;
@@ -21,50 +22,8 @@ namespace {
 constexpr Rgb BACKGROUND{33, 37, 43};
 constexpr Rgb FILL{70, 80, 100};
 constexpr Rgb OUTLINE{200, 200, 200};
-const std::string CAPTION = "Tavlinor - Phases 2 & 3";
 
-class ShellWindow : public ::testing::Test {
-  protected:
-    void SetUp() override { ASSERT_TRUE(x.ok()) << "Xvfb could not be started"; }
-
-    // Starts build/tavlinor in the temporary folder and waits for its window.
-    void start(const std::optional<std::string>& settings = std::nullopt) {
-        if (settings) write_file_bytes(cwd.path() / "settings.json", *settings);
-        app = std::make_unique<BackgroundProcess>(std::vector<std::string>{TAVLINOR_BINARY_DIR "/tavlinor"},
-                                                  cwd.path());
-        ASSERT_TRUE(app->started());
-        auto id = find_window(CAPTION, seconds(15));
-        ASSERT_TRUE(id.has_value()) << "no window titled " << CAPTION;
-        window = *id;
-    }
-
-    // Moves the pointer to (x, y) in the window and presses and releases `button` there.
-    void click(int x, int y, int button = 1) {
-        sys::ChildResult r =
-            sys::run_child_process({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
-                               std::to_string(y), "click", std::to_string(button)});
-        ASSERT_TRUE(r.succeeded()) << r.output;
-    }
-
-    // Takes screenshots until `shown` holds for one (the program draws at its own pace).
-    bool wait_for(const std::function<bool(SDL_Surface*)>& shown, milliseconds timeout = milliseconds(5000)) {
-        const auto deadline = steady_clock::now() + timeout;
-        do {
-            gfx::SurfacePtr shot = screenshot(window);
-            if (shot && shown(shot.get())) return true;
-            std::this_thread::sleep_for(milliseconds(50));
-        } while (steady_clock::now() < deadline);
-        return false;
-    }
-
-    // The stored settings once the program has ended.
-    SettingsManager stored() { return SettingsManager((cwd.path() / "settings.json").string()); }
-
-    XSession x;
-    TempCwd cwd;
-    std::unique_ptr<BackgroundProcess> app;
-    unsigned long window = 0;
-};
+using ShellWindow = ProgramWindow;
 
 // The home menu of a window `width` wide: five buttons at x = width / 2 − 150, 300 × 50, from y = 180
 // every 60 pixels, outlined and filled, on the background.

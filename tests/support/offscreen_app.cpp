@@ -5,8 +5,13 @@
 #include "shell/lifecycle.hpp"
 #include "shell/router.hpp"
 
-OffscreenApp::OffscreenApp(const std::optional<std::string>& settings_json) {
+OffscreenApp::OffscreenApp(const std::optional<std::string>& settings_json, Resources resources) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (resources == Resources::SOURCE_TREE) {
+        for (const char* folder : {"assets", "data"})
+            std::filesystem::create_directory_symlink(std::filesystem::path(TAVLINOR_SOURCE_DIR) / folder,
+                                                      _cwd.path() / folder);
+    }
     if (settings_json) write_file_bytes(_cwd.path() / "settings.json", *settings_json);
     started = shell::startup(app);
 }

@@ -13,8 +13,13 @@
 
 class OffscreenApp {
   public:
+    // Whether the temporary folder, which is the resource root, holds the program's piece images and
+    // lessons (links to the source tree's) or nothing.
+    enum class Resources { NONE, SOURCE_TREE };
+
     // Writes `settings_json` as settings.json first when given, then runs the start-up steps.
-    explicit OffscreenApp(const std::optional<std::string>& settings_json = std::nullopt);
+    explicit OffscreenApp(const std::optional<std::string>& settings_json = std::nullopt,
+                          Resources resources = Resources::NONE);
     ~OffscreenApp();
     OffscreenApp(const OffscreenApp&) = delete;
     OffscreenApp& operator=(const OffscreenApp&) = delete;

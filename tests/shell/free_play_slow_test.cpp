@@ -1,0 +1,167 @@
+// End to end with the real program and the real Stockfish: a game started from the menu and played
+// by clicks, the saved game resumed after a restart, a mate and the new rating, a game as Black, a
+// move made by dragging, and the engine killed in the middle of a game.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <set>
+#include <string>
+#include <thread>
+
+#include "support/pixels.hpp"
+#include "support/program_window.hpp"
+#include "sys/child_process.hpp"
+
+using namespace std::chrono;
+
+namespace {
+
+// A 900 × 650 window: the board's squares are 70 pixels, from x = 40 and y = 50.
+constexpr int SQUARE = 70, LEFT = 40, TOP = 50;
+constexpr Rgb LAST_MOVE_LIGHT{245, 245, 140}, LAST_MOVE_DARK{195, 195, 80};
+constexpr Rgb LAUNCH{46, 204, 113};
+const std::string AFTER_E4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1";
+
+SDL_Point centre(const std::string& square) {
+    return {LEFT + (square[0] - 'a') * SQUARE + SQUARE / 2, TOP + ('8' - square[1]) * SQUARE + SQUARE / 2};
+}
+
+// The squares that show the last-move highlight (read at a corner, where no piece is drawn).
+std::set<std::string> highlighted(SDL_Surface* s) {
+    std::set<std::string> squares;
+    for (char file = 'a'; file <= 'h'; ++file) {
+        for (char rank = '1'; rank <= '8'; ++rank) {
+            const std::string name{file, rank};
+            const SDL_Point c = centre(name);
+            const Rgb corner = pixel_at(s, c.x - SQUARE / 2 + 2, c.y - SQUARE / 2 + 2);
+            if (corner == LAST_MOVE_LIGHT || corner == LAST_MOVE_DARK) squares.insert(name);
+        }
+    }
+    return squares;
+}
+
+// Two highlighted squares, both in the ranks from `low` to `high`: a move made there.
+bool move_shown_in_ranks(SDL_Surface* s, char low, char high) {
+    const std::set<std::string> squares = highlighted(s);
+    if (squares.size() != 2) return false;
+    for (const std::string& sq : squares)
+        if (sq[1] < low || sq[1] > high) return false;
+    return true;
+}
+
+bool settings_screen(SDL_Surface* s) {
+    return pixel_at(s, 450 - 95, 545) == LAUNCH;
+}
+
+class FreePlayWindow : public ProgramWindow {
+  protected:
+    void click_square(const std::string& square) {
+        const SDL_Point p = centre(square);
+        click(p.x, p.y);
+    }
+
+    // "Jeu Libre (IA)" on the home menu, then "DÉMARRER".
+    void new_game() {
+        ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == (Rgb{70, 80, 100}); }));
+        click(450, 265);
+        ASSERT_TRUE(wait_for(settings_screen));
+        click(450, 545);
+        ASSERT_TRUE(wait_for([](SDL_Surface* s) { return !settings_screen(s); }));
+    }
+
+    std::optional<std::string> saved_fen() { return stored().saved_game_fen(); }
+
+    // The stockfish process the program runs.
+    pid_t engine_pid() {
+        sys::ChildResult r = sys::run_child_process({"pgrep", "-P", std::to_string(app->pid()), "stockfish"});
+        return r.succeeded() ? pid_t(std::stoi(r.output)) : -1;
+    }
+
+    void quit_from_play() {
+        click(20, 20);  // "< Menu"
+        ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 505) == (Rgb{70, 80, 100}); }));
+        click(450, 505);  // "Quitter", fifth button when a game is saved
+        ASSERT_EQ(app->wait_exit(seconds(10)), 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(FreePlayWindow, ANewGameIsSavedAndResumedWithTheEngineToMove) {
+    start();
+    new_game();
+    click_square("e2");
+    click_square("e4");
+    ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) { return s.saved_game_fen() == AFTER_E4; }));
+    // The engine's reply: a black move, highlighted.
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return move_shown_in_ranks(s, '5', '8'); }));
+    EXPECT_EQ(saved_fen(), AFTER_E4);
+    quit_from_play();
+
+    start();
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == (Rgb{70, 80, 100}); }));
+    click(450, 265);  // "Reprendre la partie"
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return move_shown_in_ranks(s, '5', '8'); }));
+    // The engine's move is not stored; the player's next one is.
+    EXPECT_EQ(saved_fen(), AFTER_E4);
+    click_square("d2");
+    click_square("d4");
+    ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) {
+        const auto fen = s.saved_game_fen();
+        return fen && fen->find(" b ") != std::string::npos && fen->find("3P") != std::string::npos;
+    }));
+}
+
+TEST_F(FreePlayWindow, AMateInOneEndsTheGameAndRatesIt) {
+    start(R"({"player_elo": 1200, "difficulty": 10, "saved_game": {"fen": "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"}})");
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == (Rgb{70, 80, 100}); }));
+    click(450, 265);
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) != (Rgb{70, 80, 100}); }));
+    click_square("a1");
+    click_square("a8");
+    ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) { return s.get_int("player_elo", 0) == 1231; }));
+    EXPECT_FALSE(stored().has_saved_game());
+    // The band darkens the board's middle and carries white text.
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) {
+        const Rgb band = pixel_at(s, 45, 50 + 295 - 45);
+        int white = 0;
+        for (int x = 150; x < 450; ++x)
+            for (int y = 330; y < 355; ++y) white += pixel_at(s, x, y) == (Rgb{255, 255, 255});
+        return band.r < 100 && band.g < 100 && white > 50;
+    }));
+}
+
+TEST_F(FreePlayWindow, AsBlackTheEngineOpens) {
+    start(R"({"play_as_black": true})");
+    new_game();
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return move_shown_in_ranks(s, '1', '4'); }));
+    EXPECT_FALSE(stored().has_saved_game());
+}
+
+TEST_F(FreePlayWindow, AMoveByDraggingAndAGameThatOutlivesItsEngine) {
+    start();
+    new_game();
+    const SDL_Point e2 = centre("e2"), e4 = centre("e4");
+    const std::string w = std::to_string(window);
+    xdotool({"mousemove", "--window", w, std::to_string(e2.x), std::to_string(e2.y), "mousedown", "1"});
+    for (int y = e2.y - 20; y >= e4.y; y -= 20)
+        xdotool({"mousemove", "--window", w, std::to_string(e2.x), std::to_string(y)});
+    xdotool({"mousemove", "--window", w, std::to_string(e4.x + 3), std::to_string(e4.y + 4), "mouseup", "1"});
+    ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) { return s.saved_game_fen() == AFTER_E4; }));
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return move_shown_in_ranks(s, '5', '8'); }));
+
+    const pid_t engine = engine_pid();
+    ASSERT_GT(engine, 0);
+    ASSERT_EQ(::kill(engine, SIGKILL), 0);
+    // With no engine the player moves and no reply comes; the window keeps answering.
+    click_square("d2");
+    click_square("d4");
+    ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) {
+        const auto fen = s.saved_game_fen();
+        return fen && fen->find("3P") != std::string::npos;
+    }));
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return highlighted(s) == std::set<std::string>{"d2", "d4"}; }));
+    click(20, 20);
+    EXPECT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == (Rgb{70, 80, 100}); }));
+    EXPECT_FALSE(app->wait_exit(milliseconds(10)).has_value());
+}

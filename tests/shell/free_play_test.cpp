@@ -1,0 +1,110 @@
+// The free game's routines: resuming a stored game (also one the rules refuse), the engine's
+// replies, and the rating once a game is over.
+#include "shell/free_play.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "settings/settings_manager.hpp"
+#include "support/play_app.hpp"
+#include "support/script.hpp"
+
+using namespace shell;
+
+namespace {
+
+std::string saved(const std::string& fen, bool black = false) {
+    return R"({"play_as_black": )" + std::string(black ? "true" : "false") + R"(, "saved_game": {"fen": ")" + fen +
+           R"("}})";
+}
+
+}  // namespace
+
+TEST(FreePlay, AStoredPositionTheRulesRefuseGivesANewGameAndNeverReachesTheEngine) {
+    TempCwd engine_folder;
+    const std::string log = (engine_folder.path() / "commands.log").string();
+    write_script(engine_folder.path() / "bin" / "stockfish", uci_stand_in(GOOD_HANDSHAKE, GOOD_SEARCH, log));
+    ScopedSearchPath search_path(engine_folder.path() / "bin");
+
+    const char* unreadable[] = {
+        "garbage",
+        "8/8/8/8/8/8/8/8 w - - 0 1",                              // no king
+        "4r1k1/8/8/8/8/8/8/4K3 b - - 0 1",                        // the side not to move in check
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1", // no side to move
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNRR w KQkq - 0 1",
+    };
+    for (const char* fen : unreadable) {
+        SCOPED_TRACE(fen);
+        OffscreenApp t(saved(fen, true));
+        ASSERT_TRUE(t.app.analyzer && t.app.analyzer->engine);
+        write_file_bytes(log, "");
+        resume_saved_game(t.app);
+        EXPECT_EQ(t.state().current_state, STATE_FREE);
+        EXPECT_EQ(t.state().initial_fen, chess::STARTING_FEN);
+        EXPECT_EQ(t.state().message, "Partie sauvegardée illisible : nouvelle partie.");
+        EXPECT_FALSE(t.state().game_over_processed);
+        // Playing Black: the engine opens the new game from the standard position.
+        EXPECT_EQ(t.state().game.board.move_stack().size(), 1u);
+        EXPECT_EQ(read_file_bytes(log).find(fen), std::string::npos);
+        // Nothing is written until the player's first move.
+        EXPECT_EQ(SettingsManager((t.folder() / "settings.json").string()).saved_game_fen(), fen);
+        for (int i = 0; i < 30; ++i) t.frame();
+        EXPECT_EQ(t.state().message, "Partie sauvegardée illisible : nouvelle partie.");
+    }
+}
+
+TEST(FreePlay, ResumingGivesTheMoveToWhoeverIsToPlay) {
+    TempCwd engine_folder;
+    write_script(engine_folder.path() / "bin" / "stockfish", uci_stand_in(GOOD_HANDSHAKE, GOOD_SEARCH));
+    ScopedSearchPath search_path(engine_folder.path() / "bin");
+    const std::string black_to_move = "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 1 1";
+    struct Case {
+        std::string settings;
+        std::string message;
+        size_t engine_moves;
+    };
+    const Case cases[] = {
+        {saved(chess::STARTING_FEN, true), "Partie reprise ! L'IA joue e2e4", 1},
+        {saved(chess::STARTING_FEN, false), "Partie reprise ! À vous de jouer.", 0},
+        {saved(black_to_move, true), "Partie reprise ! À vous de jouer.", 0},
+        {saved("7k/8/8/8/8/8/8/K7 w - - 0 1", true), "Partie terminée !", 0},
+        {R"({"saved_game": {}})", "Partie reprise ! À vous de jouer.", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        OffscreenApp t(c.settings);
+        resume_saved_game(t.app);
+        EXPECT_EQ(t.state().current_state, STATE_FREE);
+        EXPECT_EQ(t.state().message, c.message);
+        EXPECT_EQ(t.state().game.board.move_stack().size(), c.engine_moves);
+    }
+}
+
+TEST(FreePlay, TheRatingOfAFinishedGameFromThePlayersSide) {
+    const std::string white_mates = "R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1";
+    const std::string black_mates = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3";
+    const std::string stalemate = "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1";
+    struct Case {
+        std::string fen;
+        bool black;
+        int elo;
+    };
+    const Case cases[] = {
+        {white_mates, false, 1231}, {white_mates, true, 1199}, {black_mates, false, 1199},
+        {black_mates, true, 1231},  {stalemate, false, 1215},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fen + (c.black ? " as Black" : " as White"));
+        PlayApp t(STATE_FREE, saved(c.fen, c.black));
+        resume_saved_game(t.app);
+        t.draw();
+        EXPECT_EQ(t.state().message, "Partie terminée. Nouvel Élo : " + std::to_string(c.elo));
+        const SettingsManager on_disk((t.folder() / "settings.json").string());
+        EXPECT_EQ(on_disk.get_int("player_elo", 0), c.elo);
+        EXPECT_FALSE(on_disk.has_saved_game());
+        // Once per game: more frames change nothing.
+        t.draw();
+        EXPECT_EQ(t.app.settings->get_int("player_elo", 0), c.elo);
+    }
+}

@@ -1,0 +1,216 @@
+// The play screen as drawn: the history, the message lines and the rating line, the buttons of each
+// state, the check banner and the end band, the hint arrow, and the sidebar title that must fit.
+#include "shell/screens/play_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/widgets/widgets.hpp"
+#include "support/play_app.hpp"
+
+using namespace shell;
+
+namespace {
+
+constexpr SDL_Color TEXT_GREY = {200, 200, 200, 255};
+constexpr SDL_Color RATING = {200, 200, 255, 255};
+constexpr SDL_Color MESSAGE = {220, 220, 220, 255};
+constexpr Rgb RESET_FILL{100, 70, 70};
+constexpr Rgb UNDO_FILL{70, 70, 100};
+constexpr Rgb BUTTON_FILL_RGB{70, 80, 100};
+constexpr Rgb CHECK_RED{255, 50, 50};
+const std::string FOOLS_MATE = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3";
+
+// Whether the text is drawn with its top-left corner at (x, y) over the background.
+bool shows_text(PlayApp& t, const std::string& text, SDL_Color color, int x, int y) {
+    SDL_Surface* image = text_image(t.app, text, t.app.font_text.get(), color);
+    return image && shows_image(t.screen(), image, x, y, BACKGROUND);
+}
+
+std::string rating_line() {
+    return "Vous : 1200 | IA : 2225";
+}
+
+int count_pixels(SDL_Surface* s, const SDL_Rect& area, Rgb colour) {
+    int n = 0;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x) n += pixel_at(s, x, y) == colour;
+    return n;
+}
+
+}  // namespace
+
+TEST(PlayScreen, HistoryShowsTheLastEightMovesNumberedInTheWholeGame) {
+    const std::vector<std::string> pawn_moves = {"a2a4", "a7a5", "b2b4", "b7b5", "c2c4", "c7c5",
+                                                 "d2d4", "d7d5", "e2e4", "e7e5", "f2f4", "f7f5"};
+    struct Case {
+        size_t played;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {0, {}},
+        {3, {"1. a4", "2. a5", "3. b4"}},
+        {12, {"5. c4", "6. c5", "7. d4", "8. d5", "9. e4", "10. e5", "11. f4", "12. f5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.played);
+        PlayApp t;
+        t.set_position(chess::STARTING_FEN);
+        for (size_t i = 0; i < c.played; ++i) t.state().game.board.push(*t.state().game.board.parse_uci(pawn_moves[i]));
+        EXPECT_EQ(history_lines(t.app), c.shown);
+        t.draw();
+        // Empty message: one line, the rating line at BOARD_Y + 95, "Historique :" 40 below it.
+        const int b = t.state().BOARD_SIZE, top = t.state().BOARD_Y + 95 + 40;
+        EXPECT_TRUE(shows_text(t, "Historique :", TEXT_GREY, b + 70, top));
+        for (size_t i = 0; i < c.shown.size(); ++i)
+            EXPECT_TRUE(shows_text(t, c.shown[i], TEXT_GREY, b + 80, top + 30 + 22 * int(i))) << c.shown[i];
+    }
+}
+
+TEST(PlayScreen, HistoryFromASetUpPositionStartsAtOne) {
+    PlayApp t;
+    t.set_position("4k3/8/8/8/8/8/4P3/4K3 w - - 0 40");
+    t.state().game.board.push(*t.state().game.board.parse_uci("e2e4"));
+    EXPECT_EQ(history_lines(t.app), std::vector<std::string>{"1. e4"});
+}
+
+TEST(PlayScreen, MessageLinesAndTheRatingLine) {
+    // An empty message still takes one line; twelve lines show the first ten.
+    std::string twelve;
+    for (int i = 1; i <= 12; ++i) twelve += "Message-ligne-" + std::to_string(100 + i) + " ";
+    struct Case {
+        std::string message;
+        size_t lines;
+        int rating_y;
+    };
+    const Case cases[] = {{"", 1, 50 + 95}, {twelve, 12, 50 + 60 + 10 * 25 + 10}};
+    for (const Case& c : cases) {
+        PlayApp t;
+        t.set_position(chess::STARTING_FEN);
+        t.state().message = c.message;
+        t.draw();
+        ASSERT_EQ(t.state().wrapped_lines.size(), c.lines);
+        const int x = t.state().BOARD_SIZE + 70;
+        EXPECT_TRUE(shows_text(t, rating_line(), RATING, x, c.rating_y));
+        if (c.lines == 12) {
+            EXPECT_TRUE(shows_text(t, t.state().wrapped_lines[9], MESSAGE, x, 50 + 60 + 9 * 25));
+            EXPECT_FALSE(shows_text(t, t.state().wrapped_lines[10], MESSAGE, x, 50 + 60 + 10 * 25));
+        }
+    }
+}
+
+TEST(PlayScreen, ButtonsBarRatingAndHistoryByState) {
+    struct Case {
+        ScreenState state;
+        const char* category;  // of the current lesson
+        bool reset_and_undo;
+        bool bar_and_history;
+    };
+    const Case cases[] = {
+        {STATE_LESSON, "ouverture", true, true}, {STATE_LESSON, "tactique", false, true},
+        {STATE_FREE, "ouverture", false, true},  {STATE_PRACTICE, "ouverture", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.category) + " " + std::to_string(int(c.state)));
+        PlayApp t(c.state);
+        t.set_position(chess::STARTING_FEN);
+        t.state().current_lesson = LessonData{{"title", "Titre"}, {"category", c.category}};
+        t.draw();
+        const int b = t.state().BOARD_SIZE, h = t.state().HEIGHT;
+        EXPECT_EQ(t.pixel(b + 85, h - 125) == RESET_FILL, c.reset_and_undo);
+        EXPECT_EQ(t.pixel(b + 195, h - 125) == UNDO_FILL, c.reset_and_undo);
+        std::vector<std::string> actions;
+        for (const ButtonHit& hit : play_screen_layout(t.app)) actions.push_back(*hit.action);
+        EXPECT_EQ(actions.size(), c.reset_and_undo ? 6u : 4u);
+        // "Indice", "Règles" and "Paramètres" in every state.
+        for (SDL_Point p : {SDL_Point{b + 85, h - 175}, SDL_Point{b + 200, h - 175}, SDL_Point{b + 85, h - 75}})
+            EXPECT_EQ(t.pixel(p.x, p.y), BUTTON_FILL_RGB);
+        // The bar (0.0: dark at its top, white at its bottom), the rating line and the history.
+        EXPECT_EQ(t.pixel(b + 47, 50 + 45) == (Rgb{40, 44, 52}), c.bar_and_history);
+        EXPECT_EQ(t.pixel(b + 47, 50 + b - 5) == (Rgb{255, 255, 255}), c.bar_and_history);
+        EXPECT_EQ(shows_text(t, rating_line(), RATING, b + 70, 50 + 95), c.bar_and_history);
+        EXPECT_EQ(shows_text(t, "Historique :", TEXT_GREY, b + 70, 50 + 135), c.bar_and_history);
+    }
+}
+
+TEST(PlayScreen, CheckBannerEverywhereAndTheEndBandInFreePlayOnly) {
+    // White is mated: in free play the band covers the banner, the rating runs once.
+    PlayApp lesson(STATE_LESSON);
+    lesson.set_position(FOOLS_MATE);
+    lesson.draw();
+    PlayApp free(STATE_FREE);
+    free.set_position(FOOLS_MATE);
+    free.draw();
+
+    const int b = free.state().BOARD_SIZE;
+    const SDL_Rect banner{10 + b / 2 - 50, 50 + b / 2 - 20, 150, 30};
+    EXPECT_GT(count_pixels(lesson.screen(), banner, CHECK_RED), 20);
+    EXPECT_EQ(count_pixels(free.screen(), banner, CHECK_RED), 0);
+    // Inside the band, far from its text: the board darkened by black at alpha 180.
+    for (int x : {45, 60, 10 + b - 20}) {
+        const int y = 50 + b / 2 - 45;
+        const Rgb plain = lesson.pixel(x, y), dark = free.pixel(x, y);
+        EXPECT_NEAR(dark.r, plain.r * 75 / 255, 2) << x;
+        EXPECT_NEAR(dark.g, plain.g * 75 / 255, 2) << x;
+    }
+    // Outside the band nothing changes.
+    EXPECT_EQ(free.pixel(45, 50 + b / 2 - 55), lesson.pixel(45, 50 + b / 2 - 55));
+
+    EXPECT_TRUE(free.state().game_over_processed);
+    EXPECT_EQ(free.state().message, "Partie terminée. Nouvel Élo : 1199");
+    EXPECT_EQ(free.app.settings->get_int("player_elo", 0), 1199);
+    free.draw();
+    EXPECT_EQ(free.app.settings->get_int("player_elo", 0), 1199);
+    EXPECT_EQ(lesson.app.settings->get_int("player_elo", 1200), 1200);
+}
+
+TEST(PlayScreen, HintArrowFollowsTheToggleAndTheBestMove) {
+    PlayApp t;
+    t.set_position(chess::STARTING_FEN);
+    const SDL_Point e3 = t.centre(square_named("e3"));
+    t.draw();
+    const Rgb square = t.pixel(e3.x, e3.y);
+
+    t.state().best_move = t.state().game.board.parse_uci("e2e4");
+    t.draw();
+    EXPECT_EQ(t.pixel(e3.x, e3.y), square) << "hint off";
+
+    t.state().hint_mode = true;
+    t.draw();
+    const Rgb green = t.pixel(e3.x, e3.y);
+    EXPECT_GT(green.g, green.r + 30);
+    EXPECT_GT(green.g, green.b + 30);
+    // Beside the shaft the square keeps its colour.
+    EXPECT_EQ(t.pixel(e3.x + 25, e3.y), square);
+
+    t.state().best_move.reset();
+    t.draw();
+    EXPECT_EQ(t.pixel(e3.x, e3.y), square) << "no best move";
+}
+
+TEST(PlayScreen, LongTitlesShrinkThenEndWithAnEllipsisInsideTheWindow) {
+    const std::string short_title = "Finales";
+    const std::string medium = "Défense sicilienne, variante Najdorf, attaque anglaise";
+    std::string huge = "Partie";
+    for (int i = 0; i < 20; ++i) huge += " espagnole fermée";
+    for (const std::string& title : {short_title, medium, huge}) {
+        SCOPED_TRACE(title);
+        PlayApp t(STATE_LESSON);
+        t.set_position(chess::STARTING_FEN);
+        t.state().current_lesson = LessonData{{"title", title}, {"category", "tactique"}};
+        t.draw();
+        const int x = t.state().BOARD_SIZE + 70;
+        const SDL_Rect right_margin{t.state().WIDTH - 10, 50, 10, 30};
+        EXPECT_EQ(ink_box(t.screen(), right_margin, BACKGROUND).w, 0);
+        const SDL_Rect ink = ink_box(t.screen(), SDL_Rect{x, 50, t.state().WIDTH - 10 - x, 28}, BACKGROUND);
+        ASSERT_GT(ink.w, 0);
+        // Never smaller than the text font.
+        EXPECT_GE(ink.h, TTF_FontAscent(t.app.font_text.get()) / 2);
+        if (title == short_title) {
+            SDL_Surface* full = text_image(t.app, title, t.app.font_title.get(), GOLD);
+            EXPECT_TRUE(shows_image(t.screen(), full, x, 50, BACKGROUND));
+        }
+    }
+}

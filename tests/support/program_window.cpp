@@ -1,0 +1,52 @@
+#include "support/program_window.hpp"
+
+#include <thread>
+
+#include "sys/child_process.hpp"
+
+using namespace std::chrono;
+
+void ProgramWindow::SetUp() {
+    ASSERT_TRUE(x.ok()) << "Xvfb could not be started";
+}
+
+void ProgramWindow::start(const std::optional<std::string>& settings) {
+    if (settings) write_file_bytes(cwd.path() / "settings.json", *settings);
+    app = std::make_unique<BackgroundProcess>(std::vector<std::string>{TAVLINOR_BINARY_DIR "/tavlinor"}, cwd.path());
+    ASSERT_TRUE(app->started());
+    auto id = find_window(PROGRAM_CAPTION, seconds(15));
+    ASSERT_TRUE(id.has_value()) << "no window titled " << PROGRAM_CAPTION;
+    window = *id;
+}
+
+void ProgramWindow::xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    sys::ChildResult r = sys::run_child_process(argv);
+    ASSERT_TRUE(r.succeeded()) << r.output;
+}
+
+void ProgramWindow::click(int x, int y, int button) {
+    xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click",
+             std::to_string(button)});
+}
+
+bool ProgramWindow::wait_for(const std::function<bool(SDL_Surface*)>& shown, milliseconds timeout) {
+    const auto deadline = steady_clock::now() + timeout;
+    do {
+        gfx::SurfacePtr shot = screenshot(window);
+        if (shot && shown(shot.get())) return true;
+        std::this_thread::sleep_for(milliseconds(50));
+    } while (steady_clock::now() < deadline);
+    return false;
+}
+
+bool ProgramWindow::wait_for_settings(const std::function<bool(const SettingsManager&)>& holds,
+                                      milliseconds timeout) {
+    const auto deadline = steady_clock::now() + timeout;
+    do {
+        if (holds(stored())) return true;
+        std::this_thread::sleep_for(milliseconds(50));
+    } while (steady_clock::now() < deadline);
+    return false;
+}

@@ -1,0 +1,44 @@
+// End-to-end fixture: the real program (build/tavlinor) started in a temporary folder on a private
+// Xvfb, driven with xdotool like a person with a mouse, and seen through screenshots.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "settings/settings_manager.hpp"
+#include "support/temp_cwd.hpp"
+#include "support/x_session.hpp"
+
+class ProgramWindow : public ::testing::Test {
+  protected:
+    void SetUp() override;
+
+    // Starts the program in the temporary folder (with `settings` as its settings.json when given)
+    // and waits for its window.
+    void start(const std::optional<std::string>& settings = std::nullopt);
+    // Moves the pointer to (x, y) in the window and presses and releases `button` there.
+    void click(int x, int y, int button = 1);
+    // Runs xdotool with these arguments after "--window <id>"-free commands, e.g. {"mousedown", "1"}.
+    void xdotool(const std::vector<std::string>& args);
+    // Takes screenshots until `shown` holds for one (the program draws at its own pace).
+    bool wait_for(const std::function<bool(SDL_Surface*)>& shown,
+                  std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+    // Reads settings.json until `holds` is true of it.
+    bool wait_for_settings(const std::function<bool(const SettingsManager&)>& holds,
+                           std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+    // The stored settings as they are now.
+    SettingsManager stored() { return SettingsManager((cwd.path() / "settings.json").string()); }
+
+    XSession x;
+    TempCwd cwd;
+    std::unique_ptr<BackgroundProcess> app;
+    unsigned long window = 0;
+};
+
+// The caption of the program's window.
+inline const std::string PROGRAM_CAPTION = "Tavlinor - Phases 2 & 3";
