@@ -1,5 +1,6 @@
 // Draws each screen of the shell for a few hundred frames into the off-screen window surface of SDL's
-// dummy driver (900 × 650) and prints the mean time per frame (goal: under 2 ms for every screen).
+// dummy driver (900 × 650) and prints the mean time per frame (goal: under 2 ms for every screen, under
+// 1 ms for the play and settings screens).
 // The first frame of each screen, which renders its texts into the cache, is timed on its own.
 // The program's CPU use while it idles on the home menu is measured by shell_idle_cpu.sh.
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "chess/position.hpp"
 #include "shell/app.hpp"
 #include "shell/lifecycle.hpp"
 #include "shell/router.hpp"
@@ -27,7 +29,37 @@ struct Screen {
     shell::ScreenState state;
     bool saved_game;
     int scroll;
+    int half_moves = -1;  // a free game this long, with the hint on; none when negative
 };
+
+// A game of `half_moves` moves that never ends: a fixed pseudo-random choice among the legal moves
+// that keep it going.
+void play_long_game(shell::App& app, int half_moves) {
+    shell::LoopState& s = app.state;
+    s.initial_fen = chess::STARTING_FEN;
+    s.game = GameLogic();
+    unsigned seed = 12345;
+    for (int ply = 0; ply < half_moves; ++ply) {
+        const auto moves = s.game.board.legal_moves();
+        bool played = false;
+        for (size_t tries = 0; tries < size_t(moves.size()) && !played; ++tries) {
+            seed = seed * 1103515245u + 12345u;
+            const chess::Move m = moves[(seed >> 8) % moves.size()];
+            s.game.board.push(m);
+            if (!s.game.board.is_game_over()) {
+                played = true;
+                s.last_move = m;
+            } else {
+                s.game.board.pop();
+            }
+        }
+        if (!played) break;
+    }
+    s.hint_mode = true;
+    const auto moves = s.game.board.legal_moves();
+    if (!moves.empty()) s.best_move = moves[0];
+    s.message = "L'IA a joué " + (s.last_move ? s.last_move->uci() : std::string("e2e4"));
+}
 
 double ms_since(steady_clock::time_point t0) {
     return duration<double, std::milli>(steady_clock::now() - t0).count();
@@ -45,6 +77,10 @@ int main() {
         {"rules", shell::STATE_RULES, false, 0},
         {"rules, scrolled 90 px", shell::STATE_RULES, false, 90},
         {"documentation", shell::STATE_DOCS, false, 0},
+        {"settings", shell::STATE_SETTINGS, false, 0},
+        {"free game, 0 moves", shell::STATE_FREE, false, 0, 0},
+        {"free game, 40 moves", shell::STATE_FREE, false, 0, 40},
+        {"free game, 300 moves", shell::STATE_FREE, false, 0, 300},
     };
     int status = 0;
     std::printf("%-24s %12s %14s\n", "screen (900 x 650)", "first frame", "mean / frame");
@@ -61,6 +97,7 @@ int main() {
         }
         app.state.current_state = screen.state;
         app.state.rules_scroll = screen.scroll;
+        if (screen.half_moves >= 0) play_long_game(app, screen.half_moves);
         auto t0 = steady_clock::now();
         shell::draw_screen(app);
         const double first = ms_since(t0);
