@@ -113,13 +113,15 @@ TEST_F(FreePlayWindow, ANewGameIsSavedAndResumedWithTheEngineToMove) {
 }
 
 TEST_F(FreePlayWindow, AMateInOneEndsTheGameAndRatesIt) {
-    start(R"({"player_elo": 1200, "difficulty": 10, "saved_game": {"fen": "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"}})");
+    start(
+        R"({"player_elo": 1200, "difficulty": 10, "saved_game": {"fen": "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"}})");
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == (Rgb{70, 80, 100}); }));
     click(450, 265);
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) != (Rgb{70, 80, 100}); }));
     click_square("a1");
     click_square("a8");
-    ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) { return s.get_int("player_elo", 0) == 1231; }));
+    ASSERT_TRUE(
+        wait_for_settings([](const SettingsManager& s) { return s.get_int("player_elo", 0) == 1231; }));
     EXPECT_FALSE(stored().has_saved_game());
     // The band darkens the board's middle and carries white text.
     ASSERT_TRUE(wait_for([](SDL_Surface* s) {

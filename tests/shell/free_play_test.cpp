@@ -15,8 +15,8 @@ using namespace shell;
 namespace {
 
 std::string saved(const std::string& fen, bool black = false) {
-    return R"({"play_as_black": )" + std::string(black ? "true" : "false") + R"(, "saved_game": {"fen": ")" + fen +
-           R"("}})";
+    return R"({"play_as_black": )" + std::string(black ? "true" : "false") + R"(, "saved_game": {"fen": ")" +
+           fen + R"("}})";
 }
 
 }  // namespace
@@ -29,9 +29,9 @@ TEST(FreePlay, AStoredPositionTheRulesRefuseGivesANewGameAndNeverReachesTheEngin
 
     const char* unreadable[] = {
         "garbage",
-        "8/8/8/8/8/8/8/8 w - - 0 1",                              // no king
-        "4r1k1/8/8/8/8/8/8/4K3 b - - 0 1",                        // the side not to move in check
-        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1", // no side to move
+        "8/8/8/8/8/8/8/8 w - - 0 1",                                 // no king
+        "4r1k1/8/8/8/8/8/8/4K3 b - - 0 1",                           // the side not to move in check
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",  // no side to move
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNRR w KQkq - 0 1",
     };
     for (const char* fen : unreadable) {

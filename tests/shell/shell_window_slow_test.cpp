@@ -8,12 +8,12 @@
 #include <string>
 #include <thread>
 
-#include "sys/child_process.hpp"
 #include "settings/settings_manager.hpp"
 #include "support/pixels.hpp"
-#include "support/temp_cwd.hpp"
 #include "support/program_window.hpp"
+#include "support/temp_cwd.hpp"
 #include "support/x_session.hpp"
+#include "sys/child_process.hpp"
 
 using namespace std::chrono;
 
@@ -89,7 +89,8 @@ TEST_F(ShellWindow, ClosingTheWindowAfterAResizeStoresTheNewSize) {
     start(R"({"width": 800, "height": 600, "player_elo": 1234, "couleur": "bleu"})");
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return home_menu(s, 800, 600); }));
 
-    sys::ChildResult r = sys::run_child_process({"xdotool", "windowsize", std::to_string(window), "600", "500"});
+    sys::ChildResult r =
+        sys::run_child_process({"xdotool", "windowsize", std::to_string(window), "600", "500"});
     ASSERT_TRUE(r.succeeded()) << r.output;
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return home_menu(s, 600, 500); }));
 

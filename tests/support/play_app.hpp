@@ -1,5 +1,5 @@
-// The program started off-screen on its play screen, with its piece images and without an engine, so that what is drawn and
-// what a click does follow only from the position and the state a test sets.
+// The program started off-screen on its play screen, with its piece images and without an engine, so that
+// what is drawn and what a click does follow only from the position and the state a test sets.
 #pragma once
 
 #include <optional>

@@ -12,7 +12,8 @@ void ProgramWindow::SetUp() {
 
 void ProgramWindow::start(const std::optional<std::string>& settings) {
     if (settings) write_file_bytes(cwd.path() / "settings.json", *settings);
-    app = std::make_unique<BackgroundProcess>(std::vector<std::string>{TAVLINOR_BINARY_DIR "/tavlinor"}, cwd.path());
+    app = std::make_unique<BackgroundProcess>(std::vector<std::string>{TAVLINOR_BINARY_DIR "/tavlinor"},
+                                              cwd.path());
     ASSERT_TRUE(app->started());
     auto id = find_window(PROGRAM_CAPTION, seconds(15));
     ASSERT_TRUE(id.has_value()) << "no window titled " << PROGRAM_CAPTION;

@@ -10,7 +10,8 @@
 namespace fs = std::filesystem;
 
 TempCwd::TempCwd(const fs::path& base) : _previous(fs::current_path()) {
-    std::string pattern = ((base.empty() ? fs::temp_directory_path() : base) / "tavlinor-test-XXXXXX").string();
+    std::string pattern =
+        ((base.empty() ? fs::temp_directory_path() : base) / "tavlinor-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     _path = pattern;
     fs::current_path(_path);

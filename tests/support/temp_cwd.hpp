@@ -6,7 +6,7 @@
 #include <string>
 
 class TempCwd {
-public:
+  public:
     // The folder is made under `base`, the system's temporary folder when empty.
     explicit TempCwd(const std::filesystem::path& base = {});
     ~TempCwd();
@@ -15,7 +15,7 @@ public:
 
     const std::filesystem::path& path() const { return _path; }
 
-private:
+  private:
     std::filesystem::path _previous;
     std::filesystem::path _path;
 };

@@ -122,8 +122,9 @@ std::optional<unsigned long> find_window(const std::string& title, milliseconds 
 
 gfx::SurfacePtr screenshot(unsigned long window) {
     const fs::path file = fs::temp_directory_path() / ("tavlinor-shot-" + std::to_string(getpid()) + ".png");
-    sys::ChildResult r = sys::run_child_process({"import", "-window", std::to_string(window), "png24:" + file.string()},
-                                      sys::ChildRunOptions{milliseconds(5000)});
+    sys::ChildResult r =
+        sys::run_child_process({"import", "-window", std::to_string(window), "png24:" + file.string()},
+                               sys::ChildRunOptions{milliseconds(5000)});
     gfx::SurfacePtr image;
     if (r.succeeded()) image.reset(IMG_Load(file.c_str()));
     std::error_code ec;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "settings/settings_manager.hpp"
-#include "shell/widgets/buttons.hpp"
 #include "shell/router.hpp"
+#include "shell/widgets/buttons.hpp"
 #include "shell/widgets/widgets.hpp"
 #include "support/offscreen_app.hpp"
 

@@ -129,7 +129,8 @@ TEST(PlayInput, APawnOnTheLastRankBecomesAQueen) {
         t.click_square(white ? "a7" : "a2");
         EXPECT_EQ(t.state().legal_moves_for_selected.size(), 4u);
         t.click_square(white ? "a8" : "a1");
-        const std::optional<chess::Piece> piece = t.state().game.board.piece_at(square_named(white ? "a8" : "a1"));
+        const std::optional<chess::Piece> piece =
+            t.state().game.board.piece_at(square_named(white ? "a8" : "a1"));
         ASSERT_TRUE(piece);
         EXPECT_EQ(piece->type, chess::QUEEN);
     }

@@ -58,7 +58,8 @@ TEST(PlayScreen, HistoryShowsTheLastEightMovesNumberedInTheWholeGame) {
         SCOPED_TRACE(c.played);
         PlayApp t;
         t.set_position(chess::STARTING_FEN);
-        for (size_t i = 0; i < c.played; ++i) t.state().game.board.push(*t.state().game.board.parse_uci(pawn_moves[i]));
+        for (size_t i = 0; i < c.played; ++i)
+            t.state().game.board.push(*t.state().game.board.parse_uci(pawn_moves[i]));
         EXPECT_EQ(history_lines(t.app), c.shown);
         t.draw();
         // Empty message: one line, the rating line at BOARD_Y + 95, "Historique :" 40 below it.
@@ -109,8 +110,10 @@ TEST(PlayScreen, ButtonsBarRatingAndHistoryByState) {
         bool bar_and_history;
     };
     const Case cases[] = {
-        {STATE_LESSON, "ouverture", true, true}, {STATE_LESSON, "tactique", false, true},
-        {STATE_FREE, "ouverture", false, true},  {STATE_PRACTICE, "ouverture", false, false},
+        {STATE_LESSON, "ouverture", true, true},
+        {STATE_LESSON, "tactique", false, true},
+        {STATE_FREE, "ouverture", false, true},
+        {STATE_PRACTICE, "ouverture", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.category) + " " + std::to_string(int(c.state)));
@@ -125,7 +128,8 @@ TEST(PlayScreen, ButtonsBarRatingAndHistoryByState) {
         for (const ButtonHit& hit : play_screen_layout(t.app)) actions.push_back(*hit.action);
         EXPECT_EQ(actions.size(), c.reset_and_undo ? 6u : 4u);
         // "Indice", "Règles" and "Paramètres" in every state.
-        for (SDL_Point p : {SDL_Point{b + 85, h - 175}, SDL_Point{b + 200, h - 175}, SDL_Point{b + 85, h - 75}})
+        for (SDL_Point p :
+             {SDL_Point{b + 85, h - 175}, SDL_Point{b + 200, h - 175}, SDL_Point{b + 85, h - 75}})
             EXPECT_EQ(t.pixel(p.x, p.y), BUTTON_FILL_RGB);
         // The bar (0.0: dark at its top, white at its bottom), the rating line and the history.
         EXPECT_EQ(t.pixel(b + 47, 50 + 45) == (Rgb{40, 44, 52}), c.bar_and_history);

@@ -57,10 +57,10 @@ TEST(SettingsScreen, BothModesShowTheirTitleValuesAndButtons) {
         {true, "{}", "CONFIGURATION", "DÉMARRER", "10 (Élo ~2225)", "Moyen", true, false},
         {false, R"({"difficulty": 1, "show_legal_moves": false, "play_as_black": true})", "PARAMÈTRES",
          "CONTINUER", "1 (Élo ~1437)", "Niveau Facile", false, true},
-        {true, R"({"difficulty": 25})", "CONFIGURATION", "DÉMARRER", "25 (Élo ~3537)", "Ajustez le niveau", true,
-         false},
-        {true, R"({"difficulty": -3})", "CONFIGURATION", "DÉMARRER", "-3 (Élo ~1087)", "Ajustez le niveau", true,
-         false},
+        {true, R"({"difficulty": 25})", "CONFIGURATION", "DÉMARRER", "25 (Élo ~3537)", "Ajustez le niveau",
+         true, false},
+        {true, R"({"difficulty": -3})", "CONFIGURATION", "DÉMARRER", "-3 (Élo ~1087)", "Ajustez le niveau",
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -104,7 +104,7 @@ TEST(SettingsScreen, LevelStepsAreBoundedStoredAndSentEveryTime) {
         bool plus;
         int result;
     };
-    const Case cases[] = {{0, false, 0}, {20, true, 20}, {25, true, 20}, {25, false, 24},
+    const Case cases[] = {{0, false, 0},  {20, true, 20}, {25, true, 20}, {25, false, 24},
                           {-3, false, 0}, {-3, true, -2}, {10, true, 11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored) + (c.plus ? " +" : " -"));
@@ -113,7 +113,8 @@ TEST(SettingsScreen, LevelStepsAreBoundedStoredAndSentEveryTime) {
         write_file_bytes(log, "");
         t.click(c.plus ? CX + 140 : CX - 140, 240);
         EXPECT_EQ(t.state().ai_difficulty, c.result);
-        EXPECT_EQ(SettingsManager((t.folder() / "settings.json").string()).get_int("difficulty", 99), c.result);
+        EXPECT_EQ(SettingsManager((t.folder() / "settings.json").string()).get_int("difficulty", 99),
+                  c.result);
         EXPECT_NE(read_file_bytes(log).find("setoption name Skill Level value " + std::to_string(c.result)),
                   std::string::npos)
             << read_file_bytes(log);
@@ -162,9 +163,15 @@ TEST(SettingsScreen, TogglesColourMenuAndLaunch) {
 
 TEST(SettingsScreen, LevelDescriptions) {
     const std::pair<int, const char*> cases[] = {
-        {0, "Débutant (L'IA fait des erreurs)"}, {1, "Niveau Facile"},  {9, "Niveau Facile"},
-        {10, "Moyen"},                           {11, "Niveau Avancé"}, {19, "Niveau Avancé"},
-        {20, "Expert (Imbattable)"},             {21, "Ajustez le niveau"}, {-1, "Ajustez le niveau"},
+        {0, "Débutant (L'IA fait des erreurs)"},
+        {1, "Niveau Facile"},
+        {9, "Niveau Facile"},
+        {10, "Moyen"},
+        {11, "Niveau Avancé"},
+        {19, "Niveau Avancé"},
+        {20, "Expert (Imbattable)"},
+        {21, "Ajustez le niveau"},
+        {-1, "Ajustez le niveau"},
     };
     for (const auto& [level, text] : cases) EXPECT_EQ(level_description(level), text) << level;
 }

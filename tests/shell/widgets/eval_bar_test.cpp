@@ -41,9 +41,18 @@ TEST(EvalBar, DarkPartGrowsFromTheTopWithBlacksShare) {
         int dark;  // rows of the whole bar
     };
     const Case cases[] = {
-        {0.0, 275},         {2.0, 165},          {-2.0, 385},        {5.0, 0},
-        {9.5, 0},           {-5.0, 550},         {-40.0, 550},       {std::string("M3"), 0},
-        {std::string("M-2"), 550}, {std::monostate{}, 550}, {0.01, 274}, {std::string("garbage"), 550},
+        {0.0, 275},
+        {2.0, 165},
+        {-2.0, 385},
+        {5.0, 0},
+        {9.5, 0},
+        {-5.0, 550},
+        {-40.0, 550},
+        {std::string("M3"), 0},
+        {std::string("M-2"), 550},
+        {std::monostate{}, 550},
+        {0.01, 274},
+        {std::string("garbage"), 550},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.dark));
