@@ -58,7 +58,10 @@ void BoardView::load_assets() {
         gfx::SurfacePtr image(IMG_Load(path.c_str()));
         if (!image) continue;
         gfx::SurfacePtr scaled = gfx::scale_smooth(image.get(), square_size, square_size);
-        if (scaled) pieces_images[name] = std::move(scaled);
+        if (!scaled) continue;
+        // Run-length encoded, the transparent part of each square costs nothing to blit.
+        SDL_SetSurfaceRLE(scaled.get(), 1);
+        pieces_images[name] = std::move(scaled);
     }
 }
 
