@@ -22,8 +22,6 @@ constexpr int MAX_MESSAGE_LINES = 10;
 constexpr int HISTORY_SHOWN = 8;
 constexpr int BLINK_FRAMES = 60;
 
-constexpr SDL_Color MENU_BOX_FILL = gfx::rgb(50, 50, 60);
-constexpr SDL_Color MENU_BOX_TEXT = gfx::rgb(200, 200, 200);
 constexpr SDL_Color WHITE_TO_MOVE = gfx::rgb(200, 255, 200);
 constexpr SDL_Color BLACK_TO_MOVE = gfx::rgb(150, 150, 150);
 constexpr SDL_Color SUCCESS_TEXT = gfx::rgb(150, 255, 150);
@@ -266,7 +264,7 @@ std::vector<ButtonHit> play_screen_layout(const App& app) {
     const LoopState& s = app.state;
     const int b = s.BOARD_SIZE, h = s.HEIGHT;
     std::vector<ButtonHit> hits = {
-        {SDL_Rect{0, 0, 100, 40}, std::string("< Menu"), "menu"},
+        {MENU_AREA, std::string("< Menu"), "menu"},
         {SDL_Rect{b + 80, h - 180, 105, 40}, std::string("Indice"), "hint"},
         {SDL_Rect{b + 195, h - 180, 105, 40}, std::string("Règles"), "rules"},
         {SDL_Rect{b + 80, h - 80, 220, 40}, std::string("Paramètres"), "settings"},
@@ -281,8 +279,7 @@ std::vector<ButtonHit> play_screen_layout(const App& app) {
 void draw_play_screen(App& app) {
     LoopState& s = app.state;
     fill_background(app);
-    gfx::fill_rounded_rect(app.screen, SDL_Rect{10, 10, 80, 30}, PLAY_CORNER_RADIUS, MENU_BOX_FILL);
-    draw_text(app, "< Menu", app.font_text.get(), MENU_BOX_TEXT, 20, 15);
+    draw_menu_box(app);
 
     bool dots = app.settings ? app.settings->get_bool("show_legal_moves", true) : true;
     if (s.current_state == STATE_PRACTICE) dots = app.practice && app.practice->show_solution;

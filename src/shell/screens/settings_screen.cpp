@@ -12,8 +12,6 @@ namespace shell {
 
 namespace {
 
-constexpr SDL_Color MENU_BOX_FILL = gfx::rgb(50, 50, 60);
-constexpr SDL_Color MENU_BOX_TEXT = gfx::rgb(200, 200, 200);
 constexpr SDL_Color LEVEL_VALUE = gfx::rgb(100, 200, 255);
 constexpr SDL_Color DESCRIPTION = gfx::rgb(150, 150, 150);
 constexpr SDL_Color LABEL = gfx::rgb(220, 220, 220);
@@ -66,7 +64,7 @@ std::vector<ButtonHit> settings_layout(const App& app) {
     const int cx = app.state.WIDTH / 2;
     const bool setup = app.state.is_setup_mode;
     return {
-        {SDL_Rect{0, 0, 100, 40}, std::string("< Menu"), "menu"},
+        {MENU_AREA, std::string("< Menu"), "menu"},
         {SDL_Rect{cx - 160, 220, 40, 40}, std::string("-"), "minus"},
         {SDL_Rect{cx + 120, 220, 40, 40}, std::string("+"), "plus"},
         {SDL_Rect{cx - 50, 360, 100, 35}, std::string(show_legal_moves(app) ? "OUI" : "NON"), "dots"},
@@ -82,8 +80,7 @@ void draw_settings_screen(App& app) {
     TTF_Font* text_font = app.font_text.get();
     fill_background(app);
     draw_centred(app, s.is_setup_mode ? "CONFIGURATION" : "PARAMÈTRES", title_font, GOLD, 80);
-    gfx::fill_rounded_rect(app.screen, SDL_Rect{10, 10, 80, 30}, 5, MENU_BOX_FILL);
-    draw_text(app, "< Menu", text_font, MENU_BOX_TEXT, 20, 15);
+    draw_menu_box(app);
 
     draw_centred(app, "Difficulté de l'IA (0-20)", text_font, WHITE, 180);
     const std::vector<ButtonHit> hits = settings_layout(app);

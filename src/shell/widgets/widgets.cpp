@@ -23,6 +23,11 @@ void draw_title(App& app, std::string_view text, int y) {
     gfx::blit(app.screen, image, app.state.WIDTH / 2 - image->w / 2, y);
 }
 
+void draw_menu_box(App& app) {
+    gfx::fill_rounded_rect(app.screen, SDL_Rect{10, 10, 80, 30}, 5, gfx::rgb(50, 50, 60));
+    draw_text(app, "< Menu", app.font_text.get(), gfx::rgb(200, 200, 200), 20, 15);
+}
+
 void blit_centred(App& app, SDL_Surface* image, const SDL_Rect& rect) {
     if (!image) return;
     gfx::blit(app.screen, image, rect.x + rect.w / 2 - image->w / 2, rect.y + rect.h / 2 - image->h / 2);

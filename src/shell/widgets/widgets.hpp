@@ -32,6 +32,11 @@ void draw_text(App& app, std::string_view text, TTF_Font* font, SDL_Color color,
 // Draws a title in the title font and gold, centred on WIDTH // 2, its top at y.
 void draw_title(App& app, std::string_view text, int y);
 
+// The "< Menu" box of the play and settings screens: (10, 10, 80, 30), corner radius 5, its text at
+// (20, 15). Presses count in the wider area MENU_AREA.
+void draw_menu_box(App& app);
+inline constexpr SDL_Rect MENU_AREA = {0, 0, 100, 40};
+
 // Draws an image centred in `rect`: rect centre minus half the image size, whole-pixel division.
 void blit_centred(App& app, SDL_Surface* image, const SDL_Rect& rect);
 
