@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "chess/french.hpp"
 #include "chess/position.hpp"
 
 namespace openings {
@@ -9,7 +10,7 @@ namespace {
 
 struct Ply {
     chess::Move move;
-    std::string san;
+    std::string french;  // the move as the player reads it ("Cf3")
     chess::PieceType piece;
     bool capture;
     bool check;
@@ -22,7 +23,7 @@ std::vector<Ply> replay(const std::vector<std::string>& san) {
     for (const std::string& text : san) {
         auto move = pos.parse_san(text);
         if (!move) throw std::runtime_error("illegal move " + text + " in " + pos.fen());
-        Ply ply{*move, pos.san(*move), pos.piece_at(move->from())->type, false, false, false};
+        Ply ply{*move, chess::to_french(pos, *move), pos.piece_at(move->from())->type, false, false, false};
         ply.capture =
             pos.piece_at(move->to()).has_value() ||
             (ply.piece == chess::PAWN && chess::file_of(move->from()) != chess::file_of(move->to()));
@@ -36,7 +37,7 @@ std::vector<Ply> replay(const std::vector<std::string>& san) {
 
 // "3.d4" for White's third move, "2...d6" for Black's second.
 std::string label(const std::vector<Ply>& plies, size_t i) {
-    return std::to_string(i / 2 + 1) + (i % 2 == 0 ? "." : "...") + plies[i].san;
+    return std::to_string(i / 2 + 1) + (i % 2 == 0 ? "." : "...") + plies[i].french;
 }
 
 std::string whole_line(const std::vector<Ply>& plies) {
@@ -44,7 +45,7 @@ std::string whole_line(const std::vector<Ply>& plies) {
     for (size_t i = 0; i < plies.size(); ++i) {
         if (i) out += ' ';
         if (i % 2 == 0) out += std::to_string(i / 2 + 1) + ".";
-        out += plies[i].san;
+        out += plies[i].french;
     }
     return out;
 }
