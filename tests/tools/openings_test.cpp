@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +17,7 @@
 #include "chess/position.hpp"
 #include "openings/checks.hpp"
 #include "openings/families.hpp"
+#include "openings/ideas.hpp"
 #include "openings/lesson.hpp"
 #include "openings/library.hpp"
 #include "openings/source.hpp"
@@ -307,7 +309,10 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
     ASSERT_EQ(white["steps"].size(), 6u);
     EXPECT_EQ(white["steps"][1]["move"], "g1f3");
     EXPECT_EQ(white["steps"][1]["auto"], "d7d6");
-    EXPECT_EQ(white["steps"][1]["msg"], "Bien joué : 2.Cf3. Les Noirs répondent 2...d6.");
+    // A move of the main lines says what it does, the others say only that it was right.
+    EXPECT_EQ(white["steps"][1]["msg"],
+              "2.Cf3 : le Cavalier se développe et prépare d4 pour ouvrir le jeu. Les Noirs répondent 2...d6 : "
+              "le pion d6 contrôle e5 et ouvre la diagonale du Fou c8.");
     EXPECT_EQ(white["steps"][3]["err"],
               "Ce n'est pas le coup de la ligne. Indice : une prise avec un cavalier.");
     EXPECT_FALSE(white["steps"][5].contains("auto"));
@@ -322,7 +327,12 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
         make_lesson("Partie espagnole : fermée", "C84", split_san("e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7"));
     EXPECT_EQ(black["fen"], "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
     ASSERT_EQ(black["steps"].size(), 5u);
-    EXPECT_EQ(black["steps"][0]["msg"], "Bien joué : 1...e5. Les Blancs répondent 2.Cf3.");
+    EXPECT_EQ(black["steps"][0]["msg"],
+              "1...e5 : les Noirs occupent eux aussi le centre et libèrent leur Dame et leur Fou f8. Les Blancs "
+              "répondent 2.Cf3 : le Cavalier se développe et attaque le pion e5.");
+    EXPECT_EQ(black["steps"][4]["msg"],
+              "5...Fe7 : le Fou se développe sans bruit et prépare le roque (l'espagnole fermée). Vous avez joué "
+              "toute la ligne.");
     EXPECT_EQ(black["steps"][3]["auto"], "e1g1");
     EXPECT_NE(black["description"].get<std::string>().find("Vous jouez les Noirs"), std::string::npos);
     EXPECT_NE(black["description"].get<std::string>().find("Les Blancs ont déjà joué 1.e4"),
@@ -358,6 +368,58 @@ TEST(OpeningLessons, AnUnderPromotionGoesToTheOtherSide) {
     EXPECT_THROW(make_lesson("t", "A00", split_san("h4 g5 hxg5 h5 g6 h4 g7 h3 gxh8=N hxg2 Nf7 gxf1=N")),
                  std::runtime_error);
     EXPECT_THROW(make_lesson("t", "A00", split_san("e4 e4")), std::runtime_error);
+}
+
+// The ideas of the main lines: each is keyed by a legal line, reads as one short French sentence
+// with French moves, and the fifty main lines have one for every move.
+TEST(OpeningIdeas, MainLinesSayWhatEachMoveDoes) {
+    for (const auto& [line, idea] : ideas()) {
+        chess::Position pos;
+        for (const std::string& san : split_san(std::string(line))) {
+            auto move = pos.parse_san(san);
+            ASSERT_TRUE(move) << line;
+            pos.push(*move);
+        }
+        std::string text(idea);
+        EXPECT_TRUE(!text.empty() && text.back() == '.' && std::islower(static_cast<unsigned char>(text[0])))
+            << line << ": " << text;
+        EXPECT_EQ(text.find(" : "), std::string::npos) << line << ": " << text;
+        EXPECT_TRUE(title_faults(text).empty()) << line << ": " << text;
+        EXPECT_LT(text.size(), 120u) << line;
+    }
+    EXPECT_EQ(idea_of(split_san("e4 e5 Nf3"), 2), "le Cavalier se développe et attaque le pion e5.");
+    EXPECT_EQ(idea_of(split_san("e4 e5 Nf3"), 1), idea_of(split_san("e4 e5"), 1));
+    EXPECT_TRUE(idea_of(split_san("e4 e5 Ke2"), 2).empty());
+
+    if (!fs::exists(SOURCE)) GTEST_SKIP() << "no opening collection at " << SOURCE;
+    const char* const MAIN_LINES[] = {
+        "Italian Game", "Italian Game: Giuoco Piano", "Italian Game: Classical Variation",
+        "Italian Game: Two Knights Defense", "Italian Game: Giuoco Pianissimo", "Ruy Lopez",
+        "Ruy Lopez: Morphy Defense", "Ruy Lopez: Closed", "Ruy Lopez: Berlin Defense",
+        "Ruy Lopez: Exchange Variation", "Sicilian Defense", "Sicilian Defense: Najdorf Variation",
+        "Sicilian Defense: Dragon Variation", "Sicilian Defense: Alapin Variation", "Sicilian Defense: Closed",
+        "Sicilian Defense: Classical Variation", "Sicilian Defense: Taimanov Variation", "French Defense",
+        "French Defense: Advance Variation", "French Defense: Exchange Variation",
+        "French Defense: Winawer Variation", "French Defense: Tarrasch Variation", "Caro-Kann Defense",
+        "Caro-Kann Defense: Classical Variation", "Caro-Kann Defense: Advance Variation",
+        "Caro-Kann Defense: Exchange Variation", "Queen's Gambit", "Queen's Gambit Declined",
+        "Queen's Gambit Accepted", "Queen's Gambit Declined: Normal Defense", "Slav Defense",
+        "Semi-Slav Defense", "King's Indian Defense", "King's Indian Defense: Normal Variation",
+        "King's Indian Defense: Sämisch Variation", "Queen's Indian Defense",
+        "Queen's Indian Defense: Fianchetto Variation", "Nimzo-Indian Defense",
+        "Nimzo-Indian Defense: Normal Variation", "Nimzo-Indian Defense: Classical Variation", "Grünfeld Defense",
+        "Grünfeld Defense: Exchange Variation", "English Opening", "English Opening: King's English Variation",
+        "English Opening: Symmetrical Variation", "London System", "Scandinavian Defense",
+        "Scandinavian Defense: Main Line", "Pirc Defense: Austrian Attack", "Scotch Game",
+    };
+    std::map<std::string, std::vector<std::string>> source;
+    for (const SourceLine& line : read_source(SOURCE)) source[line.name] = line.san;
+    for (const char* name : MAIN_LINES) {
+        ASSERT_TRUE(source.count(name)) << name;
+        const auto& san = source[name];
+        for (size_t ply = 0; ply < san.size(); ++ply)
+            EXPECT_FALSE(idea_of(san, ply).empty()) << name << ", move " << ply + 1 << " " << san[ply];
+    }
 }
 
 // A family missing from the table, two names that would share a file, an illegal move: the

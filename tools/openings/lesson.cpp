@@ -4,6 +4,7 @@
 
 #include "chess/french.hpp"
 #include "chess/position.hpp"
+#include "openings/ideas.hpp"
 
 namespace openings {
 namespace {
@@ -102,10 +103,15 @@ nlohmann::ordered_json make_lesson(const std::string& title, const std::string& 
     for (size_t i = side; i < plies.size(); i += 2) {
         nlohmann::ordered_json step;
         step["move"] = plies[i].move.uci();
-        std::string msg = "Bien joué : " + label(plies, i) + ".";
+        // "2.Cf3 : le Cavalier se développe..." where the move's idea is known, "Bien joué : 2.Cf3." otherwise.
+        std::string_view idea = idea_of(san, i);
+        std::string msg = idea.empty() ? "Bien joué : " + label(plies, i) + "."
+                                       : label(plies, i) + " : " + std::string(idea);
         if (i + 1 < plies.size()) {
             step["auto"] = plies[i + 1].move.uci();
-            msg.append(" ").append(opponent).append(" répondent ").append(label(plies, i + 1)).append(".");
+            std::string_view reply = idea_of(san, i + 1);
+            msg.append(" ").append(opponent).append(" répondent ").append(label(plies, i + 1));
+            msg.append(reply.empty() ? "." : " : " + std::string(reply));
         }
         if (i + 2 >= plies.size()) msg += " Vous avez joué toute la ligne.";
         step["msg"] = msg;
