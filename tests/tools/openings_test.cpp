@@ -165,7 +165,7 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         // Accepted and declined agree with their noun, wherever English puts them.
         {"Sicilian Defense: Smith-Morra Gambit Accepted", "Défense sicilienne : gambit Smith-Morra accepté"},
         {"Sicilian Defense: Smith-Morra Gambit Declined", "Défense sicilienne : gambit Smith-Morra refusé"},
-        {"Réti Opening: Réti Accepted", "Début Réti : Réti acceptée"},
+        {"Réti Opening: Réti Accepted", "Début Réti : gambit Réti accepté"},
         {"Sicilian Defense: Najdorf Variation, Poisoned Pawn Variation Declined",
          "Défense sicilienne : variante Najdorf, variante du pion empoisonné refusée"},
         // Adjectives after their noun, the nearest first; some before it.

@@ -215,6 +215,7 @@ const Word VOCABULARY[] = {
     noun("Whip", "fouet", M),
     noun("Long Whip", "long fouet", M),
     noun("Smith-Morra Declined", "gambit Smith-Morra refusé", M),
+    noun("Réti Accepted", "gambit Réti accepté", M),
     noun("Woodchuck", "marmotte", F),
     noun("Wuss", "mauviette", F),
     [] {
