@@ -82,9 +82,8 @@ const std::map<std::string, std::string>& LessonManager::_family_names(const Fol
     if (cache.settled && stamp == cache.stamp) return cache.names;
     cache.names.clear();
     std::string content, error;
-    if (stamp &&
-        read_whole_file((lessons_dir / OPENINGS_FOLDER / FAMILY_NAMES_FILE).string(), content, error) ==
-            ReadStatus::OK)
+    if (stamp && read_whole_file((lessons_dir / OPENINGS_FOLDER / FAMILY_NAMES_FILE).string(), content,
+                                 error) == ReadStatus::OK)
         cache.names = parse_family_names(content);
     cache.stamp = stamp;
     cache.settled = !stamp || now_ns() - stamp->mtime_ns > SETTLE_TIME_NS;

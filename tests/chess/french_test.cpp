@@ -1,7 +1,7 @@
 // French algebraic notation: every kind of move, written from the position and from English SAN.
-#include <gtest/gtest.h>
-
 #include "chess/french.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace chess;
 
@@ -62,9 +62,9 @@ TEST(French, WritesEveryKindOfMove) {
 // Moves as the names of openings write them, with or without a position to play them in.
 TEST(French, TurnsSanTextIntoFrench) {
     const std::pair<const char*, const char*> CASES[] = {
-        {"Bb4+", "Fb4+"}, {"...Nf6", "...Cf6"}, {"...d6", "...d6"},   {"Qxd7#", "Dxd7#"},
-        {"O-O-O", "O-O-O"}, {"exd8=N", "exd8=C"}, {"Kxe2", "Rxe2"}, {"Rbd1", "Tbd1"},
-        {"b4", "b4"},     {"Bxb7", "Fxb7"},     {"", ""},          {"...", "..."},
+        {"Bb4+", "Fb4+"},   {"...Nf6", "...Cf6"}, {"...d6", "...d6"}, {"Qxd7#", "Dxd7#"},
+        {"O-O-O", "O-O-O"}, {"exd8=N", "exd8=C"}, {"Kxe2", "Rxe2"},   {"Rbd1", "Tbd1"},
+        {"b4", "b4"},       {"Bxb7", "Fxb7"},     {"", ""},           {"...", "..."},
     };
     for (const auto& [san, french] : CASES) EXPECT_EQ(french_from_san(san), french) << san;
 }

@@ -124,7 +124,8 @@ TEST(OpeningCatalogue, FamilyNamesFollowTheirFile) {
     LessonManager lessons(library.lessons);
     ASSERT_EQ(lessons.get_opening_categories()[0].title, "Partie italienne");
     const fs::path names = library.lessons / "openings" / "familles.tsv";
-    std::ofstream(names) << "italian_game\tPartie italienne (nouvelle)\nzukertort_opening\tOuverture Zukertort\n";
+    std::ofstream(names)
+        << "italian_game\tPartie italienne (nouvelle)\nzukertort_opening\tOuverture Zukertort\n";
     auto categories = lessons.get_opening_categories();
     EXPECT_EQ(categories[0].title, "Partie italienne (nouvelle)");
     EXPECT_EQ(categories[2].title, "Sicilian Defense");

@@ -40,9 +40,9 @@ bool announces_mate(const LessonStep& step) {
 
 // What playing a lesson along every choice that its steps accept gives.
 struct Replay {
-    std::vector<chess::Position> ends;                   // the position at the end of each path
-    std::vector<std::set<chess::PieceType>> movers;      // per step, the pieces that make its moves
-    std::vector<std::set<std::string>> played;           // per step, the expected texts met as legal
+    std::vector<chess::Position> ends;               // the position at the end of each path
+    std::vector<std::set<chess::PieceType>> movers;  // per step, the pieces that make its moves
+    std::vector<std::set<std::string>> played;       // per step, the expected texts met as legal
 };
 
 // Plays step `i` and the following ones from `position` through the runner, once for each of
@@ -98,8 +98,8 @@ Replay replay(LessonManager& lessons, const std::string& name) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (!steps[i].contains("move")) continue;
         for (const auto& text : expected_texts(steps[i]))
-            EXPECT_TRUE(out.played[i].count(text)) << name << ", step " << i + 1 << ": " << text
-                                                   << " is legal on no path";
+            EXPECT_TRUE(out.played[i].count(text))
+                << name << ", step " << i + 1 << ": " << text << " is legal on no path";
     }
     if (announces_mate(steps.back())) {
         for (const auto& end : out.ends)
@@ -112,7 +112,7 @@ Replay replay(LessonManager& lessons, const std::string& name) {
 // singular or plural, as whole words.
 std::set<chess::PieceType> pieces_named(const std::string& text) {
     static const std::pair<std::string_view, chess::PieceType> WORDS[] = {
-        {"roi", chess::KING},  {"dame", chess::QUEEN},         {"tour", chess::ROOK},
+        {"roi", chess::KING},   {"dame", chess::QUEEN},      {"tour", chess::ROOK},
         {"fou", chess::BISHOP}, {"cavalier", chess::KNIGHT}, {"pion", chess::PAWN},
     };
     const std::string lower = utf8_lower(text);

@@ -161,7 +161,8 @@ TEST(OpeningNames, VariationsTranslateByRule) {
          "Gambit du roi accepté : gambit du fou, défense classique, variante fermée"},
         {"King's Gambit Accepted: Bishop's Gambit, Closed",
          "Gambit du roi accepté : gambit du fou, variante fermée"},
-        {"Sicilian Defense: French Variation, Open", "Défense sicilienne : variante française, variante ouverte"},
+        {"Sicilian Defense: French Variation, Open",
+         "Défense sicilienne : variante française, variante ouverte"},
         // Accepted and declined agree with their noun, wherever English puts them.
         {"Sicilian Defense: Smith-Morra Gambit Accepted", "Défense sicilienne : gambit Smith-Morra accepté"},
         {"Sicilian Defense: Smith-Morra Gambit Declined", "Défense sicilienne : gambit Smith-Morra refusé"},
@@ -174,7 +175,8 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         // French order: "variante ancienne" is an old line, "ancienne variante" a former one.
         {"Benoni Defense: Old Benoni", "Défense Benoni : Benoni ancienne"},
         {"Sicilian Defense: Old Sicilian", "Défense sicilienne : sicilienne ancienne"},
-        {"Semi-Slav Defense: Meran Variation, Old Variation", "Défense semi-slave : variante Meran, variante ancienne"},
+        {"Semi-Slav Defense: Meran Variation, Old Variation",
+         "Défense semi-slave : variante Meran, variante ancienne"},
         {"King's Indian Defense: Fianchetto Variation, Long Variation",
          "Défense est-indienne : variante du fianchetto, variante longue"},
         {"King's Gambit Accepted: Kieseritzky Gambit, Long Whip",
@@ -217,7 +219,8 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         // Proper names are kept, Russian names take their French spelling, wherever they stand.
         {"Caro-Kann Defense: Advance Variation, Short Variation",
          "Défense Caro-Kann : variante d'avance, variante Short"},
-        {"Italian Game: Scotch Gambit, de Riviere Defense", "Partie italienne : gambit écossais, défense de Rivière"},
+        {"Italian Game: Scotch Gambit, de Riviere Defense",
+         "Partie italienne : gambit écossais, défense de Rivière"},
         {"Center Game: l'Hermet Variation", "Partie du centre : variante L'Hermet"},
         {"Petrov's Defense: Classical Attack, Chigorin Variation",
          "Défense Petrov : attaque classique, variante Tchigorine"},
@@ -253,7 +256,8 @@ TEST(OpeningNames, UnknownWordsAreKeptAndReported) {
               "Défense sicilienne : variante Zorblax, attaque Quickly");
     EXPECT_EQ(untranslated, (std::set<std::string>{"Quickly", "Zorblax"}));
     untranslated.clear();
-    EXPECT_EQ(title_of("French Defense: Anti-Zorblax", untranslated), "Défense française : variante anti-Zorblax");
+    EXPECT_EQ(title_of("French Defense: Anti-Zorblax", untranslated),
+              "Défense française : variante anti-Zorblax");
     EXPECT_EQ(untranslated, std::set<std::string>{"Zorblax"});
 }
 
@@ -310,9 +314,10 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
     EXPECT_EQ(white["steps"][1]["move"], "g1f3");
     EXPECT_EQ(white["steps"][1]["auto"], "d7d6");
     // A move of the main lines says what it does, the others say only that it was right.
-    EXPECT_EQ(white["steps"][1]["msg"],
-              "2.Cf3 : le Cavalier se développe et prépare d4 pour ouvrir le jeu. Les Noirs répondent 2...d6 : "
-              "le pion d6 contrôle e5 et ouvre la diagonale du Fou c8.");
+    EXPECT_EQ(
+        white["steps"][1]["msg"],
+        "2.Cf3 : le Cavalier se développe et prépare d4 pour ouvrir le jeu. Les Noirs répondent 2...d6 : "
+        "le pion d6 contrôle e5 et ouvre la diagonale du Fou c8.");
     EXPECT_EQ(white["steps"][3]["err"],
               "Ce n'est pas le coup de la ligne. Indice : une prise avec un cavalier.");
     EXPECT_FALSE(white["steps"][5].contains("auto"));
@@ -327,12 +332,14 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
         make_lesson("Partie espagnole : fermée", "C84", split_san("e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7"));
     EXPECT_EQ(black["fen"], "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
     ASSERT_EQ(black["steps"].size(), 5u);
-    EXPECT_EQ(black["steps"][0]["msg"],
-              "1...e5 : les Noirs occupent eux aussi le centre et libèrent leur Dame et leur Fou f8. Les Blancs "
-              "répondent 2.Cf3 : le Cavalier se développe et attaque le pion e5.");
-    EXPECT_EQ(black["steps"][4]["msg"],
-              "5...Fe7 : le Fou se développe sans bruit et prépare le roque (l'espagnole fermée). Vous avez joué "
-              "toute la ligne.");
+    EXPECT_EQ(
+        black["steps"][0]["msg"],
+        "1...e5 : les Noirs occupent eux aussi le centre et libèrent leur Dame et leur Fou f8. Les Blancs "
+        "répondent 2.Cf3 : le Cavalier se développe et attaque le pion e5.");
+    EXPECT_EQ(
+        black["steps"][4]["msg"],
+        "5...Fe7 : le Fou se développe sans bruit et prépare le roque (l'espagnole fermée). Vous avez joué "
+        "toute la ligne.");
     EXPECT_EQ(black["steps"][3]["auto"], "e1g1");
     EXPECT_NE(black["description"].get<std::string>().find("Vous jouez les Noirs"), std::string::npos);
     EXPECT_NE(black["description"].get<std::string>().find("Les Blancs ont déjà joué 1.e4"),
@@ -393,24 +400,56 @@ TEST(OpeningIdeas, MainLinesSayWhatEachMoveDoes) {
 
     if (!fs::exists(SOURCE)) GTEST_SKIP() << "no opening collection at " << SOURCE;
     const char* const MAIN_LINES[] = {
-        "Italian Game", "Italian Game: Giuoco Piano", "Italian Game: Classical Variation",
-        "Italian Game: Two Knights Defense", "Italian Game: Giuoco Pianissimo", "Ruy Lopez",
-        "Ruy Lopez: Morphy Defense", "Ruy Lopez: Closed", "Ruy Lopez: Berlin Defense",
-        "Ruy Lopez: Exchange Variation", "Sicilian Defense", "Sicilian Defense: Najdorf Variation",
-        "Sicilian Defense: Dragon Variation", "Sicilian Defense: Alapin Variation", "Sicilian Defense: Closed",
-        "Sicilian Defense: Classical Variation", "Sicilian Defense: Taimanov Variation", "French Defense",
-        "French Defense: Advance Variation", "French Defense: Exchange Variation",
-        "French Defense: Winawer Variation", "French Defense: Tarrasch Variation", "Caro-Kann Defense",
-        "Caro-Kann Defense: Classical Variation", "Caro-Kann Defense: Advance Variation",
-        "Caro-Kann Defense: Exchange Variation", "Queen's Gambit", "Queen's Gambit Declined",
-        "Queen's Gambit Accepted", "Queen's Gambit Declined: Normal Defense", "Slav Defense",
-        "Semi-Slav Defense", "King's Indian Defense", "King's Indian Defense: Normal Variation",
-        "King's Indian Defense: Sämisch Variation", "Queen's Indian Defense",
-        "Queen's Indian Defense: Fianchetto Variation", "Nimzo-Indian Defense",
-        "Nimzo-Indian Defense: Normal Variation", "Nimzo-Indian Defense: Classical Variation", "Grünfeld Defense",
-        "Grünfeld Defense: Exchange Variation", "English Opening", "English Opening: King's English Variation",
-        "English Opening: Symmetrical Variation", "London System", "Scandinavian Defense",
-        "Scandinavian Defense: Main Line", "Pirc Defense: Austrian Attack", "Scotch Game",
+        "Italian Game",
+        "Italian Game: Giuoco Piano",
+        "Italian Game: Classical Variation",
+        "Italian Game: Two Knights Defense",
+        "Italian Game: Giuoco Pianissimo",
+        "Ruy Lopez",
+        "Ruy Lopez: Morphy Defense",
+        "Ruy Lopez: Closed",
+        "Ruy Lopez: Berlin Defense",
+        "Ruy Lopez: Exchange Variation",
+        "Sicilian Defense",
+        "Sicilian Defense: Najdorf Variation",
+        "Sicilian Defense: Dragon Variation",
+        "Sicilian Defense: Alapin Variation",
+        "Sicilian Defense: Closed",
+        "Sicilian Defense: Classical Variation",
+        "Sicilian Defense: Taimanov Variation",
+        "French Defense",
+        "French Defense: Advance Variation",
+        "French Defense: Exchange Variation",
+        "French Defense: Winawer Variation",
+        "French Defense: Tarrasch Variation",
+        "Caro-Kann Defense",
+        "Caro-Kann Defense: Classical Variation",
+        "Caro-Kann Defense: Advance Variation",
+        "Caro-Kann Defense: Exchange Variation",
+        "Queen's Gambit",
+        "Queen's Gambit Declined",
+        "Queen's Gambit Accepted",
+        "Queen's Gambit Declined: Normal Defense",
+        "Slav Defense",
+        "Semi-Slav Defense",
+        "King's Indian Defense",
+        "King's Indian Defense: Normal Variation",
+        "King's Indian Defense: Sämisch Variation",
+        "Queen's Indian Defense",
+        "Queen's Indian Defense: Fianchetto Variation",
+        "Nimzo-Indian Defense",
+        "Nimzo-Indian Defense: Normal Variation",
+        "Nimzo-Indian Defense: Classical Variation",
+        "Grünfeld Defense",
+        "Grünfeld Defense: Exchange Variation",
+        "English Opening",
+        "English Opening: King's English Variation",
+        "English Opening: Symmetrical Variation",
+        "London System",
+        "Scandinavian Defense",
+        "Scandinavian Defense: Main Line",
+        "Pirc Defense: Austrian Attack",
+        "Scotch Game",
     };
     std::map<std::string, std::vector<std::string>> source;
     for (const SourceLine& line : read_source(SOURCE)) source[line.name] = line.san;

@@ -7,12 +7,12 @@ namespace {
 
 // Common English words of opening names that are no French word and no proper name of the titles.
 constexpr std::string_view ENGLISH_WORDS[] = {
-    "Accepted",  "Advance",      "and",     "Attack",    "Bishop",    "Classical", "Closed",
-    "Countergambit", "Counterattack", "Declined", "Defence", "Defense", "Deferred", "Exchange",
-    "Game",      "King",         "Knight",  "Knights",   "Line",      "Long",      "Main",
-    "Modern",    "Normal",       "of",      "Old",       "Open",      "Opening",   "Pawn",
-    "Pawns",     "Queen",        "System",  "the",       "The",       "Trap",      "Variation",
-    "Variations", "with",
+    "Accepted",      "Advance",       "and",      "Attack",  "Bishop",  "Classical", "Closed",
+    "Countergambit", "Counterattack", "Declined", "Defence", "Defense", "Deferred",  "Exchange",
+    "Game",          "King",          "Knight",   "Knights", "Line",    "Long",      "Main",
+    "Modern",        "Normal",        "of",       "Old",     "Open",    "Opening",   "Pawn",
+    "Pawns",         "Queen",         "System",   "the",     "The",     "Trap",      "Variation",
+    "Variations",    "with",
 };
 
 bool is_word_char(unsigned char c) {

@@ -31,8 +31,8 @@ std::string file_name(const std::vector<std::string>& family_parts, const std::v
 // that get the same folder, or a line that cannot be replayed.
 Library build_library(const std::filesystem::path& source_folder);
 
-// Writes the library under `folder` (made when missing) with its family names file, and removes the .json files of its
-// family folders that the library no longer holds, and the folders that this leaves empty.
+// Writes the library under `folder` (made when missing) with its family names file, and removes the .json
+// files of its family folders that the library no longer holds, and the folders that this leaves empty.
 // Nothing else is touched. Throws std::runtime_error when a file cannot be written.
 void write_library(const Library& library, const std::filesystem::path& folder);
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "openings/vocabulary.hpp"
 
@@ -117,9 +117,9 @@ const std::string_view PROPER_NAMES[] = {
 // Names that French spells its own way: Russian names in their French transcription, and the
 // accents and capitals that the source leaves out.
 constexpr std::pair<std::string_view, std::string_view> FRENCH_SPELLINGS[] = {
-    {"Benko", "Benkö"},         {"Chigorin", "Tchigorine"}, {"Korchnoi", "Kortchnoï"},
+    {"Benko", "Benkö"},          {"Chigorin", "Tchigorine"}, {"Korchnoi", "Kortchnoï"},
     {"Petrosian", "Petrossian"}, {"Riviere", "Rivière"},     {"Sveshnikov", "Svechnikov"},
-    {"Taimanov", "Taïmanov"},   {"l'Hermet", "L'Hermet"},
+    {"Taimanov", "Taïmanov"},    {"l'Hermet", "L'Hermet"},
 };
 
 bool is_ascii_letter(char c) {
@@ -142,7 +142,8 @@ std::string respell_names(std::string_view text) {
     for (auto [source, french] : FRENCH_SPELLINGS) {
         for (size_t at = out.find(source); at != std::string::npos; at = out.find(source, at + 1)) {
             size_t end = at + source.size();
-            bool whole = (at == 0 || !is_ascii_letter(out[at - 1])) && (end == out.size() || !is_ascii_letter(out[end]));
+            bool whole = (at == 0 || !is_ascii_letter(out[at - 1])) &&
+                         (end == out.size() || !is_ascii_letter(out[end]));
             if (!whole) continue;
             out.replace(at, source.size(), french);
             at += french.size() - 1;
