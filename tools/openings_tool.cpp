@@ -1,7 +1,8 @@
 // Makes the opening library: reads the opening lines of the source collection and writes one
 // French lesson file per line under the output folder, one folder per family.
 //   openings_tool <source folder> [<output folder>, default data/lessons/openings]
-// Prints the numbers of families and lines, and every English word it could not translate.
+// Prints the numbers of families and lines, every English word it could not translate and every
+// title that still holds an English piece letter or a common English word.
 #include <exception>
 #include <iostream>
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
                   << "lines: " << library.files.size() << "\n"
                   << "untranslated words: " << library.untranslated.size() << "\n";
         for (const std::string& word : library.untranslated) std::cout << "  " << word << "\n";
+        std::cout << "titles that read as English: " << library.title_faults.size() << "\n";
+        for (const std::string& fault : library.title_faults) std::cout << "  " << fault << "\n";
     } catch (const std::exception& e) {
         std::cerr << "openings_tool: " << e.what() << "\n";
         return 1;

@@ -5,6 +5,7 @@
 #include "lessons/lesson_file.hpp"
 #include "lessons/lesson_folder.hpp"
 #include "lessons/lesson_manager.hpp"
+#include "sys/file_io.hpp"
 #include "sys/text_case.hpp"
 
 namespace fs = std::filesystem;
@@ -55,13 +56,50 @@ std::string opening_display_title(std::string_view folder_name) {
     return utf8_title(spaced);
 }
 
+namespace {
+
+// Lines "folder<TAB>name"; a line without both, or not in UTF-8, names nothing.
+std::map<std::string, std::string> parse_family_names(std::string_view text) {
+    std::map<std::string, std::string> names;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        size_t tab = line.find('\t');
+        if (tab == std::string_view::npos || tab == 0 || tab + 1 == line.size()) continue;
+        if (!is_valid_utf8(line)) continue;
+        names.emplace(std::string(line.substr(0, tab)), std::string(line.substr(tab + 1)));
+    }
+    return names;
+}
+
+}  // namespace
+
+const std::map<std::string, std::string>& LessonManager::_family_names(const Folder& openings) const {
+    _CachedFamilyNames& cache = _family_names_cache;
+    std::optional<FileStamp> stamp = openings.stamp(FAMILY_NAMES_FILE);
+    if (cache.settled && stamp == cache.stamp) return cache.names;
+    cache.names.clear();
+    std::string content, error;
+    if (stamp && read_whole_file((lessons_dir / OPENINGS_FOLDER / FAMILY_NAMES_FILE).string(), content,
+                                 error) == ReadStatus::OK)
+        cache.names = parse_family_names(content);
+    cache.stamp = stamp;
+    cache.settled = !stamp || now_ns() - stamp->mtime_ns > SETTLE_TIME_NS;
+    return cache.names;
+}
+
 std::vector<OpeningCategory> LessonManager::get_opening_categories() const {
-    auto entries = Folder(lessons_dir / OPENINGS_FOLDER).entries();
+    Folder openings(lessons_dir / OPENINGS_FOLDER);
+    auto entries = openings.entries();
     sort_by_name(entries);
+    const auto& names = _family_names(openings);
     std::vector<OpeningCategory> categories;
     for (auto& entry : entries) {
         if (!entry.is_folder) continue;
-        std::string title = opening_display_title(entry.name);
+        auto named = names.find(entry.name);
+        std::string title = named != names.end() ? named->second : opening_display_title(entry.name);
         categories.push_back({std::move(entry.name), std::move(title)});
     }
     return categories;

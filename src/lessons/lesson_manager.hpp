@@ -36,6 +36,7 @@ struct OpeningEntry {
 };
 
 // One family of the opening library: its folder name and its display title.
+inline constexpr const char* FAMILY_NAMES_FILE = "familles.tsv";
 struct OpeningCategory {
     std::string id;
     std::string title;
@@ -82,7 +83,9 @@ class LessonManager {
     // One step back; false at the first step.
     bool undo_last_step();
 
-    // The opening library under "openings": its families (folders) sorted by name; one family's
+    // The opening library under "openings": its families (folders) sorted by name, each titled
+    // with its French name from "openings/familles.tsv" (lines "folder<TAB>name"), or by
+    // `opening_display_title` when the file does not list it; one family's
     // lines sorted by file name, skipping files that hold no JSON object (a line without "title"
     // shows its file name); every line of the library at any depth, read on the first call and
     // then kept for the life of the manager (an absent "openings" is looked for again).
@@ -118,6 +121,15 @@ class LessonManager {
         std::vector<OpeningEntry> openings;
     };
 
+    // The French family names of "familles.tsv" beside the family folders, read again when the
+    // file's stamp changes.
+    struct _CachedFamilyNames {
+        std::optional<FileStamp> stamp;
+        bool settled = false;
+        std::map<std::string, std::string> names;  // folder name → family name
+    };
+    const std::map<std::string, std::string>& _family_names(const Folder& openings) const;
+
     void _randomize_mat_couloir();
     void _randomize_fourchette();
     const nlohmann::json* _steps() const;
@@ -127,4 +139,5 @@ class LessonManager {
     RandomEngine _random;
     // Family listings, each re-read only for what changed.
     mutable std::map<std::string, _CachedFamily> _family_cache;
+    mutable _CachedFamilyNames _family_names_cache;
 };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -102,16 +103,64 @@ TEST(OpeningCatalogue, DisplayTitles) {
     for (const auto& [folder, title] : CASES) EXPECT_EQ(opening_display_title(folder), title) << folder;
 }
 
+// A family takes its French name from "familles.tsv"; a folder that the file does not name,
+// or names on a line without a tab or without a name, takes the title made from the folder name.
+// A name given for a folder that does not exist adds no family.
 TEST(OpeningCatalogue, FamiliesAreTheFoldersInNameOrder) {
     LessonManager lessons(CATALOGUE);
     const Pairs expected = {
-        {"italian_game", "Italian Game"},
+        {"italian_game", "Partie italienne"},
         {"king_s_indian_attack__with_bf5", "King S Indian Attack  With Bf5"},
-        {"sicilian_defense", "Sicilian Defense"},
+        {"sicilian_defense", "Défense sicilienne"},
         {"zukertort_opening", "Zukertort Opening"},
         {"écossaise", "Écossaise"},
     };
     EXPECT_EQ(pairs(lessons.get_opening_categories()), expected);
+}
+
+// The names file is read again when it changes; without it every family falls back.
+TEST(OpeningCatalogue, FamilyNamesFollowTheirFile) {
+    LibraryCopy library;
+    LessonManager lessons(library.lessons);
+    ASSERT_EQ(lessons.get_opening_categories()[0].title, "Partie italienne");
+    const fs::path names = library.lessons / "openings" / "familles.tsv";
+    std::ofstream(names)
+        << "italian_game\tPartie italienne (nouvelle)\nzukertort_opening\tOuverture Zukertort\n";
+    auto categories = lessons.get_opening_categories();
+    EXPECT_EQ(categories[0].title, "Partie italienne (nouvelle)");
+    EXPECT_EQ(categories[2].title, "Sicilian Defense");
+    EXPECT_EQ(categories[3].title, "Ouverture Zukertort");
+    std::ofstream(names) << "italian_game\t\xff\xfe\n";  // not UTF-8: no name
+    EXPECT_EQ(lessons.get_opening_categories()[0].title, "Italian Game");
+    fs::remove(names);
+    EXPECT_EQ(lessons.get_opening_categories()[3].title, "Zukertort Opening");
+}
+
+// The shipped library names every family in French, as French players write it.
+TEST(OpeningCatalogue, ShippedFamiliesHaveTheirFrenchNames) {
+    const fs::path data = fs::path(TAVLINOR_SOURCE_DIR) / "data" / "lessons";
+    std::set<std::string> listed;  // every folder has its line in the names file
+    std::ifstream names(data / "openings" / FAMILY_NAMES_FILE);
+    for (std::string line; std::getline(names, line);) listed.insert(line.substr(0, line.find('\t')));
+    LessonManager lessons(data);
+    std::map<std::string, std::string> titles;
+    for (const auto& category : lessons.get_opening_categories()) {
+        EXPECT_TRUE(listed.count(category.id)) << category.id;
+        titles[category.id] = category.title;
+    }
+    EXPECT_EQ(titles.size(), listed.size());
+    const Pairs EXPECTED = {
+        {"défense_caro_kann", "Défense Caro-Kann"},
+        {"attaque_d_amsterdam", "Attaque d'Amsterdam"},
+        {"gambit_de_l_éléphant", "Gambit de l'éléphant"},
+        {"partie_anglaise", "Partie anglaise"},
+        {"défense_vieille_indienne", "Défense vieille-indienne"},
+        {"gambit_benkö", "Gambit Benkö"},
+    };
+    for (const auto& [folder, title] : EXPECTED) EXPECT_EQ(titles[folder], title) << folder;
+    for (const char* merged : {"défense_indienne_orientale", "partie_du_centre_acceptée", "défense_robatsch",
+                               "défense_ouest_indienne__avec_e3", "système_de_londres__avec_bd3"})
+        EXPECT_FALSE(titles.count(merged)) << merged;
 }
 
 TEST(OpeningCatalogue, OneFamilyInFileNameOrder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,10 +11,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chess/position.hpp"
+#include "openings/checks.hpp"
 #include "openings/families.hpp"
+#include "openings/ideas.hpp"
 #include "openings/lesson.hpp"
 #include "openings/library.hpp"
 #include "openings/source.hpp"
@@ -94,27 +98,45 @@ TEST(OpeningNames, FileNameForm) {
     EXPECT_EQ(to_lower("Défense ÉCOSSAISE"), "défense écossaise");
 }
 
-TEST(OpeningNames, FamilyTableHasOneFrenchNameAndFolderPerFamily) {
-    std::set<std::string> french, folders;
+TEST(OpeningNames, FamilyTableHasOneFolderPerFrenchName) {
+    std::map<std::string, std::string> name_of_folder;
+    std::set<std::pair<std::string, std::string>> filed;  // French name and leading parts
     for (const Family& family : families()) {
         EXPECT_EQ(find_family(family.english), &family);
-        EXPECT_TRUE(french.insert(std::string(family.french)).second) << family.french;
-        EXPECT_TRUE(folders.insert(folder_name(split_parts(family.french))).second) << family.french;
+        auto [it, added] = name_of_folder.emplace(folder_name(split_parts(family.french)), family.french);
+        EXPECT_EQ(it->second, family.french) << family.english;
+        // Source families filed under one French family are told apart by their leading parts
+        // (one of them may have no main line of its own, as "Robatsch Defense").
+        if (family.english != "Robatsch Defense") {
+            EXPECT_TRUE(filed.emplace(family.french, family.lines).second) << family.english;
+        }
     }
     EXPECT_EQ(find_family("Sicilian"), nullptr);
-    const std::pair<const char*, const char*> USUAL[] = {
-        {"Sicilian Defense", "Défense sicilienne"},
-        {"Ruy Lopez", "Partie espagnole"},
-        {"Italian Game", "Partie italienne"},
-        {"French Defense", "Défense française"},
-        {"Queen's Gambit Declined", "Gambit dame refusé"},
-        {"English Opening", "Ouverture anglaise"},
-        {"King's Indian Defense", "Défense est-indienne"},
-        {"King's Gambit", "Gambit du roi"},
+    const std::tuple<const char*, const char*, const char*> USUAL[] = {
+        {"Sicilian Defense", "Défense sicilienne", ""},
+        {"Ruy Lopez", "Partie espagnole", ""},
+        {"Italian Game", "Partie italienne", ""},
+        {"French Defense", "Défense française", ""},
+        {"Queen's Gambit Declined", "Gambit dame refusé", ""},
+        {"English Opening", "Partie anglaise", ""},
+        {"Réti Opening", "Début Réti", ""},
+        {"Catalan Opening", "Partie catalane", ""},
+        {"Old Indian Defense", "Défense vieille-indienne", ""},
+        {"Nimzo-Larsen Attack", "Début Larsen", ""},
+        {"Benko Gambit Accepted", "Gambit Benkö accepté", ""},
+        {"King's Indian Defense", "Défense est-indienne", ""},
+        {"King's Gambit", "Gambit du roi", ""},
+        // Families that French players do not tell apart, and lines filed under their parent.
+        {"East Indian Defense", "Défense est-indienne", "avec Cf3"},
+        {"Center Game Accepted", "Partie du centre", "avec 2...exd4"},
+        {"Robatsch Defense", "Défense moderne", ""},
+        {"Queen's Indian Defense, with e3, Bb4+ Line", "Défense ouest-indienne", "avec e3, ligne Fb4+"},
+        {"London System, with Be2", "Système de Londres", "avec Fe2"},
     };
-    for (const auto& [english, expected] : USUAL) {
+    for (const auto& [english, expected, lines] : USUAL) {
         ASSERT_NE(find_family(english), nullptr) << english;
         EXPECT_EQ(find_family(english)->french, expected);
+        EXPECT_EQ(find_family(english)->lines, lines);
     }
 }
 
@@ -130,23 +152,41 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         {"Sicilian Defense: Dragon Variation, Yugoslav Attack",
          "Défense sicilienne : variante du dragon, attaque yougoslave"},
         // An adjective alone agrees with what precedes it.
-        {"Sicilian Defense: Closed", "Défense sicilienne : fermée"},
+        // An adjective alone leans on the family's short name first, on "variante" after.
+        {"Sicilian Defense: Closed", "Défense sicilienne : sicilienne fermée"},
+        {"Ruy Lopez: Closed, Zaitsev System", "Partie espagnole : espagnole fermée, système Zaitsev"},
+        {"Queen's Gambit Accepted: Classical, Furman Variation",
+         "Gambit dame accepté : variante classique, variante Furman"},
         {"King's Gambit Accepted: Bishop's Gambit, Classical Defense, Closed",
-         "Gambit du roi accepté : gambit du fou, défense classique, fermée"},
-        {"King's Gambit Accepted: Bishop's Gambit, Closed", "Gambit du roi accepté : gambit du fou, fermé"},
+         "Gambit du roi accepté : gambit du fou, défense classique, variante fermée"},
+        {"King's Gambit Accepted: Bishop's Gambit, Closed",
+         "Gambit du roi accepté : gambit du fou, variante fermée"},
+        {"Sicilian Defense: French Variation, Open",
+         "Défense sicilienne : variante française, variante ouverte"},
         // Accepted and declined agree with their noun, wherever English puts them.
         {"Sicilian Defense: Smith-Morra Gambit Accepted", "Défense sicilienne : gambit Smith-Morra accepté"},
         {"Sicilian Defense: Smith-Morra Gambit Declined", "Défense sicilienne : gambit Smith-Morra refusé"},
-        {"Réti Opening: Réti Accepted", "Ouverture Réti : Réti acceptée"},
+        {"Réti Opening: Réti Accepted", "Début Réti : gambit Réti accepté"},
         {"Sicilian Defense: Najdorf Variation, Poisoned Pawn Variation Declined",
          "Défense sicilienne : variante Najdorf, variante du pion empoisonné refusée"},
         // Adjectives after their noun, the nearest first; some before it.
         {"English Opening: King's English Variation, Reversed Closed Sicilian",
-         "Ouverture anglaise : variante anglaise du roi, sicilienne fermée inversée"},
-        {"Benoni Defense: Old Benoni", "Défense Benoni : ancienne Benoni"},
+         "Partie anglaise : variante anglaise du roi, sicilienne fermée inversée"},
+        // French order: "variante ancienne" is an old line, "ancienne variante" a former one.
+        {"Benoni Defense: Old Benoni", "Défense Benoni : Benoni ancienne"},
+        {"Sicilian Defense: Old Sicilian", "Défense sicilienne : sicilienne ancienne"},
+        {"Semi-Slav Defense: Meran Variation, Old Variation",
+         "Défense semi-slave : variante Meran, variante ancienne"},
+        {"King's Indian Defense: Fianchetto Variation, Long Variation",
+         "Défense est-indienne : variante du fianchetto, variante longue"},
+        {"King's Gambit Accepted: Kieseritzky Gambit, Long Whip",
+         "Gambit du roi accepté : gambit Kieseritzky, long fouet"},
+        {"English Opening: Anglo-Indian Defense, Old Indian Formation",
+         "Partie anglaise : défense anglo-indienne, formation vieille-indienne"},
+        {"Benko Gambit: Nescafe Frappe Attack", "Gambit Benkö : attaque Nescafé frappé"},
         // Nouns as complements, with their own adjectives and names.
         {"Sicilian Defense: Alapin Variation, Smith-Morra Declined",
-         "Défense sicilienne : variante Alapin, Smith-Morra refusée"},
+         "Défense sicilienne : variante Alapin, gambit Smith-Morra refusé"},
         {"Alekhine Defense: Four Pawns Attack", "Défense Alekhine : attaque des quatre pions"},
         {"Sicilian Defense: Wing Gambit", "Défense sicilienne : gambit de l'aile"},
         {"Nimzo-Indian Defense: Hübner Variation, Rubinstein Variation",
@@ -157,7 +197,7 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         {"French Defense: Tarrasch Variation, Closed Variation, Main Line",
          "Défense française : variante Tarrasch, variante fermée, ligne principale"},
         {"Queen's Gambit Declined: Semi-Slav, Accelerated Move Order",
-         "Gambit dame refusé : semi-slave, ordre de coups accéléré"},
+         "Gambit dame refusé : variante semi-slave, ordre de coups accéléré"},
         {"Modern Defense: Pterodactyl Variation", "Défense moderne : variante du ptérodactyle"},
         {"Scotch Game: Hanneken Variation", "Partie écossaise : variante Hanneken"},
         // Possessives, places, articles, names written the French way.
@@ -167,19 +207,41 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         {"Nimzo-Indian Defense: Hedgehog System", "Défense nimzo-indienne : système du hérisson"},
         {"Indian Defense: Budapest Gambit Accepted", "Défense indienne : gambit de Budapest accepté"},
         {"Queen's Gambit Declined: Semi-Slav, Moscow Variation",
-         "Gambit dame refusé : semi-slave, variante de Moscou"},
+         "Gambit dame refusé : variante semi-slave, variante de Moscou"},
+        {"English Opening: King's English, Erbenheimer Gambit",
+         "Partie anglaise : variante anglaise du roi, gambit Erbenheimer"},
+        {"English Opening: Symmetrical", "Partie anglaise : anglaise symétrique"},
         {"Grob Opening: The Whale", "Ouverture Grob : la baleine"},
         {"Grob Opening: The Squirrel", "Ouverture Grob : l'écureuil"},
         {"King's Gambit Accepted: Muzio Gambit, Kling and Horwitz Counterattack",
          "Gambit du roi accepté : gambit Muzio, contre-attaque Kling et Horwitz"},
         {"Queen's Indian Defense: Spassky System3", "Défense ouest-indienne : système Spassky 3"},
-        // Moves stay as written; ", with" becomes ", avec".
+        // Proper names are kept, Russian names take their French spelling, wherever they stand.
+        {"Caro-Kann Defense: Advance Variation, Short Variation",
+         "Défense Caro-Kann : variante d'avance, variante Short"},
+        {"Italian Game: Scotch Gambit, de Riviere Defense",
+         "Partie italienne : gambit écossais, défense de Rivière"},
+        {"Center Game: l'Hermet Variation", "Partie du centre : variante L'Hermet"},
+        {"Petrov's Defense: Classical Attack, Chigorin Variation",
+         "Défense Petrov : attaque classique, variante Tchigorine"},
+        {"King's Gambit Accepted: Bishop's Gambit, Chigorin's Attack",
+         "Gambit du roi accepté : gambit du fou, attaque de Tchigorine"},
+        {"King's Indian Defense: Sämisch Variation, Bobotsov-Korchnoi-Petrosian Variation",
+         "Défense est-indienne : variante Sämisch, variante Bobotsov-Kortchnoï-Petrossian"},
+        {"Pirc Defense: Sveshnikov System", "Défense Pirc : système Svechnikov"},
+        {"Benoni Defense: Taimanov Variation", "Défense Benoni : variante Taïmanov"},
+        // Moves are written in French; ", with" becomes ", avec".
         {"English Opening: King's English Variation, Four Knights Variation, Fianchetto Line, with ...d6",
-         "Ouverture anglaise : variante anglaise du roi, variante des quatre cavaliers, ligne du fianchetto, "
+         "Partie anglaise : variante anglaise du roi, variante des quatre cavaliers, ligne du fianchetto, "
          "avec ...d6"},
         {"Philidor Defense: Lion Variation, Lion's Claw, with Bc4 and h6",
-         "Défense Philidor : variante du lion, griffe du lion, avec Bc4 et h6"},
-        {"Queen's Indian Defense, with e3, Bb4+ Line", "Défense ouest-indienne, avec e3, ligne Bb4+"},
+         "Défense Philidor : variante du lion, griffe du lion, avec Fc4 et h6"},
+        {"Sicilian Defense: Modern Variations, Anti-Qxd4 Move Order",
+         "Défense sicilienne : variantes modernes, ordre de coups anti-Dxd4"},
+        // Lines filed under another family take its name and their leading parts.
+        {"Queen's Indian Defense, with e3, Bb4+ Line", "Défense ouest-indienne : avec e3, ligne Fb4+"},
+        {"East Indian Defense", "Défense est-indienne : avec Cf3"},
+        {"Robatsch Defense: Rossolimo Variation", "Défense moderne : variante Rossolimo"},
     };
     for (const auto& c : CASES) {
         std::set<std::string> untranslated;
@@ -194,8 +256,23 @@ TEST(OpeningNames, UnknownWordsAreKeptAndReported) {
               "Défense sicilienne : variante Zorblax, attaque Quickly");
     EXPECT_EQ(untranslated, (std::set<std::string>{"Quickly", "Zorblax"}));
     untranslated.clear();
-    EXPECT_EQ(title_of("French Defense: Anti-Zorblax", untranslated), "Défense française : anti-Zorblax");
+    EXPECT_EQ(title_of("French Defense: Anti-Zorblax", untranslated),
+              "Défense française : variante anti-Zorblax");
     EXPECT_EQ(untranslated, std::set<std::string>{"Zorblax"});
+}
+
+// The generator's report of titles that still read as English.
+TEST(OpeningNames, TitleCheckFindsEnglishLeftOver) {
+    const std::pair<const char*, std::vector<std::string>> CASES[] = {
+        {"Défense ouest-indienne : avec e3, ligne Fb4+", {}},
+        {"Défense française : variante Winawer, avec Re2", {}},  // R is the French king too
+        {"Défense sicilienne : variante Short, Kortchnoï, la Variante", {}},
+        {"Défense ouest-indienne : avec e3, ligne Bb4+", {"lettre anglaise : Bb4"}},
+        {"Partie anglaise : ordre anti-Qxd4, Nbd2", {"lettre anglaise : Qxd4", "lettre anglaise : Nbd2"}},
+        {"Défense sicilienne : Closed Variation", {"mot anglais : Closed", "mot anglais : Variation"}},
+        {"Gambit dame : variante with the pawn", {"mot anglais : with", "mot anglais : the"}},
+    };
+    for (const auto& [title, faults] : CASES) EXPECT_EQ(title_faults(title), faults) << title;
 }
 
 TEST(OpeningSource, MovesAndNames) {
@@ -236,14 +313,18 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
     ASSERT_EQ(white["steps"].size(), 6u);
     EXPECT_EQ(white["steps"][1]["move"], "g1f3");
     EXPECT_EQ(white["steps"][1]["auto"], "d7d6");
-    EXPECT_EQ(white["steps"][1]["msg"], "Bien joué : 2.Nf3. Les Noirs répondent 2...d6.");
+    // A move of the main lines says what it does, the others say only that it was right.
+    EXPECT_EQ(
+        white["steps"][1]["msg"],
+        "2.Cf3 : le Cavalier se développe et prépare d4 pour ouvrir le jeu. Les Noirs répondent 2...d6 : "
+        "le pion d6 contrôle e5 et ouvre la diagonale du Fou c8.");
     EXPECT_EQ(white["steps"][3]["err"],
               "Ce n'est pas le coup de la ligne. Indice : une prise avec un cavalier.");
     EXPECT_FALSE(white["steps"][5].contains("auto"));
-    EXPECT_EQ(white["steps"][5]["msg"], "Bien joué : 6.Be3. Vous avez joué toute la ligne.");
+    EXPECT_EQ(white["steps"][5]["msg"], "Bien joué : 6.Fe3. Vous avez joué toute la ligne.");
     std::string description = white["description"];
     for (const char* piece : {"Vous jouez les Blancs", "B90", "Défense sicilienne : variante Najdorf",
-                              "1.e4 c5 2.Nf3 d6 3.d4 cxd4 4.Nxd4 Nf6 5.Nc3 a6 6.Be3."})
+                              "1.e4 c5 2.Cf3 d6 3.d4 cxd4 4.Cxd4 Cf6 5.Cc3 a6 6.Fe3."})
         EXPECT_NE(description.find(piece), std::string::npos) << piece;
     EXPECT_EQ(replay(white).fen(), "rnbqkb1r/1p2pppp/p2p1n2/8/3NP3/2N1B3/PPP2PPP/R2QKB1R b KQkq - 1 6");
 
@@ -251,7 +332,14 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
         make_lesson("Partie espagnole : fermée", "C84", split_san("e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7"));
     EXPECT_EQ(black["fen"], "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
     ASSERT_EQ(black["steps"].size(), 5u);
-    EXPECT_EQ(black["steps"][0]["msg"], "Bien joué : 1...e5. Les Blancs répondent 2.Nf3.");
+    EXPECT_EQ(
+        black["steps"][0]["msg"],
+        "1...e5 : les Noirs occupent eux aussi le centre et libèrent leur Dame et leur Fou f8. Les Blancs "
+        "répondent 2.Cf3 : le Cavalier se développe et attaque le pion e5.");
+    EXPECT_EQ(
+        black["steps"][4]["msg"],
+        "5...Fe7 : le Fou se développe sans bruit et prépare le roque (l'espagnole fermée). Vous avez joué "
+        "toute la ligne.");
     EXPECT_EQ(black["steps"][3]["auto"], "e1g1");
     EXPECT_NE(black["description"].get<std::string>().find("Vous jouez les Noirs"), std::string::npos);
     EXPECT_NE(black["description"].get<std::string>().find("Les Blancs ont déjà joué 1.e4"),
@@ -278,7 +366,7 @@ TEST(OpeningLessons, AnUnderPromotionGoesToTheOtherSide) {
     EXPECT_EQ(lesson["steps"][3]["move"], "h4h3");
     EXPECT_EQ(lesson["steps"][3]["auto"], "g7h8n");
     EXPECT_EQ(lesson["steps"][3]["msg"],
-              "Bien joué : 4...h3. Les Blancs répondent 5.gxh8=N. Vous avez joué toute la ligne.");
+              "Bien joué : 4...h3. Les Blancs répondent 5.gxh8=C. Vous avez joué toute la ligne.");
     replay(lesson);
     // A queen stays with the side that makes it.
     auto queen = make_lesson("t", "A00", split_san("h4 g5 hxg5 h5 g6 h4 g7 h3 gxh8=Q"));
@@ -287,6 +375,90 @@ TEST(OpeningLessons, AnUnderPromotionGoesToTheOtherSide) {
     EXPECT_THROW(make_lesson("t", "A00", split_san("h4 g5 hxg5 h5 g6 h4 g7 h3 gxh8=N hxg2 Nf7 gxf1=N")),
                  std::runtime_error);
     EXPECT_THROW(make_lesson("t", "A00", split_san("e4 e4")), std::runtime_error);
+}
+
+// The ideas of the main lines: each is keyed by a legal line, reads as one short French sentence
+// with French moves, and the fifty main lines have one for every move.
+TEST(OpeningIdeas, MainLinesSayWhatEachMoveDoes) {
+    for (const auto& [line, idea] : ideas()) {
+        chess::Position pos;
+        for (const std::string& san : split_san(std::string(line))) {
+            auto move = pos.parse_san(san);
+            ASSERT_TRUE(move) << line;
+            pos.push(*move);
+        }
+        std::string text(idea);
+        EXPECT_TRUE(!text.empty() && text.back() == '.' && std::islower(static_cast<unsigned char>(text[0])))
+            << line << ": " << text;
+        EXPECT_EQ(text.find(" : "), std::string::npos) << line << ": " << text;
+        EXPECT_TRUE(title_faults(text).empty()) << line << ": " << text;
+        EXPECT_LT(text.size(), 120u) << line;
+    }
+    EXPECT_EQ(idea_of(split_san("e4 e5 Nf3"), 2), "le Cavalier se développe et attaque le pion e5.");
+    EXPECT_EQ(idea_of(split_san("e4 e5 Nf3"), 1), idea_of(split_san("e4 e5"), 1));
+    EXPECT_TRUE(idea_of(split_san("e4 e5 Ke2"), 2).empty());
+
+    if (!fs::exists(SOURCE)) GTEST_SKIP() << "no opening collection at " << SOURCE;
+    const char* const MAIN_LINES[] = {
+        "Italian Game",
+        "Italian Game: Giuoco Piano",
+        "Italian Game: Classical Variation",
+        "Italian Game: Two Knights Defense",
+        "Italian Game: Giuoco Pianissimo",
+        "Ruy Lopez",
+        "Ruy Lopez: Morphy Defense",
+        "Ruy Lopez: Closed",
+        "Ruy Lopez: Berlin Defense",
+        "Ruy Lopez: Exchange Variation",
+        "Sicilian Defense",
+        "Sicilian Defense: Najdorf Variation",
+        "Sicilian Defense: Dragon Variation",
+        "Sicilian Defense: Alapin Variation",
+        "Sicilian Defense: Closed",
+        "Sicilian Defense: Classical Variation",
+        "Sicilian Defense: Taimanov Variation",
+        "French Defense",
+        "French Defense: Advance Variation",
+        "French Defense: Exchange Variation",
+        "French Defense: Winawer Variation",
+        "French Defense: Tarrasch Variation",
+        "Caro-Kann Defense",
+        "Caro-Kann Defense: Classical Variation",
+        "Caro-Kann Defense: Advance Variation",
+        "Caro-Kann Defense: Exchange Variation",
+        "Queen's Gambit",
+        "Queen's Gambit Declined",
+        "Queen's Gambit Accepted",
+        "Queen's Gambit Declined: Normal Defense",
+        "Slav Defense",
+        "Semi-Slav Defense",
+        "King's Indian Defense",
+        "King's Indian Defense: Normal Variation",
+        "King's Indian Defense: Sämisch Variation",
+        "Queen's Indian Defense",
+        "Queen's Indian Defense: Fianchetto Variation",
+        "Nimzo-Indian Defense",
+        "Nimzo-Indian Defense: Normal Variation",
+        "Nimzo-Indian Defense: Classical Variation",
+        "Grünfeld Defense",
+        "Grünfeld Defense: Exchange Variation",
+        "English Opening",
+        "English Opening: King's English Variation",
+        "English Opening: Symmetrical Variation",
+        "London System",
+        "Scandinavian Defense",
+        "Scandinavian Defense: Main Line",
+        "Pirc Defense: Austrian Attack",
+        "Scotch Game",
+    };
+    std::map<std::string, std::vector<std::string>> source;
+    for (const SourceLine& line : read_source(SOURCE)) source[line.name] = line.san;
+    for (const char* name : MAIN_LINES) {
+        ASSERT_TRUE(source.count(name)) << name;
+        const auto& san = source[name];
+        for (size_t ply = 0; ply < san.size(); ++ply)
+            EXPECT_FALSE(idea_of(san, ply).empty()) << name << ", move " << ply + 1 << " " << san[ply];
+    }
 }
 
 // A family missing from the table, two names that would share a file, an illegal move: the
@@ -328,8 +500,10 @@ TEST(OpeningLibrary, CommittedLibraryIsWhatTheGeneratorMakes) {
     Library library = build_library(SOURCE);
     EXPECT_TRUE(library.untranslated.empty())
         << library.untranslated.size() << " words, first " << *library.untranslated.begin();
+    EXPECT_TRUE(library.title_faults.empty())
+        << library.title_faults.size() << " titles, first " << *library.title_faults.begin();
 
-    // Every distinct name of the source has one file, every family one folder.
+    // Every distinct name of the source has one file, every French family one folder.
     std::set<std::string> names, family_names;
     for (const auto& file : fs::directory_iterator(SOURCE)) {
         if (file.path().extension() != ".tsv") continue;
@@ -340,11 +514,14 @@ TEST(OpeningLibrary, CommittedLibraryIsWhatTheGeneratorMakes) {
             std::string name = row.substr(row.find('\t') + 1);
             name = name.substr(0, name.find('\t'));
             names.insert(name);
-            family_names.insert(name.substr(0, name.find(": ")));
+            const Family* family = find_family(name.substr(0, name.find(": ")));
+            ASSERT_NE(family, nullptr) << name;
+            family_names.insert(std::string(family->french));
         }
     }
     EXPECT_EQ(library.files.size(), names.size());
     EXPECT_EQ(library.folders.size(), family_names.size());
+    EXPECT_EQ(library.family_names.size(), family_names.size());
 
     // Written over a folder that holds a file of an older run and a file of another kind.
     fs::path out = fs::temp_directory_path() / ("openings_library_" + std::to_string(::getpid()));
@@ -356,9 +533,14 @@ TEST(OpeningLibrary, CommittedLibraryIsWhatTheGeneratorMakes) {
     EXPECT_FALSE(fs::exists(out / "défense_sicilienne" / "ancienne_ligne.json"));
     EXPECT_TRUE(fs::exists(out / "LISEZMOI.txt"));
 
+    std::string names_file;
+    for (const auto& [folder, name] : library.family_names) names_file += folder + "\t" + name + "\n";
+    EXPECT_EQ(read_file(out / FAMILY_NAMES_FILE), names_file);
+    EXPECT_EQ(read_file(LIBRARY / FAMILY_NAMES_FILE), names_file);
+
     size_t committed = 0;
     for (const auto& entry : fs::recursive_directory_iterator(LIBRARY)) {
-        if (!entry.is_regular_file()) continue;
+        if (!entry.is_regular_file() || entry.path().filename() == FAMILY_NAMES_FILE) continue;
         ++committed;
         std::string relative = entry.path().lexically_relative(LIBRARY).generic_string();
         auto it = library.files.find(relative);
@@ -380,6 +562,7 @@ TEST(OpeningLibrary, EveryFileIsNamedAfterItsTitle) {
     size_t files = 0, dragons = 0;
     std::set<std::string> folders;
     for (const auto& folder : fs::directory_iterator(LIBRARY)) {
+        if (folder.path().filename() == FAMILY_NAMES_FILE) continue;
         ASSERT_TRUE(folder.is_directory()) << folder.path();
         std::string folder_text = folder.path().filename().string();
         folders.insert(folder_text);

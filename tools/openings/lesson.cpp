@@ -2,14 +2,16 @@
 
 #include <stdexcept>
 
+#include "chess/french.hpp"
 #include "chess/position.hpp"
+#include "openings/ideas.hpp"
 
 namespace openings {
 namespace {
 
 struct Ply {
     chess::Move move;
-    std::string san;
+    std::string french;  // the move as the player reads it ("Cf3")
     chess::PieceType piece;
     bool capture;
     bool check;
@@ -22,7 +24,7 @@ std::vector<Ply> replay(const std::vector<std::string>& san) {
     for (const std::string& text : san) {
         auto move = pos.parse_san(text);
         if (!move) throw std::runtime_error("illegal move " + text + " in " + pos.fen());
-        Ply ply{*move, pos.san(*move), pos.piece_at(move->from())->type, false, false, false};
+        Ply ply{*move, chess::to_french(pos, *move), pos.piece_at(move->from())->type, false, false, false};
         ply.capture =
             pos.piece_at(move->to()).has_value() ||
             (ply.piece == chess::PAWN && chess::file_of(move->from()) != chess::file_of(move->to()));
@@ -36,7 +38,7 @@ std::vector<Ply> replay(const std::vector<std::string>& san) {
 
 // "3.d4" for White's third move, "2...d6" for Black's second.
 std::string label(const std::vector<Ply>& plies, size_t i) {
-    return std::to_string(i / 2 + 1) + (i % 2 == 0 ? "." : "...") + plies[i].san;
+    return std::to_string(i / 2 + 1) + (i % 2 == 0 ? "." : "...") + plies[i].french;
 }
 
 std::string whole_line(const std::vector<Ply>& plies) {
@@ -44,7 +46,7 @@ std::string whole_line(const std::vector<Ply>& plies) {
     for (size_t i = 0; i < plies.size(); ++i) {
         if (i) out += ' ';
         if (i % 2 == 0) out += std::to_string(i / 2 + 1) + ".";
-        out += plies[i].san;
+        out += plies[i].french;
     }
     return out;
 }
@@ -101,10 +103,15 @@ nlohmann::ordered_json make_lesson(const std::string& title, const std::string& 
     for (size_t i = side; i < plies.size(); i += 2) {
         nlohmann::ordered_json step;
         step["move"] = plies[i].move.uci();
-        std::string msg = "Bien joué : " + label(plies, i) + ".";
+        // "2.Cf3 : le Cavalier se développe..." where the move's idea is known, "Bien joué : 2.Cf3." otherwise.
+        std::string_view idea = idea_of(san, i);
+        std::string msg = idea.empty() ? "Bien joué : " + label(plies, i) + "."
+                                       : label(plies, i) + " : " + std::string(idea);
         if (i + 1 < plies.size()) {
             step["auto"] = plies[i + 1].move.uci();
-            msg.append(" ").append(opponent).append(" répondent ").append(label(plies, i + 1)).append(".");
+            std::string_view reply = idea_of(san, i + 1);
+            msg.append(" ").append(opponent).append(" répondent ").append(label(plies, i + 1));
+            msg.append(reply.empty() ? "." : " : " + std::string(reply));
         }
         if (i + 2 >= plies.size()) msg += " Vous avez joué toute la ligne.";
         step["msg"] = msg;

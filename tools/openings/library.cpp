@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "openings/checks.hpp"
 #include "openings/families.hpp"
 #include "openings/lesson.hpp"
 #include "openings/source.hpp"
@@ -25,9 +26,20 @@ std::string file_name(const std::vector<std::string>& family_parts, const std::v
     return out + ".json";
 }
 
+namespace {
+
+void write_text(const fs::path& target, const std::string& content) {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << content;
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + target.string());
+}
+
+}  // namespace
+
 Library build_library(const fs::path& source_folder) {
     Library library;
-    std::map<std::string, std::string> family_of_folder;  // folder → English family
+    std::map<std::string, std::string> family_of_folder;  // folder → French family
     std::map<std::string, std::string> name_of_file;      // relative path → English name
     std::string faults;                                   // every fault found, one a line
     for (const SourceLine& line : read_source(source_folder)) {
@@ -43,10 +55,11 @@ Library build_library(const fs::path& source_folder) {
 
         FrenchName name = translate_name(*family, english_parts, library.untranslated);
         std::string folder = folder_name(name.family_parts);
-        auto [f, new_folder] = family_of_folder.emplace(folder, english_family);
-        if (!new_folder && f->second != english_family)
-            faults +=
-                "families " + f->second + " and " + english_family + " share the folder " + folder + "\n";
+        // Source families filed under one French family share its folder; two French names may not.
+        auto [f, new_folder] = family_of_folder.emplace(folder, std::string(family->french));
+        if (!new_folder && f->second != family->french)
+            faults += "families " + f->second + " and " + std::string(family->french) + " share the folder " +
+                      folder + "\n";
         std::string path = folder + "/" + file_name(name.family_parts, name.parts);
         auto [n, new_file] = name_of_file.emplace(path, line.name);
         if (!new_file) {
@@ -55,6 +68,8 @@ Library build_library(const fs::path& source_folder) {
         }
 
         library.folders.insert(folder);
+        library.family_names[folder] = family->french;
+        for (const std::string& fault : title_faults(name.title)) library.title_faults.insert(name.title + ": " + fault);
         library.files[path] = make_lesson(name.title, line.eco, line.san).dump(2) + "\n";
     }
     if (!faults.empty()) throw std::runtime_error(faults);
@@ -68,13 +83,12 @@ void write_library(const Library& library, const fs::path& folder) {
         if (ec)
             throw std::runtime_error("cannot make " + (folder / fs::path(f)).string() + ": " + ec.message());
     }
-    for (const auto& [path, content] : library.files) {
-        fs::path target = folder / fs::path(path);
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        out << content;
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + target.string());
-    }
+    for (const auto& [path, content] : library.files) write_text(folder / fs::path(path), content);
+    std::string names;
+    for (const auto& [family_folder, family_name] : library.family_names)
+        names += family_folder + "\t" + family_name + "\n";
+    write_text(folder / FAMILY_NAMES_FILE, names);
+
     // Files of earlier runs that the library no longer holds.
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (!entry.is_directory()) continue;

@@ -13,7 +13,13 @@ struct Library {
     std::map<std::string, std::string> files;  // "défense_sicilienne/défense_sicilienne.json" → content
     std::set<std::string> folders;             // the family folders
     std::set<std::string> untranslated;        // English words left as they were, not proper names
+    std::map<std::string, std::string> family_names;  // family folder → French family name
+    std::set<std::string> title_faults;  // "title: fault" for every title that still reads as English
 };
+
+// The file beside the family folders that gives each folder its French family name, one
+// "folder<TAB>name" line per family in folder order. It is no lesson.
+inline constexpr const char* FAMILY_NAMES_FILE = "familles.tsv";
 
 // The folder of a family and the file name of one of its lines, from the French names' parts:
 // the family's main line is named like the folder and each part adds "__" and its own name.
@@ -25,8 +31,8 @@ std::string file_name(const std::vector<std::string>& family_parts, const std::v
 // that get the same folder, or a line that cannot be replayed.
 Library build_library(const std::filesystem::path& source_folder);
 
-// Writes the library under `folder` (made when missing) and removes the .json files of its
-// family folders that the library no longer holds, and the folders that this leaves empty.
+// Writes the library under `folder` (made when missing) with its family names file, and removes the .json
+// files of its family folders that the library no longer holds, and the folders that this leaves empty.
 // Nothing else is touched. Throws std::runtime_error when a file cannot be written.
 void write_library(const Library& library, const std::filesystem::path& folder);
 

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "openings/vocabulary.hpp"
 
@@ -90,7 +92,7 @@ const std::string_view PROPER_NAMES[] = {
     "Schmidt", "Schneider", "Schnepper", "Schofman", "Schubert", "Schuehler", "Schulder", "Schultz",
     "Schulz", "Schulze", "Schurig", "Schwartz", "Schwarz", "Schönemann", "Seidel", "Seirawan", "Senechaud",
     "Shabalov", "Shaposhnikov", "Shaviliuk", "Sherbakov", "Sherzer", "Shirazi", "Shirov", "Shocron",
-    "Showalter", "Shumov", "Siegener", "Silberschmidt", "Simagin", "Siroccopteryx", "Skipworth", "Sleipnir",
+    "Short", "Showalter", "Shumov", "Siegener", "Silberschmidt", "Simagin", "Siroccopteryx", "Skipworth", "Sleipnir",
     "Smet", "Smith", "Smyslov", "Snagglepuss", "Sneiders", "Sokolov", "Sokolsky", "Soldatenkov", "Soller",
     "Soltis", "Somov", "Sosonko", "Soultanbeieff", "Sozin", "Spassky", "Speelsmet", "Speers", "Spielmann",
     "Spraggett", "Stader", "Stafford", "Stahlberg", "Stamma", "Stanley", "Staunton", "Stein", "Steinbok",
@@ -112,6 +114,18 @@ const std::string_view PROPER_NAMES[] = {
 };
 // clang-format on
 
+// Names that French spells its own way: Russian names in their French transcription, and the
+// accents and capitals that the source leaves out.
+constexpr std::pair<std::string_view, std::string_view> FRENCH_SPELLINGS[] = {
+    {"Benko", "Benkö"},          {"Chigorin", "Tchigorine"}, {"Korchnoi", "Kortchnoï"},
+    {"Petrosian", "Petrossian"}, {"Riviere", "Rivière"},     {"Sveshnikov", "Svechnikov"},
+    {"Taimanov", "Taïmanov"},    {"l'Hermet", "L'Hermet"},
+};
+
+bool is_ascii_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool sorted() {
     return std::is_sorted(std::begin(PROPER_NAMES), std::end(PROPER_NAMES));
 }
@@ -121,6 +135,21 @@ bool sorted() {
 bool is_proper_name(std::string_view word) {
     static const bool SORTED = sorted();
     return SORTED && std::binary_search(std::begin(PROPER_NAMES), std::end(PROPER_NAMES), word);
+}
+
+std::string respell_names(std::string_view text) {
+    std::string out(text);
+    for (auto [source, french] : FRENCH_SPELLINGS) {
+        for (size_t at = out.find(source); at != std::string::npos; at = out.find(source, at + 1)) {
+            size_t end = at + source.size();
+            bool whole = (at == 0 || !is_ascii_letter(out[at - 1])) &&
+                         (end == out.size() || !is_ascii_letter(out[end]));
+            if (!whole) continue;
+            out.replace(at, source.size(), french);
+            at += french.size() - 1;
+        }
+    }
+    return out;
 }
 
 }  // namespace openings

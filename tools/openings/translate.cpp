@@ -1,5 +1,6 @@
 #include "openings/translate.hpp"
 
+#include "chess/french.hpp"
 #include "openings/units.hpp"
 
 namespace openings {
@@ -148,6 +149,9 @@ FrenchPart assemble(const std::vector<Unit>& units, Gender context) {
     group.adjectives = std::move(pending_adjectives);
     group.names = std::move(pending_names);
 
+    if (core.size() == 1 && is_adjective(*core[0]) && !article && extras.empty())
+        return {agree(*core[0], Gender::FEMININE, false), Gender::FEMININE, true};
+
     std::vector<std::string> out = group.words();
     if (article) {
         std::string a = group.plural                       ? "les"
@@ -167,6 +171,20 @@ FrenchPart assemble(const std::vector<Unit>& units, Gender context) {
     }
     out.insert(out.end(), extras.begin(), extras.end());
     return {join(out), group.gender};
+}
+
+// The short name by which French players call a family ("la sicilienne fermée").
+std::string_view short_name(std::string_view family) {
+    static constexpr std::pair<std::string_view, std::string_view> SHORT_NAMES[] = {
+        {"Défense sicilienne", "sicilienne"}, {"Partie espagnole", "espagnole"},
+        {"Défense française", "française"},   {"Partie anglaise", "anglaise"},
+        {"Partie italienne", "italienne"},    {"Partie écossaise", "écossaise"},
+        {"Défense hollandaise", "hollandaise"}, {"Partie catalane", "catalane"},
+        {"Défense slave", "slave"},           {"Partie viennoise", "viennoise"},
+    };
+    for (auto [family_name, short_form] : SHORT_NAMES)
+        if (family_name == family) return short_form;
+    return {};
 }
 
 }  // namespace
@@ -193,7 +211,7 @@ FrenchPart translate_part(std::string_view english, Gender context, std::set<std
         for (const std::string& t : rest) moves_only = moves_only && (is_move(t) || t == "and");
         if (moves_only) {
             std::string text = "avec";
-            for (const std::string& t : rest) text += " " + (t == "and" ? std::string("et") : t);
+            for (const std::string& t : rest) text += " " + (t == "and" ? std::string("et") : chess::french_from_san(t));
             return {text, context};
         }
         FrenchPart inner = assemble(resolve(rest, untranslated), context);
@@ -206,14 +224,21 @@ FrenchName translate_name(const Family& family, const std::vector<std::string>& 
                           std::set<std::string>& untranslated) {
     FrenchName name;
     name.family_parts = split_parts(family.french);
-    name.title = family.french;
+    if (!family.lines.empty()) name.parts = split_parts(family.lines);
     Gender context = family.gender;
-    for (size_t i = 0; i < english_parts.size(); ++i) {
-        FrenchPart part = translate_part(english_parts[i], context, untranslated);
+    for (const std::string& english : english_parts) {
+        FrenchPart part = translate_part(english, context, untranslated);
         context = part.gender;
-        name.title += (i == 0 ? " : " : ", ") + part.text;
-        name.parts.push_back(std::move(part.text));
+        if (part.bare) {
+            // "sicilienne fermée", but "variante anglaise du roi" and "variante anti-Grünfeld".
+            std::string_view lean = name.parts.empty() ? short_name(family.french) : "";
+            if (part.text.starts_with(lean) || part.text.find('-') != std::string::npos) lean = {};
+            part.text = std::string(lean.empty() ? "variante" : lean) + " " + part.text;
+        }
+        name.parts.push_back(respell_names(part.text));
     }
+    name.title = family.french;
+    for (size_t i = 0; i < name.parts.size(); ++i) name.title += (i == 0 ? " : " : ", ") + name.parts[i];
     return name;
 }
 

@@ -12,8 +12,9 @@
 namespace openings {
 
 struct FrenchPart {
-    std::string text;  // "variante Najdorf"
-    Gender gender;     // the gender of its head noun
+    std::string text;   // "variante Najdorf"
+    Gender gender;      // the gender of its head noun
+    bool bare = false;  // an adjective alone ("Closed" → "fermée"), which needs a noun to lean on
 };
 
 // Translates one part of a variation name ("Najdorf Variation" → "variante Najdorf").
@@ -29,7 +30,10 @@ struct FrenchName {
 };
 
 // Translates the variation parts of a name of `family` (the English text after the colon, cut
-// at ", ") and makes the title.
+// at ", ") and makes the title. An adjective alone leans on the family's short name when it comes
+// first ("Défense sicilienne : sicilienne fermée"), on "variante" otherwise. An adjective alone leans on the
+// family's short name when it comes first ("Défense sicilienne : sicilienne fermée"), on "variante"
+// otherwise.
 FrenchName translate_name(const Family& family, const std::vector<std::string>& english_parts,
                           std::set<std::string>& untranslated);
 

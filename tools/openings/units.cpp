@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include "chess/french.hpp"
+
 namespace openings {
 
 std::vector<std::string> split(std::string_view text, char sep) {
@@ -113,7 +115,7 @@ Unit compound(std::string_view token, std::set<std::string>& untranslated) {
             translated = true;
         } else {
             if (!is_move(seg) && !is_proper_name(seg)) untranslated.insert(seg);
-            piece.fill(seg);
+            piece.fill(is_move(seg) ? chess::french_from_san(seg) : seg);
         }
         for (int k = 0; k < 4; ++k) forms[k] += (i ? "-" : "") + piece[k];
     }
@@ -142,7 +144,7 @@ void resolve_token(const std::string& token, std::vector<Unit>& units, std::set<
         return;
     }
     if (is_move(token)) {
-        units.push_back({UnitKind::MOVE, nullptr, token});
+        units.push_back({UnitKind::MOVE, nullptr, chess::french_from_san(token)});
         return;
     }
     if (is_number(token)) {

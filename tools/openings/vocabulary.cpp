@@ -213,6 +213,9 @@ const Word VOCABULARY[] = {
     noun("Wasp", "guêpe", F),
     noun("Whale", "baleine", F),
     noun("Whip", "fouet", M),
+    noun("Long Whip", "long fouet", M),
+    noun("Smith-Morra Declined", "gambit Smith-Morra refusé", M),
+    noun("Réti Accepted", "gambit Réti accepté", M),
     noun("Woodchuck", "marmotte", F),
     noun("Wuss", "mauviette", F),
     [] {
@@ -327,6 +330,8 @@ const Word VOCABULARY[] = {
     adj("Normal", "normal"),
     adj("Norwegian", "norvégien", "norvégienne"),
     adj("Open", "ouvert"),
+    adj("Old", "ancien", "ancienne"),
+    adj("Long", "long", "longue"),
     adj("Original", "original"),
     adj("Orthodox", "orthodoxe"),
     adj("Poisoned", "empoisonné"),
@@ -345,7 +350,6 @@ const Word VOCABULARY[] = {
     adj("Scandinavian", "scandinave"),
     adj("Scotch", "écossais"),
     adj("Sharp", "tranchant"),
-    adj("Short", "court"),
     adj("Shy", "timide"),
     adj("Siberian", "sibérien", "sibérienne"),
     adj("Sicilian", "sicilien", "sicilienne"),
@@ -379,6 +383,7 @@ const Word VOCABULARY[] = {
     adj("King's English", "anglais du roi", "anglaise du roi"),
     adj("King's Indian", "est-indien", "est-indienne"),
     adj("Queen's Indian", "ouest-indien", "ouest-indienne"),
+    adj("Old Indian", "vieil-indien", "vieille-indienne"),
     adj("West Indian", "indien occidental", "indienne occidentale"),
 
     // Adjectives before their noun.
@@ -388,9 +393,7 @@ const Word VOCABULARY[] = {
     pre("First", "premier", "première"),
     pre("Great", "grand"),
     pre("Lesser", "petit"),
-    pre("Long", "long", "longue"),
     pre("New", "nouveau", "nouvelle"),
-    pre("Old", "ancien", "ancienne"),
     pre("Second", "second"),
     pre("Small", "petit"),
 
@@ -420,7 +423,7 @@ const Word VOCABULARY[] = {
     name("Giuoco Piano", "Giuoco Piano"),
     name("Grand Prix", "Grand Prix"),
     name("Melbourne Shuffle", "Melbourne Shuffle"),
-    name("Nescafe Frappe", "Nescafe Frappe"),
+    name("Nescafe Frappe", "Nescafé frappé"),
     name("Scorpion-Grob", "Scorpion-Grob"),
     name("Spike Lee", "Spike Lee"),
     name("Scorpion-Horus", "Scorpion-Horus"),

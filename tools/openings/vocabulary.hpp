@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "openings/grammar.hpp"
@@ -45,5 +46,9 @@ int longest_phrase();
 // True for a proper name that French keeps as it is: people, places written alike in both
 // languages, nicknames and the particles of names ("von", "de", "La").
 bool is_proper_name(std::string_view word);
+
+// A text with the names that French writes its own way respelt, whole words only
+// ("variante Chigorin" gives "variante Tchigorine", "Bobotsov-Korchnoi" "Bobotsov-Kortchnoï").
+std::string respell_names(std::string_view text);
 
 }  // namespace openings

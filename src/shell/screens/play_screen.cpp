@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "chess/french.hpp"
 #include "gfx/draw.hpp"
 #include "shell/app.hpp"
 #include "shell/free_play.hpp"
@@ -246,7 +247,7 @@ std::vector<std::string> history_lines(App& app) {
         for (size_t i = 0; scratch && i < moves.size(); ++i) {
             // A move list that does not follow from `initial_fen` stops the replay where it breaks.
             if (!scratch->is_legal(moves[i])) break;
-            cache.history.push_back(scratch->san(moves[i]));
+            cache.history.push_back(chess::to_french(*scratch, moves[i]));
             scratch->push(moves[i]);
         }
         cache.history_fen = s.initial_fen;

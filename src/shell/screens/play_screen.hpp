@@ -37,7 +37,8 @@ void board_click(App& app, chess::Square square);
 // The practice title for a piece key: "Pratique : Le Pion", ...
 std::string practice_title(const std::string& piece);
 
-// The move history as shown: "{n}. {move}" for the last eight moves replayed from `initial_fen`.
+// The move history as shown: "{n}. {move}" for the last eight moves replayed from `initial_fen`,
+// each move in French notation ("Cf3", "O-O", "exd8=D+").
 std::vector<std::string> history_lines(App& app);
 
 // The move the hint arrow shows, when "Indice" is on and there is one.

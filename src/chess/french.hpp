@@ -1,0 +1,20 @@
+// French algebraic notation: the notation a French reader expects, R (roi), D (dame), T (tour),
+// F (fou) and C (cavalier), pawns without a letter, "x", "+", "#", O-O and promotion as "=D".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "chess/position.hpp"
+
+namespace chess {
+
+// The French text of a legal move in this position ("Cf3", "exd5", "a8=D+", "O-O-O").
+std::string to_french(const Position& pos, Move m);
+
+// The same move written in English SAN turned into French: the piece letters change, nothing
+// else does. A black move may come with its "..." ("...Nf6" gives "...Cf6"). Text that is not a
+// move is returned unchanged in every character but the piece letters it starts with.
+std::string french_from_san(std::string_view san);
+
+}  // namespace chess
