@@ -125,9 +125,9 @@ const std::vector<OpeningEntry>& LessonManager::get_all_openings_flat() {
 
     std::vector<OpeningEntry> openings;
     walk_library(root, std::string(OPENINGS_FOLDER) + "/", openings);
-    _all_openings_lower.clear();
-    _all_openings_lower.reserve(openings.size());
-    for (const auto& entry : openings) _all_openings_lower.push_back(utf8_lower(entry.title));
+    _all_openings_folded.clear();
+    _all_openings_folded.reserve(openings.size());
+    for (const auto& entry : openings) _all_openings_folded.push_back(utf8_fold(entry.title));
     _all_openings_cache = std::move(openings);
     return *_all_openings_cache;
 }
@@ -136,7 +136,7 @@ std::vector<const OpeningEntry*> LessonManager::search_openings(std::string_view
     const auto& openings = get_all_openings_flat();
 
     std::vector<std::string> tags;
-    const std::string lowered = utf8_lower(query);
+    const std::string lowered = utf8_fold(query);
     constexpr std::string_view SPACES = " \t\n\r\f\v";
     for (std::size_t start = lowered.find_first_not_of(SPACES); start != std::string::npos;) {
         std::size_t end = lowered.find_first_of(SPACES, start);
@@ -146,7 +146,7 @@ std::vector<const OpeningEntry*> LessonManager::search_openings(std::string_view
 
     std::vector<const OpeningEntry*> matches;
     for (std::size_t i = 0; i < openings.size(); ++i) {
-        const std::string& title = _all_openings_lower[i];
+        const std::string& title = _all_openings_folded[i];
         bool all = std::all_of(tags.begin(), tags.end(),
                                [&](const std::string& tag) { return title.find(tag) != std::string::npos; });
         if (all) matches.push_back(&openings[i]);

@@ -92,8 +92,9 @@ class LessonManager {
     std::vector<OpeningEntry> get_openings_in_category(const std::string& cat_id) const;
     const std::vector<OpeningEntry>& get_all_openings_flat();
 
-    // The lines of the flat list whose lower-cased title holds every word of the lower-cased
-    // query, in the flat list's order. A query of white space only matches every line.
+    // The lines of the flat list whose title holds every word of the query, in the flat list's
+    // order, both compared lower-cased and without diacritics ("defense" finds "Défense").
+    // A query of white space only matches every line.
     std::vector<const OpeningEntry*> search_openings(std::string_view query);
 
     std::filesystem::path lessons_dir;
@@ -123,7 +124,7 @@ class LessonManager {
     const nlohmann::json* _steps() const;
 
     std::optional<std::vector<OpeningEntry>> _all_openings_cache;
-    std::vector<std::string> _all_openings_lower;  // lower-cased titles, parallel to the cache
+    std::vector<std::string> _all_openings_folded;  // folded titles (utf8_fold), parallel to the cache
     RandomEngine _random;
     // Family listings, each re-read only for what changed.
     mutable std::map<std::string, _CachedFamily> _family_cache;
