@@ -1,0 +1,44 @@
+// What the lesson browser lists: the fixed table of learning categories, and the one list the
+// state chooses (categories, opening families, one family's lines, a fixed category, or the
+// search results over the whole opening library), with its title.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/loop_state.hpp"
+
+namespace shell {
+
+struct App;
+
+// One entry of a fixed category: a practice series (piece name) or a lesson (relative file name).
+struct LearningEntry {
+    const char* title;
+    bool practice;
+    const char* target;
+};
+
+struct LearningCategory {
+    const char* name;
+    std::vector<LearningEntry> entries;
+};
+
+inline constexpr const char* OPENINGS_CATEGORY = "Ouvertures";
+
+// The four categories in order, built once.
+const std::vector<LearningCategory>& learning_data();
+
+// The list the browser shows for the state, in order (the tag search when a query is set).
+std::vector<MenuItem> browser_items(const App& app);
+
+// An opening view shows the search box and the three bottom buttons.
+bool is_opening_view(const LoopState& s);
+
+// The browser's heading for the state.
+std::string browser_title(const LoopState& s);
+
+// The number of lines in the whole opening library.
+int opening_total(const App& app);
+
+}  // namespace shell
