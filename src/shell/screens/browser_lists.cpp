@@ -61,32 +61,55 @@ const std::vector<LearningCategory>& learning_data() {
     return TABLE;
 }
 
-std::vector<MenuItem> browser_items(const App& app) {
+int BrowserList::size() const {
+    switch (kind) {
+        case OPENINGS:
+            return int(openings.size());
+        case FOUND:
+            return int(found.size());
+        case ITEMS:
+            break;
+    }
+    return int(items.size());
+}
+
+MenuItem BrowserList::operator[](int index) const {
+    switch (kind) {
+        case OPENINGS:
+            return opening_item(openings[index]);
+        case FOUND:
+            return opening_item(*found[index]);
+        case ITEMS:
+            break;
+    }
+    return items[index];
+}
+
+BrowserList browser_list(const App& app) {
     const LoopState& s = app.state;
-    std::vector<MenuItem> items;
+    BrowserList list;
     if (!s.search_query.empty()) {
-        if (!app.lessons) return items;
-        for (const OpeningEntry* entry : app.lessons->search_openings(s.search_query))
-            items.push_back(opening_item(*entry));
+        list.kind = BrowserList::FOUND;
+        if (app.lessons) list.found = app.lessons->search_openings(s.search_query);
     } else if (!s.current_category) {
         for (const LearningCategory& category : learning_data())
-            items.push_back(labelled(category.name, category.name, "cat"));
+            list.items.push_back(labelled(category.name, category.name, "cat"));
     } else if (*s.current_category == OPENINGS_CATEGORY) {
-        if (!app.lessons) return items;
+        if (!app.lessons) return list;
         if (!s.current_subcategory) {
             for (OpeningCategory& family : app.lessons->get_opening_categories())
-                items.push_back(labelled(std::move(family.title), std::move(family.id), "sub"));
+                list.items.push_back(labelled(std::move(family.title), std::move(family.id), "sub"));
         } else {
-            for (const OpeningEntry& entry : app.lessons->get_openings_in_category(*s.current_subcategory))
-                items.push_back(opening_item(entry));
+            list.kind = BrowserList::OPENINGS;
+            list.openings = app.lessons->get_openings_in_category(*s.current_subcategory);
         }
     } else {
         for (const LearningCategory& category : learning_data()) {
             if (category.name != *s.current_category) continue;
-            for (const LearningEntry& entry : category.entries) items.push_back(fixed_item(entry));
+            for (const LearningEntry& entry : category.entries) list.items.push_back(fixed_item(entry));
         }
     }
-    return items;
+    return list;
 }
 
 bool is_opening_view(const LoopState& s) {

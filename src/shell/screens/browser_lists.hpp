@@ -29,8 +29,20 @@ inline constexpr const char* OPENINGS_CATEGORY = "Ouvertures";
 // The four categories in order, built once.
 const std::vector<LearningCategory>& learning_data();
 
-// The list the browser shows for the state, in order (the tag search when a query is set).
-std::vector<MenuItem> browser_items(const App& app);
+// The list the browser shows for the state, in order (the tag search when a query is set). Its
+// entries are made on demand: a frame makes only the eight it shows.
+class BrowserList {
+  public:
+    int size() const;
+    MenuItem operator[](int index) const;
+
+    std::vector<MenuItem> items;              // categories, families or a fixed category's entries
+    std::vector<OpeningEntry> openings;       // or one family's lines
+    std::vector<const OpeningEntry*> found;   // or the search results
+    enum Kind { ITEMS, OPENINGS, FOUND } kind = ITEMS;
+};
+
+BrowserList browser_list(const App& app);
 
 // An opening view shows the search box and the three bottom buttons.
 bool is_opening_view(const LoopState& s);

@@ -37,11 +37,11 @@ ButtonHit bottom_button(const char* label, SDL_Rect rect, const char* action) {
 }
 
 // The clickable entries for `items` scrolled to `offset` (already in range), in list order.
-std::vector<ButtonHit> layout_of(const App& app, const std::vector<MenuItem>& items, int offset) {
+std::vector<ButtonHit> layout_of(const App& app, const BrowserList& items, int offset) {
     const LoopState& s = app.state;
     const int cx = s.WIDTH / 2;
     const int list_y = list_top(s);
-    const int count = int(items.size());
+    const int count = items.size();
     std::vector<ButtonHit> hits;
     const bool openings = is_opening_view(s);
     if (openings) hits.push_back({search_box_rect(s), std::monostate{}, std::string("search_box")});
@@ -61,9 +61,9 @@ std::vector<ButtonHit> layout_of(const App& app, const std::vector<MenuItem>& it
 }
 
 // The list for the state, with `menu_offset` brought into range for it.
-std::vector<MenuItem> items_in_range(App& app) {
-    std::vector<MenuItem> items = browser_items(app);
-    app.state.menu_offset = clamp_offset(app.state.menu_offset, int(items.size()));
+BrowserList items_in_range(App& app) {
+    BrowserList items = browser_list(app);
+    app.state.menu_offset = clamp_offset(app.state.menu_offset, items.size());
     return items;
 }
 
@@ -116,7 +116,7 @@ bool act_on(App& app, const ButtonHit& hit) {
 }
 
 void click_browser(App& app, int mx, int my) {
-    const std::vector<MenuItem> items = items_in_range(app);
+    const BrowserList items = items_in_range(app);
     const std::vector<ButtonHit> hits = layout_of(app, items, app.state.menu_offset);
     app.state.is_typing_search = false;
     for (const ButtonHit& hit : hits) {
@@ -164,19 +164,19 @@ void motion_browser(App& app, int, int my) {
     LoopState& s = app.state;
     if (!s.scrollbar_dragging) return;
     // The top level counts no entries: it never scrolls.
-    const int count = s.current_category ? int(browser_items(app).size()) : 0;
+    const int count = s.current_category ? browser_list(app).size() : 0;
     if (std::optional<int> offset = offset_for_drag(my, count)) s.menu_offset = *offset;
 }
 
 }  // namespace
 
 std::vector<ButtonHit> lesson_browser_layout(const App& app) {
-    const std::vector<MenuItem> items = browser_items(app);
-    return layout_of(app, items, clamp_offset(app.state.menu_offset, int(items.size())));
+    const BrowserList items = browser_list(app);
+    return layout_of(app, items, clamp_offset(app.state.menu_offset, items.size()));
 }
 
 std::vector<ButtonHit> draw_lesson_browser(App& app) {
-    const std::vector<MenuItem> items = items_in_range(app);
+    const BrowserList items = items_in_range(app);
     LoopState& s = app.state;
     std::vector<ButtonHit> hits = layout_of(app, items, s.menu_offset);
 
@@ -193,7 +193,7 @@ std::vector<ButtonHit> draw_lesson_browser(App& app) {
         draw_search_box(app, search_box_rect(s), look);
     }
     const int cx = s.WIDTH / 2;
-    if (auto handle = scroll_handle(cx, list_top(s), s.menu_offset, int(items.size())))
+    if (auto handle = scroll_handle(cx, list_top(s), s.menu_offset, items.size()))
         draw_scrollbar(app, scroll_track(cx, list_top(s)), *handle);
     return draw_buttons(app, std::move(hits));
 }
