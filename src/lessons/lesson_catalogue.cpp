@@ -5,6 +5,7 @@
 #include "lessons/lesson_file.hpp"
 #include "lessons/lesson_folder.hpp"
 #include "lessons/lesson_manager.hpp"
+#include "lessons/opening_index.hpp"
 #include "sys/text_case.hpp"
 
 namespace fs = std::filesystem;
@@ -30,21 +31,6 @@ void sort_by_name(std::vector<FolderEntry>& entries) {
 // A family id is one folder name inside "openings".
 bool is_family_id(const std::string& id) {
     return !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos;
-}
-
-// Appends every lesson file under `folder` to `out`: the folder's own files first, then each
-// subfolder in turn. Links to folders are not followed, so a link cannot make the walk loop.
-void walk_library(const fs::path& folder, const std::string& prefix, std::vector<OpeningEntry>& out) {
-    std::vector<std::string> subfolders;
-    for (auto& entry : Folder(folder).entries()) {
-        if (entry.is_folder) {
-            if (!entry.is_link) subfolders.push_back(std::move(entry.name));
-        } else if (entry.is_file && is_json_name(entry.name)) {
-            if (auto title = read_lesson_title(folder / entry.name, entry.name))
-                out.push_back({std::move(*title), prefix + entry.name});
-        }
-    }
-    for (const auto& sub : subfolders) walk_library(folder / sub, prefix + sub + "/", out);
 }
 
 }  // namespace
@@ -123,8 +109,12 @@ const std::vector<OpeningEntry>& LessonManager::get_all_openings_flat() {
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return NONE;  // looked for again at the next call
 
+    // The index spares reading every file; the walk checks it against the folder.
     std::vector<OpeningEntry> openings;
-    walk_library(root, std::string(OPENINGS_FOLDER) + "/", openings);
+    for (WalkedLine& walked : walk_opening_library(root, read_opening_index(root))) {
+        if (walked.line.title)
+            openings.push_back({std::move(*walked.line.title), std::string(OPENINGS_FOLDER) + "/" + walked.name});
+    }
     _all_openings_folded.clear();
     _all_openings_folded.reserve(openings.size());
     for (const auto& entry : openings) _all_openings_folded.push_back(utf8_fold(entry.title));

@@ -85,7 +85,9 @@ class LessonManager {
     // The opening library under "openings": its families (folders) sorted by name; one family's
     // lines sorted by file name, skipping files that hold no JSON object (a line without "title"
     // shows its file name); every line of the library at any depth, read on the first call and
-    // then kept for the life of the manager (an absent "openings" is looked for again).
+    // then kept for the life of the manager (an absent "openings" is looked for again); that
+    // first call takes the titles of the library's index (opening_index.hpp) for the files it
+    // holds at their present size and reads the others.
     // A family listing notices an added or removed file at once and a file rewritten in place
     // within half a second.
     std::vector<OpeningCategory> get_opening_categories() const;
