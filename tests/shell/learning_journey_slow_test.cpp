@@ -125,13 +125,7 @@ class LearningJourney : public ::testing::Test {
         click_square(square_of(uci.substr(2, 2)));
     }
     bool wait_for(const std::function<bool(SDL_Surface*)>& shown, milliseconds timeout = milliseconds(8000)) {
-        const auto deadline = steady_clock::now() + timeout;
-        do {
-            gfx::SurfacePtr shot = screenshot(window);
-            if (shot && shown(shot.get())) return true;
-            std::this_thread::sleep_for(milliseconds(50));
-        } while (steady_clock::now() < deadline);
-        return false;
+        return wait_for_screen(window, shown, timeout);
     }
     // Waits until the reply `uci` is highlighted, then until its slide is surely over.
     void wait_reply(std::string_view uci) {
