@@ -1,5 +1,6 @@
 #include "lessons/opening_index.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -79,8 +80,11 @@ OpeningIndex read_opening_index(const fs::path& openings_dir) {
 }
 
 bool write_opening_index(const fs::path& openings_dir, std::string& error) {
+    // Sorted by name, so that the same library always gives the same index.
+    std::vector<WalkedLine> lines = walk_opening_library(openings_dir, {});
+    std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     std::string text;
-    for (const WalkedLine& walked : walk_opening_library(openings_dir, {})) {
+    for (const WalkedLine& walked : lines) {
         // A name with a tab or a line break cannot be written; its file is read at each start.
         if (walked.name.find_first_of("\t\n") != std::string::npos) continue;
         text += walked.name + '\t' + std::to_string(walked.line.size) + '\t';

@@ -27,7 +27,8 @@ using OpeningIndex = std::unordered_map<std::string, IndexedLine>;
 // The index in `openings_dir`, or an empty one when it is absent or any line of it is malformed.
 OpeningIndex read_opening_index(const std::filesystem::path& openings_dir);
 
-// Reads every lesson file under `openings_dir` and writes the index there, replacing it. False,
+// Reads every lesson file under `openings_dir` and writes the index there (its lines sorted by
+// name, so the same library always gives the same file), replacing it. False,
 // with the reason in `error`, when it cannot be written.
 bool write_opening_index(const std::filesystem::path& openings_dir, std::string& error);
 

@@ -52,6 +52,14 @@ TEST_F(OpeningIndexTest, TheIndexedListIsTheListReadFromTheFiles) {
     EXPECT_EQ(index.at("italian_game/italian_game__no_title.json").title, "italian_game__no_title.json");
     EXPECT_EQ(index.at("écossaise/écossaise.json").title, "Partie Écossaise");
     EXPECT_EQ(flat(lessons), from_files);
+
+    // Lines sorted by name: the same library gives the same index on any file system.
+    const std::string text = read_file_bytes(openings() / OPENING_INDEX_FILE);
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < text.size(); at = text.find('\n', at) + 1)
+        names.push_back(text.substr(at, text.find('\t', at) - at));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(names.size(), index.size());
 }
 
 TEST_F(OpeningIndexTest, TheWalkReadsWhatTheIndexDoesNotHoldAtItsSize) {
