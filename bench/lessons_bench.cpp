@@ -43,8 +43,8 @@ void time_indexed_build(const std::filesystem::path& dir) {
         LessonManager indexed(copy);
         auto start = Clock::now();
         const std::size_t lines = indexed.get_all_openings_flat().size();
-        std::printf("flat list, first build with the index: %zu lines in %.2f ms (goal: under 30 ms)\n", lines,
-                    ms_since(start));
+        std::printf("flat list, first build with the index: %zu lines in %.2f ms (goal: under 30 ms)\n",
+                    lines, ms_since(start));
     }
     fs::remove_all(copy);
 }

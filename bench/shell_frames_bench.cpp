@@ -99,7 +99,9 @@ int main() {
         for (int i = 0; i < FRAMES; ++i) shell::draw_screen(app);
         const double mean = ms_since(t0) / FRAMES;
         std::printf("%-24s %9.3f ms %11.3f ms%s\n", screen.name, first, mean,
-                    mean < screen.goal_ms ? "" : screen.goal_ms < 2.0 ? "  (over 1 ms)" : "  (over 2 ms)");
+                    mean < screen.goal_ms  ? ""
+                    : screen.goal_ms < 2.0 ? "  (over 1 ms)"
+                                           : "  (over 2 ms)");
         shell::shutdown(app);
     }
     fs::remove_all(folder);

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: opening_index_tool [LESSON_DIR]\n");
         return 2;
     }
-    const std::filesystem::path openings = std::filesystem::path(argc == 2 ? argv[1] : "data/lessons") / "openings";
+    const std::filesystem::path openings =
+        std::filesystem::path(argc == 2 ? argv[1] : "data/lessons") / "openings";
     std::error_code ec;
     if (!std::filesystem::is_directory(openings, ec)) {
         std::fprintf(stderr, "opening_index_tool: no folder %s\n", openings.string().c_str());

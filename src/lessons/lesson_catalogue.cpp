@@ -113,7 +113,8 @@ const std::vector<OpeningEntry>& LessonManager::get_all_openings_flat() {
     std::vector<OpeningEntry> openings;
     for (WalkedLine& walked : walk_opening_library(root, read_opening_index(root))) {
         if (walked.line.title)
-            openings.push_back({std::move(*walked.line.title), std::string(OPENINGS_FOLDER) + "/" + walked.name});
+            openings.push_back(
+                {std::move(*walked.line.title), std::string(OPENINGS_FOLDER) + "/" + walked.name});
     }
     _all_openings_folded.clear();
     _all_openings_folded.reserve(openings.size());

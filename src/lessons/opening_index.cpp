@@ -32,7 +32,8 @@ void walk(const fs::path& folder, const std::string& prefix, const OpeningIndex&
         if (indexed != known.end() && indexed->second.size == stamp->size) {
             out.push_back({std::move(name), indexed->second});
         } else {
-            out.push_back({std::move(name), {stamp->size, read_lesson_title(folder / entry.name, entry.name)}});
+            out.push_back(
+                {std::move(name), {stamp->size, read_lesson_title(folder / entry.name, entry.name)}});
         }
     }
     for (const auto& sub : subfolders) walk(folder / sub, prefix + sub + "/", known, out);
@@ -66,7 +67,8 @@ std::vector<WalkedLine> walk_opening_library(const fs::path& openings_dir, const
 
 OpeningIndex read_opening_index(const fs::path& openings_dir) {
     std::string text, error;
-    if (read_whole_file((openings_dir / OPENING_INDEX_FILE).string(), text, error) != ReadStatus::OK) return {};
+    if (read_whole_file((openings_dir / OPENING_INDEX_FILE).string(), text, error) != ReadStatus::OK)
+        return {};
     OpeningIndex index;
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);

@@ -42,4 +42,5 @@ struct WalkedLine {
 // Every ".json" file under `openings_dir` at any depth, a folder's own files first, then each
 // subfolder in turn (links to folders are not followed, so the walk cannot loop). A file `known`
 // holds at its present size takes the known title; any other is read.
-std::vector<WalkedLine> walk_opening_library(const std::filesystem::path& openings_dir, const OpeningIndex& known);
+std::vector<WalkedLine> walk_opening_library(const std::filesystem::path& openings_dir,
+                                             const OpeningIndex& known);

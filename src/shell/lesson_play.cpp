@@ -117,7 +117,8 @@ void lesson_move(App& app, chess::Move move) {
     s.game.board.push(move);
 
     if (check.text == "success") {
-        s.message = s.current_lesson ? lesson_text(*s.current_lesson, "success_message", "Bravo !") : "Bravo !";
+        s.message =
+            s.current_lesson ? lesson_text(*s.current_lesson, "success_message", "Bravo !") : "Bravo !";
         s.success = true;
     } else {
         s.message = std::move(check.text);

@@ -154,13 +154,13 @@ std::string utf8_title(std::string_view text) {
 namespace {
 
 // The base letter of each small Latin letter with a diacritic from U+00E0 to U+017F ("é" gives
-// "e", "ł" gives "l"); a space where the letter has no diacritic to drop ("æ", "ð", "œ", "ß").
+// "e", "ł" gives "l"); a space where the letter has no diacritic to drop ("æ", "ð", "œ").
 // Capitals are lower-cased before the table is read.
 constexpr std::string_view BASE_LETTERS =
-    "aaaaaa ceeeeiiii nooooo ouuuuy y"   // U+00E0 .. U+00FF
-    "aaaaaaccccccccddddeeeeeeeeee"       // U+0100 .. U+011B
-    "gggggggghhhhiiiiiiiiii  jjkk "      // U+011C .. U+0138
-    "llllllllllnnnnnn   oooooo  rrrrrr"  // U+0139 .. U+0159
+    "aaaaaa ceeeeiiii nooooo ouuuuy y"         // U+00E0 .. U+00FF
+    "aaaaaaccccccccddddeeeeeeeeee"             // U+0100 .. U+011B
+    "gggggggghhhhiiiiiiiiii  jjkk "            // U+011C .. U+0138
+    "llllllllllnnnnnn   oooooo  rrrrrr"        // U+0139 .. U+0159
     "ssssssssttttttuuuuuuuuuuuuwwyyyzzzzzz ";  // U+015A .. U+017F
 
 bool is_combining_mark(char32_t c) {

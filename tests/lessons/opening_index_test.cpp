@@ -87,7 +87,8 @@ TEST_F(OpeningIndexTest, AnIndexedTitleIsTakenWithoutReadingTheFile) {
     const OpeningIndex index = read_opening_index(openings());
     const IndexedLine& zukertort = index.at("zukertort_opening/zukertort_opening.json");
     std::string text = read_file_bytes(openings() / OPENING_INDEX_FILE);
-    const std::string line = "zukertort_opening/zukertort_opening.json\t" + std::to_string(zukertort.size) + "\t";
+    const std::string line =
+        "zukertort_opening/zukertort_opening.json\t" + std::to_string(zukertort.size) + "\t";
     const std::size_t at = text.find(line);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, text.find('\n', at) - at, line + "\"Titre de l'index\"");
@@ -100,8 +101,8 @@ TEST_F(OpeningIndexTest, AnIndexedTitleIsTakenWithoutReadingTheFile) {
 
 TEST_F(OpeningIndexTest, AMalformedIndexIsIgnored) {
     const auto from_files = flat(lessons);
-    for (const std::string bad : {"sans tabulation\n", "a.json\tdix\t\"t\"\n", "a.json\t3\tpas du json\n",
-                                  "a.json\t3\t42\n"}) {
+    for (const std::string bad :
+         {"sans tabulation\n", "a.json\tdix\t\"t\"\n", "a.json\t3\tpas du json\n", "a.json\t3\t42\n"}) {
         SCOPED_TRACE(bad);
         write_index();
         write_file_bytes(openings() / OPENING_INDEX_FILE,

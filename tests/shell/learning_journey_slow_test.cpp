@@ -101,7 +101,8 @@ class LearningJourney : public ::testing::Test {
         auto id = find_window(CAPTION, seconds(15));
         ASSERT_TRUE(id.has_value()) << "no window titled " << CAPTION;
         window = *id;
-        ASSERT_TRUE(wait_for([](SDL_Surface* s) { return s->w == 900 && pixel_at(s, CX - 146, 205) == ENTRY_FILL; }));
+        ASSERT_TRUE(
+            wait_for([](SDL_Surface* s) { return s->w == 900 && pixel_at(s, CX - 146, 205) == ENTRY_FILL; }));
     }
 
     void xdotool(std::vector<std::string> args) {
@@ -110,8 +111,8 @@ class LearningJourney : public ::testing::Test {
         ASSERT_TRUE(r.succeeded()) << r.output;
     }
     void click(int px, int py) {
-        xdotool({"mousemove", "--window", std::to_string(window), std::to_string(px), std::to_string(py), "click",
-                 "1"});
+        xdotool({"mousemove", "--window", std::to_string(window), std::to_string(px), std::to_string(py),
+                 "click", "1"});
         // One frame or more, so that two clicks are never handled in one frame's queue.
         std::this_thread::sleep_for(milliseconds(60));
     }
@@ -224,8 +225,8 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     chess::Position position = *chess::Position::try_from_fen(lesson_text(*line, "fen"));
     std::set<chess::Square> last_reply;
     for (const nlohmann::json& step : steps) {
-        const std::string move = step["move"].is_array() ? step["move"][0].get<std::string>()
-                                                         : step["move"].get<std::string>();
+        const std::string move =
+            step["move"].is_array() ? step["move"][0].get<std::string>() : step["move"].get<std::string>();
         play(move);
         position.push(*position.parse_uci(move));
         const std::string reply = step.value("auto", "");
@@ -252,9 +253,7 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     std::this_thread::sleep_for(milliseconds(200));
     click(CX, 162);  // "Le Pion"
     gfx::SurfacePtr challenge;
-    ASSERT_TRUE(wait_for([&](SDL_Surface* s) {
-        return white_piece_on(s, chess::A1) && !success_shown(s);
-    }));
+    ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return white_piece_on(s, chess::A1) && !success_shown(s); }));
     challenge = screenshot(window);
     ASSERT_TRUE(challenge);
     // The white king stands on a1; the other white piece is the pawn.

@@ -100,7 +100,8 @@ TEST_F(LessonPlay, ALessonThatCannotBeLoadedLeavesTheBrowserAsItWasWithOneErrorL
         s().message = "avant";
         testing::internal::CaptureStdout();
         EXPECT_FALSE(start_lesson(t.app, name));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "Erreur : impossible de charger la leçon " + name + "\n");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "Erreur : impossible de charger la leçon " + name + "\n");
         EXPECT_EQ(s().current_state, STATE_MENU);
         EXPECT_TRUE(s().show_lessons);
         EXPECT_EQ(s().current_category, "Tactique");
@@ -330,7 +331,8 @@ TEST_F(LessonPlay, AFailedReloadAtTheBlinkEndReturnsToTheBrowser) {
     t.app.lessons->lessons_dir = lessons_dir;  // no "mat_couloir.json" there
     testing::internal::CaptureStdout();
     settle();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Erreur : impossible de charger la leçon mat_couloir.json\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Erreur : impossible de charger la leçon mat_couloir.json\n");
     EXPECT_EQ(s().current_state, STATE_MENU);
     EXPECT_TRUE(s().show_lessons);
     EXPECT_FALSE(s().current_lesson);

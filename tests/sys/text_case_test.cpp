@@ -55,7 +55,9 @@ TEST(TextCase, FoldDropsCaseAndDiacritics) {
         {"DÉFENSE", "defense"},
         {"àâäçèéêëîïôöùûüÿ", "aaaceeeeiioouuuy"},
         {"Łódź Škoda Ångström Øst", "lodz skoda angstrom ost"},
-        {"de\xcc\x81" "fense", "defense"},     // "é" typed as "e" and a combining accent
+        {"de\xcc\x81"
+         "fense",
+         "defense"},                                 // "é" typed as "e" and a combining accent
         {"Œuvre Æsir straße", "œuvre æsir straße"},  // letters of their own, no diacritic
         {"Дракон", "дракон"},
         {"a\xff", "a\xff"},

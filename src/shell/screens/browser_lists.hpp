@@ -36,9 +36,9 @@ class BrowserList {
     int size() const;
     MenuItem operator[](int index) const;
 
-    std::vector<MenuItem> items;              // categories, families or a fixed category's entries
-    std::vector<OpeningEntry> openings;       // or one family's lines
-    std::vector<const OpeningEntry*> found;   // or the search results
+    std::vector<MenuItem> items;             // categories, families or a fixed category's entries
+    std::vector<OpeningEntry> openings;      // or one family's lines
+    std::vector<const OpeningEntry*> found;  // or the search results
     enum Kind { ITEMS, OPENINGS, FOUND } kind = ITEMS;
 };
 

@@ -47,8 +47,8 @@ void draw_search_box(App& app, const SDL_Rect& box, const SearchBoxLook& look) {
     TTF_Font* font = app.font_text.get();
     const int counter_w = width_of(app, look.counter, font, COUNTER_TEXT);
     const int room = box.w - counter_w - COUNTER_GAP;
-    draw_text(app, shorten_from_left(app, look.text, font, look.colour, room), font, look.colour, box.x + PADDING,
-              box.y + PADDING);
+    draw_text(app, shorten_from_left(app, look.text, font, look.colour, room), font, look.colour,
+              box.x + PADDING, box.y + PADDING);
     draw_text(app, look.counter, font, COUNTER_TEXT, box.x + box.w - counter_w - PADDING, box.y + PADDING);
 }
 

@@ -1,19 +1,18 @@
 // The lesson browser drawn off-screen and driven through the event router: the levels and their
 // titles, the list and its scrollbar, the search box, the completed colour, the wheel, typing,
 // dragging the handle, and the clicks.
-#include "shell/screens/lesson_browser_screen.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "settings/settings_manager.hpp"
 #include "shell/router.hpp"
+#include "shell/screens/lesson_browser_screen.hpp"
 #include "shell/widgets/widgets.hpp"
 #include "support/offscreen_app.hpp"
 
@@ -113,7 +112,8 @@ class Browser : public ::testing::Test {
             if (!h.action) out.push_back(title_of(h));
         return out;
     }
-    bool shows_text(const std::string& text, TTF_Font* font, SDL_Color colour, int x, int y, SDL_Color under) {
+    bool shows_text(const std::string& text, TTF_Font* font, SDL_Color colour, int x, int y,
+                    SDL_Color under) {
         return shows_image(t.screen(), text_image(t.app, text, font, colour), x, y, under);
     }
     // What the box shows of `text` for a counter: the whole text, or "..." and its longest tail
@@ -246,7 +246,8 @@ TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
     EXPECT_EQ(t.pixel(cx - 190, 105), BOX);
     SDL_Surface* counter = text_image(t.app, "2 / 17", font, gfx::rgb(100, 100, 120));
     ASSERT_NE(counter, nullptr);
-    EXPECT_TRUE(shows_text("2 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110, gfx::rgb(45, 50, 60)));
+    EXPECT_TRUE(shows_text("2 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110,
+                           gfx::rgb(45, 50, 60)));
     const std::string shown = expected_shown(PLACEHOLDER, gfx::rgb(150, 150, 150), "2 / 17");
     EXPECT_TRUE(shows_text(shown, font, gfx::rgb(150, 150, 150), cx - 190, 110, gfx::rgb(45, 50, 60)));
 
@@ -264,7 +265,8 @@ TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
                 shows_text("neuf|", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60)));
     EXPECT_TRUE(shows_title("RECHERCHE : neuf"));
     counter = text_image(t.app, "9 / 17", font, gfx::rgb(100, 100, 120));
-    EXPECT_TRUE(shows_text("9 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110, gfx::rgb(45, 50, 60)));
+    EXPECT_TRUE(shows_text("9 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110,
+                           gfx::rgb(45, 50, 60)));
 
     // Not typing any more: the query stays, in white, without caret.
     t.click(10, 10);
@@ -282,7 +284,8 @@ TEST_F(Browser, ThePlaceholderIsCutFromTheLeftWhenTheCounterLeavesTooLittleRoom)
     const SDL_Color grey = gfx::rgb(150, 150, 150);
     const std::string counter = "149 / " + std::to_string(t.app.lessons->get_all_openings_flat().size());
     const int room = 400 - text_image(t.app, counter, font, gfx::rgb(100, 100, 120))->w - 30;
-    ASSERT_GT(text_image(t.app, PLACEHOLDER, font, grey)->w, room) << "the fixture needs a placeholder too wide";
+    ASSERT_GT(text_image(t.app, PLACEHOLDER, font, grey)->w, room)
+        << "the fixture needs a placeholder too wide";
     const std::string expected = expected_shown(PLACEHOLDER, grey, counter);
     ASSERT_TRUE(expected.starts_with("...") && expected.size() > 3);
     EXPECT_TRUE(shows_text(expected, font, grey, cx - 190, 110, gfx::rgb(45, 50, 60))) << expected;
@@ -290,7 +293,8 @@ TEST_F(Browser, ThePlaceholderIsCutFromTheLeftWhenTheCounterLeavesTooLittleRoom)
 
 TEST_F(Browser, CompletedLessonsAreGreenUntilResetProgress) {
     use_library({{"huit", 8}});
-    t.app.settings->update("completed_lessons", SettingsManager::Json{"openings/huit/02.json", "pion", "escalier.json"});
+    t.app.settings->update("completed_lessons",
+                           SettingsManager::Json{"openings/huit/02.json", "pion", "escalier.json"});
     s().current_category = "Ouvertures";
     s().current_subcategory = "huit";
     drawn();
@@ -311,7 +315,9 @@ TEST_F(Browser, CompletedLessonsAreGreenUntilResetProgress) {
     s().current_subcategory = "huit";
     t.click(cx + 175, s().HEIGHT - 50);
     EXPECT_TRUE(t.app.settings->get_string_list("completed_lessons").empty());
-    EXPECT_TRUE(SettingsManager((t.folder() / "settings.json").string()).get_string_list("completed_lessons").empty());
+    EXPECT_TRUE(SettingsManager((t.folder() / "settings.json").string())
+                    .get_string_list("completed_lessons")
+                    .empty());
     drawn();
     EXPECT_EQ(t.pixel(cx - 196, second), FILL);
 }
@@ -323,7 +329,8 @@ TEST_F(Browser, TheWheelMovesTheListAndTheDrawingBoundsIt) {
     struct Case {
         int start, steps, after_wheel, after_draw;
     };
-    for (const Case& c : std::vector<Case>{{0, 1, 0, 0}, {0, -1, 3, 3}, {3, -4, 15, 12}, {12, 2, 6, 6}, {2, 1, 0, 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, 1, 0, 0}, {0, -1, 3, 3}, {3, -4, 15, 12}, {12, 2, 6, 6}, {2, 1, 0, 0}}) {
         SCOPED_TRACE(c.start * 100 + c.steps);
         s().menu_offset = c.start;
         SDL_Event e{};
@@ -369,11 +376,11 @@ TEST_F(Browser, KeysActOnlyWhileTyping) {
     auto press = [&](SDL_Keycode k) { return [this, k] { key(k); }; };
     auto text = [&](std::string u) { return [this, u] { type(u); }; };
     for (const Case& c : std::vector<Case>{
-             {press(SDLK_BACKSPACE), "n", 0, true},    // the whole "é" goes
+             {press(SDLK_BACKSPACE), "n", 0, true},  // the whole "é" goes
              {text("e"), "ne", 0, true},
-             {text("û"), "neû", 0, true},              // composed on a French keyboard
-             {press(SDLK_LSHIFT), "neû", 0, true},     // no text, back to the top
-             {press(SDLK_RETURN), "neû", 1, false},    // typing stops, the position stays
+             {text("û"), "neû", 0, true},            // composed on a French keyboard
+             {press(SDLK_LSHIFT), "neû", 0, true},   // no text, back to the top
+             {press(SDLK_RETURN), "neû", 1, false},  // typing stops, the position stays
          }) {
         s().menu_offset = 1;
         c.act();
@@ -394,14 +401,18 @@ TEST_F(Browser, KeysActOnlyWhileTyping) {
 TEST_F(Browser, TheSearchIgnoresCaseAndAccents) {
     use_library({{"défense_française", 3}, {"neuf", 9}});
     s().current_category = "Ouvertures";
-    for (const std::string query : {"defense", "Défense", "DÉFENSE", "francaise 2", "FRANÇAISE", "de\xCC\x81" "fense"}) {
+    for (const std::string query : {"defense", "Défense", "DÉFENSE", "francaise 2", "FRANÇAISE",
+                                    "de\xCC\x81"
+                                    "fense"}) {
         SCOPED_TRACE(query);
         s().search_query = query;
         // The flat list's order is the folders' own; compared sorted.
         std::vector<std::string> titles = entry_titles(drawn());
         std::sort(titles.begin(), titles.end());
-        EXPECT_EQ(titles, query == "francaise 2" ? std::vector<std::string>{"défense_française 2"}
-                                                 : (std::vector<std::string>{"défense_française 1", "défense_française 2", "défense_française 3"}));
+        EXPECT_EQ(titles, query == "francaise 2"
+                              ? std::vector<std::string>{"défense_française 2"}
+                              : (std::vector<std::string>{"défense_française 1", "défense_française 2",
+                                                          "défense_française 3"}));
     }
     s().search_query = "   ";
     drawn();
