@@ -1,8 +1,10 @@
 // Times the opening catalogue on the shipped library (or on the lesson folder given as the only
 // argument): the first build of the flat list, the tag search, and the listing of the largest
-// family, first and repeated.
+// family, first and repeated; and the first build again with the library's index.
 //
 //   build/bench/lessons_bench [lesson folder]
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <thread>
 
 #include "lessons/lesson_manager.hpp"
+#include "lessons/opening_index.hpp"
 
 namespace {
 
@@ -27,6 +30,25 @@ double mean_ms(int runs, F&& call) {
     return ms_since(start) / runs;
 }
 
+// The first build of the flat list on a copy of the library that holds an up-to-date index (the
+// copy's files are in the page cache, as the original's are after the build above).
+void time_indexed_build(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    if (!fs::is_directory(dir / "openings")) return;
+    const fs::path copy = fs::temp_directory_path() / ("tavlinor-index-bench-" + std::to_string(::getpid()));
+    fs::create_directories(copy);
+    fs::copy(dir / "openings", copy / "openings", fs::copy_options::recursive);
+    std::string error;
+    if (write_opening_index(copy / "openings", error)) {
+        LessonManager indexed(copy);
+        auto start = Clock::now();
+        const std::size_t lines = indexed.get_all_openings_flat().size();
+        std::printf("flat list, first build with the index: %zu lines in %.2f ms (goal: under 30 ms)\n",
+                    lines, ms_since(start));
+    }
+    fs::remove_all(copy);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +64,7 @@ int main(int argc, char** argv) {
     std::printf("flat list, first build: %zu lines in %.2f ms (goal: under 100 ms)\n", flat.size(), build_ms);
     std::printf("flat list, later calls: %.6f ms per call\n",
                 mean_ms(100000, [&] { lessons.get_all_openings_flat(); }));
+    time_indexed_build(dir);
 
     for (const char* query : {"sicilienne dragon", "gambit", "e", "   "}) {
         std::size_t matches = lessons.search_openings(query).size();

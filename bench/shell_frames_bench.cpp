@@ -2,6 +2,7 @@
 // dummy driver (900 × 650) and prints the mean time per frame (goal: under 2 ms for every screen, under
 // 1 ms for the play and settings screens).
 // The first frame of each screen, which renders its texts into the cache, is timed on its own.
+// The lesson browser is drawn on the shipped library (goal: under 1 ms at each level).
 // The program's CPU use while it idles on the home menu is measured by shell_idle_cpu.sh.
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "chess/position.hpp"
@@ -29,6 +31,12 @@ struct Screen {
     shell::ScreenState state;
     bool saved_game;
     int scroll;
+    // The lesson browser: shown with a category, a family ("*" for the largest) and a query.
+    bool browser = false;
+    const char* category = nullptr;
+    const char* family = nullptr;
+    const char* query = "";
+    double goal_ms = 2.0;
     int half_moves = -1;  // a free game this long, with the hint on; none when negative
 };
 
@@ -61,6 +69,17 @@ void play_long_game(shell::App& app, int half_moves) {
     s.message = "L'IA a joué " + (s.last_move ? s.last_move->uci() : std::string("e2e4"));
 }
 
+// The folder of the family with the most lines.
+std::string largest_family(LessonManager& lessons) {
+    std::string best;
+    std::size_t most = 0;
+    for (const OpeningCategory& family : lessons.get_opening_categories()) {
+        const std::size_t n = lessons.get_openings_in_category(family.id).size();
+        if (n > most) most = n, best = family.id;
+    }
+    return best;
+}
+
 double ms_since(steady_clock::time_point t0) {
     return duration<double, std::milli>(steady_clock::now() - t0).count();
 }
@@ -77,10 +96,14 @@ int main() {
         {"rules", shell::STATE_RULES, false, 0},
         {"rules, scrolled 90 px", shell::STATE_RULES, false, 90},
         {"documentation", shell::STATE_DOCS, false, 0},
-        {"settings", shell::STATE_SETTINGS, false, 0},
-        {"free game, 0 moves", shell::STATE_FREE, false, 0, 0},
-        {"free game, 40 moves", shell::STATE_FREE, false, 0, 40},
-        {"free game, 300 moves", shell::STATE_FREE, false, 0, 300},
+        {"browser, categories", shell::STATE_MENU, false, 0, true, nullptr, nullptr, "", 1.0},
+        {"browser, families", shell::STATE_MENU, false, 0, true, "Ouvertures", nullptr, "", 1.0},
+        {"browser, largest family", shell::STATE_MENU, false, 0, true, "Ouvertures", "*", "", 1.0},
+        {"browser, query", shell::STATE_MENU, false, 0, true, "Ouvertures", nullptr, "defense variante", 1.0},
+        {"settings", shell::STATE_SETTINGS, false, 0, false, nullptr, nullptr, "", 1.0},
+        {"free game, 0 moves", shell::STATE_FREE, false, 0, false, nullptr, nullptr, "", 1.0, 0},
+        {"free game, 40 moves", shell::STATE_FREE, false, 0, false, nullptr, nullptr, "", 1.0, 40},
+        {"free game, 300 moves", shell::STATE_FREE, false, 0, false, nullptr, nullptr, "", 1.0, 300},
     };
     int status = 0;
     std::printf("%-24s %12s %14s\n", "screen (900 x 650)", "first frame", "mean / frame");
@@ -98,6 +121,14 @@ int main() {
         app.state.current_state = screen.state;
         app.state.rules_scroll = screen.scroll;
         if (screen.half_moves >= 0) play_long_game(app, screen.half_moves);
+        if (screen.browser) {
+            app.lessons = std::make_unique<LessonManager>(fs::path(TAVLINOR_SOURCE_DIR) / "data/lessons");
+            app.state.show_lessons = true;
+            if (screen.category) app.state.current_category = screen.category;
+            if (screen.family) app.state.current_subcategory = largest_family(*app.lessons);
+            app.state.search_query = screen.query;
+            app.lessons->get_all_openings_flat();  // read once at the first use, timed by lessons_bench
+        }
         auto t0 = steady_clock::now();
         shell::draw_screen(app);
         const double first = ms_since(t0);
@@ -105,7 +136,9 @@ int main() {
         for (int i = 0; i < FRAMES; ++i) shell::draw_screen(app);
         const double mean = ms_since(t0) / FRAMES;
         std::printf("%-24s %9.3f ms %11.3f ms%s\n", screen.name, first, mean,
-                    mean < 2.0 ? "" : "  (over 2 ms)");
+                    mean < screen.goal_ms  ? ""
+                    : screen.goal_ms < 2.0 ? "  (over 1 ms)"
+                                           : "  (over 2 ms)");
         shell::shutdown(app);
     }
     fs::remove_all(folder);

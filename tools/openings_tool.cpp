@@ -1,11 +1,15 @@
 // Makes the opening library: reads the opening lines of the source collection and writes one
-// French lesson file per line under the output folder, one folder per family.
+// French lesson file per line under the output folder, one folder per family, with the family
+// names (familles.tsv) and the index of titles (index.tsv).
 //   openings_tool <source folder> [<output folder>, default data/lessons/openings]
 // Prints the numbers of families and lines, every English word it could not translate and every
 // title that still holds an English piece letter or a common English word.
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
 #include <iostream>
 
+#include "lessons/opening_index.hpp"
 #include "openings/library.hpp"
 
 int main(int argc, char** argv) {
@@ -15,7 +19,11 @@ int main(int argc, char** argv) {
     }
     try {
         openings::Library library = openings::build_library(argv[1]);
-        openings::write_library(library, argc == 3 ? argv[2] : "data/lessons/openings");
+        const std::filesystem::path out = argc == 3 ? argv[2] : "data/lessons/openings";
+        openings::write_library(library, out);
+        // The catalogue's index of titles, so that the first listing need not open every file.
+        std::string error;
+        if (!write_opening_index(out, error)) throw std::runtime_error(error);
         std::cout << "families: " << library.folders.size() << "\n"
                   << "lines: " << library.files.size() << "\n"
                   << "untranslated words: " << library.untranslated.size() << "\n";

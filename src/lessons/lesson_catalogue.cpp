@@ -5,6 +5,7 @@
 #include "lessons/lesson_file.hpp"
 #include "lessons/lesson_folder.hpp"
 #include "lessons/lesson_manager.hpp"
+#include "lessons/opening_index.hpp"
 #include "sys/file_io.hpp"
 #include "sys/text_case.hpp"
 
@@ -31,21 +32,6 @@ void sort_by_name(std::vector<FolderEntry>& entries) {
 // A family id is one folder name inside "openings".
 bool is_family_id(const std::string& id) {
     return !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos;
-}
-
-// Appends every lesson file under `folder` to `out`: the folder's own files first, then each
-// subfolder in turn. Links to folders are not followed, so a link cannot make the walk loop.
-void walk_library(const fs::path& folder, const std::string& prefix, std::vector<OpeningEntry>& out) {
-    std::vector<std::string> subfolders;
-    for (auto& entry : Folder(folder).entries()) {
-        if (entry.is_folder) {
-            if (!entry.is_link) subfolders.push_back(std::move(entry.name));
-        } else if (entry.is_file && is_json_name(entry.name)) {
-            if (auto title = read_lesson_title(folder / entry.name, entry.name))
-                out.push_back({std::move(*title), prefix + entry.name});
-        }
-    }
-    for (const auto& sub : subfolders) walk_library(folder / sub, prefix + sub + "/", out);
 }
 
 }  // namespace
@@ -88,6 +74,12 @@ const std::map<std::string, std::string>& LessonManager::_family_names(const Fol
     cache.stamp = stamp;
     cache.settled = !stamp || now_ns() - stamp->mtime_ns > SETTLE_TIME_NS;
     return cache.names;
+}
+
+std::string LessonManager::opening_family_title(const std::string& folder_name) const {
+    const auto& names = _family_names(Folder(lessons_dir / OPENINGS_FOLDER));
+    auto named = names.find(folder_name);
+    return named != names.end() ? named->second : opening_display_title(folder_name);
 }
 
 std::vector<OpeningCategory> LessonManager::get_opening_categories() const {
@@ -161,11 +153,16 @@ const std::vector<OpeningEntry>& LessonManager::get_all_openings_flat() {
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return NONE;  // looked for again at the next call
 
+    // The index spares reading every file; the walk checks it against the folder.
     std::vector<OpeningEntry> openings;
-    walk_library(root, std::string(OPENINGS_FOLDER) + "/", openings);
-    _all_openings_lower.clear();
-    _all_openings_lower.reserve(openings.size());
-    for (const auto& entry : openings) _all_openings_lower.push_back(utf8_lower(entry.title));
+    for (WalkedLine& walked : walk_opening_library(root, read_opening_index(root))) {
+        if (walked.line.title)
+            openings.push_back(
+                {std::move(*walked.line.title), std::string(OPENINGS_FOLDER) + "/" + walked.name});
+    }
+    _all_openings_folded.clear();
+    _all_openings_folded.reserve(openings.size());
+    for (const auto& entry : openings) _all_openings_folded.push_back(utf8_fold(entry.title));
     _all_openings_cache = std::move(openings);
     return *_all_openings_cache;
 }
@@ -174,7 +171,7 @@ std::vector<const OpeningEntry*> LessonManager::search_openings(std::string_view
     const auto& openings = get_all_openings_flat();
 
     std::vector<std::string> tags;
-    const std::string lowered = utf8_lower(query);
+    const std::string lowered = utf8_fold(query);
     constexpr std::string_view SPACES = " \t\n\r\f\v";
     for (std::size_t start = lowered.find_first_not_of(SPACES); start != std::string::npos;) {
         std::size_t end = lowered.find_first_of(SPACES, start);
@@ -184,7 +181,7 @@ std::vector<const OpeningEntry*> LessonManager::search_openings(std::string_view
 
     std::vector<const OpeningEntry*> matches;
     for (std::size_t i = 0; i < openings.size(); ++i) {
-        const std::string& title = _all_openings_lower[i];
+        const std::string& title = _all_openings_folded[i];
         bool all = std::all_of(tags.begin(), tags.end(),
                                [&](const std::string& tag) { return title.find(tag) != std::string::npos; });
         if (all) matches.push_back(&openings[i]);

@@ -88,15 +88,20 @@ class LessonManager {
     // `opening_display_title` when the file does not list it; one family's
     // lines sorted by file name, skipping files that hold no JSON object (a line without "title"
     // shows its file name); every line of the library at any depth, read on the first call and
-    // then kept for the life of the manager (an absent "openings" is looked for again).
+    // then kept for the life of the manager (an absent "openings" is looked for again); that
+    // first call takes the titles of the library's index (opening_index.hpp) for the files it
+    // holds at their present size and reads the others.
     // A family listing notices an added or removed file at once and a file rewritten in place
     // within half a second.
     std::vector<OpeningCategory> get_opening_categories() const;
     std::vector<OpeningEntry> get_openings_in_category(const std::string& cat_id) const;
+    // The title of one family, as get_opening_categories gives it.
+    std::string opening_family_title(const std::string& folder_name) const;
     const std::vector<OpeningEntry>& get_all_openings_flat();
 
-    // The lines of the flat list whose lower-cased title holds every word of the lower-cased
-    // query, in the flat list's order. A query of white space only matches every line.
+    // The lines of the flat list whose title holds every word of the query, in the flat list's
+    // order, both compared lower-cased and without diacritics ("defense" finds "Défense").
+    // A query of white space only matches every line.
     std::vector<const OpeningEntry*> search_openings(std::string_view query);
 
     std::filesystem::path lessons_dir;
@@ -135,7 +140,7 @@ class LessonManager {
     const nlohmann::json* _steps() const;
 
     std::optional<std::vector<OpeningEntry>> _all_openings_cache;
-    std::vector<std::string> _all_openings_lower;  // lower-cased titles, parallel to the cache
+    std::vector<std::string> _all_openings_folded;  // folded titles (utf8_fold), parallel to the cache
     RandomEngine _random;
     // Family listings, each re-read only for what changed.
     mutable std::map<std::string, _CachedFamily> _family_cache;

@@ -22,13 +22,18 @@ struct ForkScenario {
     const char* desc;
 };
 
+// What the player reads before the fork: what a fork is, never where it is.
+constexpr const char* FORK_DESCRIPTION =
+    "Une fourchette est une attaque double : une seule pièce attaque deux pièces adverses à la "
+    "fois. Trouvez la case d'où votre cavalier donne échec au Roi tout en attaquant la Tour !";
+
 constexpr std::array<ForkScenario, 3> FORK_SCENARIOS = {{
     {"c7", "e8", "a8", nullptr, "r3k3/ppp2ppp/2p5/8/8/8/PPP2PPP/7K w - - 0 1", "e8d8",
-     "Placez votre cavalier en c7 !"},
+     FORK_DESCRIPTION},
     {"f7", "d8", "h8", "h8", "3k2nr/ppp2ppp/8/8/8/8/PPP2PPP/K7 w - - 0 1", "d8e8",
-     "Placez votre cavalier en f7 !"},
+     FORK_DESCRIPTION},
     {"e7", "c8", "g8", "g8", "2k3r1/ppp2ppp/8/8/8/8/PPP2PPP/7K w - - 0 1", "c8d8",
-     "Placez votre cavalier en e7 !"},
+     FORK_DESCRIPTION},
 }};
 
 constexpr chess::Piece WHITE_ROOK{chess::ROOK, chess::WHITE};
@@ -104,13 +109,13 @@ void LessonManager::_randomize_fourchette() {
         (*first)["auto"] = row.auto_reply;
         (*first)["msg"] =
             "FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " + tour_sq + ". Échec !";
-        (*first)["err"] =
-            "Regardez bien la case " + target_sq + " : que se passe-t-il si votre cavalier y va ?";
+        (*first)["err"] = "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en "
+                          "attaquant sa Tour.";
     }
     if (auto* second = step_object(lesson, 1)) {
         (*second)["move"] = target_sq + tour_sq;
-        (*second)["msg"] = "Parfait ! Le Roi a dû fuir, vous prenez la Tour !";
+        (*second)["msg"] = "Parfait ! Le Roi a dû fuir, votre cavalier capture la Tour !";
         (*second)["err"] =
-            "Le Roi noir a bougé. La Tour en " + tour_sq + " est maintenant vulnérable, prenez-la !";
+            "Le Roi noir a bougé. La Tour en " + tour_sq + " est maintenant sans défense : capturez-la !";
     }
 }

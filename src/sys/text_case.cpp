@@ -150,3 +150,38 @@ std::string utf8_upper(std::string_view text) {
 std::string utf8_title(std::string_view text) {
     return convert(text, Mode::TITLE);
 }
+
+namespace {
+
+// The base letter of each small Latin letter with a diacritic from U+00E0 to U+017F ("é" gives
+// "e", "ł" gives "l"); a space where the letter has no diacritic to drop ("æ", "ð", "œ").
+// Capitals are lower-cased before the table is read.
+constexpr std::string_view BASE_LETTERS =
+    "aaaaaa ceeeeiiii nooooo ouuuuy y"         // U+00E0 .. U+00FF
+    "aaaaaaccccccccddddeeeeeeeeee"             // U+0100 .. U+011B
+    "gggggggghhhhiiiiiiiiii  jjkk "            // U+011C .. U+0138
+    "llllllllllnnnnnn   oooooo  rrrrrr"        // U+0139 .. U+0159
+    "ssssssssttttttuuuuuuuuuuuuwwyyyzzzzzz ";  // U+015A .. U+017F
+
+bool is_combining_mark(char32_t c) {
+    return in(c, 0x300, 0x36F);
+}
+
+}  // namespace
+
+std::string utf8_fold(std::string_view text) {
+    const std::string lowered = utf8_lower(text);
+    std::string out;
+    out.reserve(lowered.size());
+    for (std::size_t i = 0; i < lowered.size();) {
+        std::size_t length;
+        const char32_t c = decode(lowered, i, length);
+        if (c != INVALID && in(c, 0xE0, 0x17F) && BASE_LETTERS[c - 0xE0] != ' ') {
+            out += BASE_LETTERS[c - 0xE0];
+        } else if (c == INVALID || !is_combining_mark(c)) {
+            out.append(lowered, i, length);
+        }
+        i += length;
+    }
+    return out;
+}

@@ -17,3 +17,7 @@ std::string utf8_upper(std::string_view text);
 // letter (a space, a digit, punctuation); every other letter becomes lower case. Nothing else
 // changes, runs of spaces included.
 std::string utf8_title(std::string_view text);
+// The text lower-cased with its diacritics dropped, for comparisons that ignore accents: "Défense",
+// "DÉFENSE" and "defense" all give "defense"; a letter followed by a combining accent keeps its
+// letter only. Letters that carry no diacritic ("æ", "œ", "ß") stay as they are.
+std::string utf8_fold(std::string_view text);

@@ -224,6 +224,8 @@ TEST(OpeningCatalogue, TagSearch) {
         {"attaque dragon", YUGOSLAV},
         {"dragon  attaque", YUGOSLAV},
         {"DÉFENSE", sicilians},
+        {"defense", sicilians},  // diacritics do not count, in the query or in the titles
+        {"ECOSSAISE", {"openings/écossaise/écossaise.json"}},
         {"no_title", {"openings/italian_game/italian_game__no_title.json"}},
         {"   ", all},
         {"drag  zukertort", {}},

@@ -115,31 +115,34 @@ TEST(RandomizedLessons, ForkDrawsFollowTheirRow) {
                         position.pieces(chess::BLACK, chess::PAWN));
         }
 
-        EXPECT_EQ(lesson_text(*lesson, "description"),
-                  "Le Cavalier est redoutable. Placez votre cavalier en " + target + " !");
+        // Nothing the player reads before a wrong move names the squares of the fork.
+        const std::string description = lesson_text(*lesson, "description");
+        EXPECT_EQ(description.rfind("Le Cavalier est redoutable. Une fourchette est une attaque double", 0), 0u)
+            << description;
+        EXPECT_EQ(description.find(target), std::string::npos);
+        EXPECT_EQ(description.find(start), std::string::npos);
         nlohmann::json first = {
             {"move", first_move},
             {"auto", row.auto_reply},
             {"msg", "FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " + row.rook + ". Échec !"},
-            {"err", "Regardez bien la case " + target + " : que se passe-t-il si votre cavalier y va ?"},
+            {"err", "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en attaquant sa Tour."},
             {"note", "gardée"},
         };
         EXPECT_EQ(steps[0], first);
         nlohmann::json second = {
             {"move", target + row.rook},
             {"auto", "e8e7"},
-            {"msg", "Parfait ! Le Roi a dû fuir, vous prenez la Tour !"},
-            {"err",
-             "Le Roi noir a bougé. La Tour en " + row.rook + " est maintenant vulnérable, prenez-la !"},
+            {"msg", "Parfait ! Le Roi a dû fuir, votre cavalier capture la Tour !"},
+            {"err", "Le Roi noir a bougé. La Tour en " + row.rook + " est maintenant sans défense : capturez-la !"},
         };
         EXPECT_EQ(steps[1], second);
         EXPECT_EQ(steps[2], file["steps"][2]);
 
         LessonCheck wrong = lessons.check_move(chess::Move(*chess::parse_square(start), chess::A1));
-        EXPECT_EQ(wrong.text, "Regardez bien la case " + target +
-                                  " : que se passe-t-il si votre cavalier y va ?"
-                                  " Le coup attendu était  (" +
-                                  first_move + ").");
+        EXPECT_EQ(wrong.text,
+                  "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en attaquant sa Tour."
+                  " Le coup attendu était  (" +
+                      first_move + ").");
     }
     for (const auto& [target, row] : FORK_ROWS) EXPECT_EQ(seen[target], row.starts) << target;
 }

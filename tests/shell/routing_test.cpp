@@ -193,7 +193,7 @@ TEST(Routing, WheelScrollsTextScreensAndTheBrowserListOnly) {
     t.wheel(-1);
     EXPECT_EQ(t.state().docs_scroll, 90);
     EXPECT_EQ(t.state().menu_offset, 0);
-    for (ScreenState state : {STATE_MENU, STATE_SETTINGS, STATE_FREE}) {
+    for (ScreenState state : {STATE_SETTINGS, STATE_FREE}) {
         t.state().current_state = state;
         t.state().menu_offset = 4;
         t.wheel(-2);
@@ -203,6 +203,11 @@ TEST(Routing, WheelScrollsTextScreensAndTheBrowserListOnly) {
         t.wheel(1);
         EXPECT_EQ(t.state().menu_offset, 0);
     }
+    // On the browser itself the frame bounds it at once: the four categories never scroll.
+    t.state().current_state = STATE_MENU;
+    t.state().menu_offset = 4;
+    t.wheel(-2);
+    EXPECT_EQ(t.state().menu_offset, 0);
     // Without it, the other screens ignore the wheel.
     t.state().show_lessons = false;
     t.state().current_state = STATE_SETTINGS;

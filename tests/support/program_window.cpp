@@ -33,13 +33,7 @@ void ProgramWindow::click(int x, int y, int button) {
 }
 
 bool ProgramWindow::wait_for(const std::function<bool(SDL_Surface*)>& shown, milliseconds timeout) {
-    const auto deadline = steady_clock::now() + timeout;
-    do {
-        gfx::SurfacePtr shot = screenshot(window);
-        if (shot && shown(shot.get())) return true;
-        std::this_thread::sleep_for(milliseconds(50));
-    } while (steady_clock::now() < deadline);
-    return false;
+    return wait_for_screen(window, shown, timeout);
 }
 
 bool ProgramWindow::wait_for_settings(const std::function<bool(const SettingsManager&)>& holds,

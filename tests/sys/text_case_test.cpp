@@ -48,3 +48,19 @@ TEST(TextCase, ValidUtf8) {
     };
     for (const auto& [text, valid] : CASES) EXPECT_EQ(is_valid_utf8(text), valid) << text;
 }
+
+TEST(TextCase, FoldDropsCaseAndDiacritics) {
+    const std::pair<std::string, std::string> CASES[] = {
+        {"Défense Française", "defense francaise"},
+        {"DÉFENSE", "defense"},
+        {"àâäçèéêëîïôöùûüÿ", "aaaceeeeiioouuuy"},
+        {"Łódź Škoda Ångström Øst", "lodz skoda angstrom ost"},
+        {"de\xcc\x81"
+         "fense",
+         "defense"},                                 // "é" typed as "e" and a combining accent
+        {"Œuvre Æsir straße", "œuvre æsir straße"},  // letters of their own, no diacritic
+        {"Дракон", "дракон"},
+        {"a\xff", "a\xff"},
+    };
+    for (const auto& [text, folded] : CASES) EXPECT_EQ(utf8_fold(text), folded) << text;
+}

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "chess/position.hpp"
+#include "lessons/opening_index.hpp"
 #include "openings/checks.hpp"
 #include "openings/families.hpp"
 #include "openings/ideas.hpp"
@@ -537,10 +538,14 @@ TEST(OpeningLibrary, CommittedLibraryIsWhatTheGeneratorMakes) {
     for (const auto& [folder, name] : library.family_names) names_file += folder + "\t" + name + "\n";
     EXPECT_EQ(read_file(out / FAMILY_NAMES_FILE), names_file);
     EXPECT_EQ(read_file(LIBRARY / FAMILY_NAMES_FILE), names_file);
+    std::string error;
+    ASSERT_TRUE(write_opening_index(out, error)) << error;
+    EXPECT_EQ(read_file(out / OPENING_INDEX_FILE), read_file(LIBRARY / OPENING_INDEX_FILE));
 
     size_t committed = 0;
     for (const auto& entry : fs::recursive_directory_iterator(LIBRARY)) {
-        if (!entry.is_regular_file() || entry.path().filename() == FAMILY_NAMES_FILE) continue;
+        const fs::path name = entry.path().filename();
+        if (!entry.is_regular_file() || name == FAMILY_NAMES_FILE || name == OPENING_INDEX_FILE) continue;
         ++committed;
         std::string relative = entry.path().lexically_relative(LIBRARY).generic_string();
         auto it = library.files.find(relative);
@@ -562,7 +567,8 @@ TEST(OpeningLibrary, EveryFileIsNamedAfterItsTitle) {
     size_t files = 0, dragons = 0;
     std::set<std::string> folders;
     for (const auto& folder : fs::directory_iterator(LIBRARY)) {
-        if (folder.path().filename() == FAMILY_NAMES_FILE) continue;
+        if (folder.path().filename() == FAMILY_NAMES_FILE || folder.path().filename() == OPENING_INDEX_FILE)
+            continue;
         ASSERT_TRUE(folder.is_directory()) << folder.path();
         std::string folder_text = folder.path().filename().string();
         folders.insert(folder_text);

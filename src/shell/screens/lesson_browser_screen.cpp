@@ -3,30 +3,199 @@
 #include <algorithm>
 
 #include "shell/app.hpp"
+#include "shell/lesson_play.hpp"
 #include "shell/screen.hpp"
+#include "shell/screens/browser_lists.hpp"
+#include "shell/widgets/buttons.hpp"
+#include "shell/widgets/scroll_list.hpp"
+#include "shell/widgets/search_box.hpp"
 #include "shell/widgets/widgets.hpp"
 
 namespace shell {
 
 namespace {
 
-void click_browser(App& app, int, int) {
+constexpr int TITLE_Y = 50;
+constexpr int OPENING_LIST_Y = 160;
+constexpr int FIXED_LIST_Y = 140;
+constexpr int SEARCH_BOX_Y = 100;
+constexpr int BOTTOM_MARGIN = 70;
+constexpr int CARET_PERIOD_MS = 500;
+constexpr const char* PLACEHOLDER = "Rechercher par tags (ex: sicilienne dragon)...";
+constexpr SDL_Color PLACEHOLDER_TEXT = gfx::rgb(150, 150, 150);
+
+int list_top(const LoopState& s) {
+    return is_opening_view(s) ? OPENING_LIST_Y : FIXED_LIST_Y;
+}
+
+SDL_Rect search_box_rect(const LoopState& s) {
+    return SDL_Rect{s.WIDTH / 2 - 200, SEARCH_BOX_Y, 400, 40};
+}
+
+ButtonHit bottom_button(const char* label, SDL_Rect rect, const char* action) {
+    return ButtonHit{rect, std::string(label), std::string(action)};
+}
+
+// The clickable entries for `items` scrolled to `offset` (already in range), in list order.
+std::vector<ButtonHit> layout_of(const App& app, const BrowserList& items, int offset) {
+    const LoopState& s = app.state;
+    const int cx = s.WIDTH / 2;
+    const int list_y = list_top(s);
+    const int count = items.size();
+    std::vector<ButtonHit> hits;
+    const bool openings = is_opening_view(s);
+    if (openings) hits.push_back({search_box_rect(s), std::monostate{}, std::string("search_box")});
+    for (int i = 0; i < VISIBLE_ROWS && offset + i < count; ++i)
+        hits.push_back({list_row(cx, list_y, i), items[offset + i], std::nullopt});
+    if (auto handle = scroll_handle(cx, list_y, offset, count))
+        hits.push_back({*handle, std::monostate{}, std::string("scrollbar_handle")});
+    const int y = s.HEIGHT - BOTTOM_MARGIN;
+    if (openings) {
+        hits.push_back(bottom_button("Reset Prog.", SDL_Rect{cx + 100, y, 150, 40}, "reset_progress"));
+        hits.push_back(bottom_button("Règles", SDL_Rect{cx - 75, y, 150, 40}, "show_rules"));
+        hits.push_back(bottom_button("< Retour", SDL_Rect{cx - 250, y, 150, 40}, "back"));
+    } else {
+        hits.push_back(bottom_button("< Retour", SDL_Rect{cx - 150, y, 300, 40}, "back"));
+    }
+    return hits;
+}
+
+// The list for the state, with `menu_offset` brought into range for it.
+BrowserList items_in_range(App& app) {
+    BrowserList items = browser_list(app);
+    app.state.menu_offset = clamp_offset(app.state.menu_offset, items.size());
+    return items;
+}
+
+void go_back(LoopState& s) {
+    if (!s.search_query.empty()) {
+        s.search_query.clear();
+    } else if (s.current_subcategory) {
+        s.current_subcategory.reset();
+    } else if (s.current_category) {
+        s.current_category.reset();
+    } else {
+        s.show_lessons = false;
+    }
+    s.menu_offset = 0;
+}
+
+// Acts on one element under the click. False when it is not recognised and the walk goes on.
+bool act_on(App& app, const ButtonHit& hit) {
+    LoopState& s = app.state;
+    const std::string action = hit.action.value_or("");
+    if (action == "search_box") {
+        s.is_typing_search = true;
+    } else if (action == "scrollbar_handle") {
+        s.scrollbar_dragging = true;
+    } else if (action == "show_rules") {
+        s.current_state = STATE_RULES;
+        s.rules_scroll = 0;
+    } else if (action == "back") {
+        go_back(s);
+    } else if (action == "reset_progress") {
+        if (app.settings) app.settings->update("completed_lessons", SettingsManager::Json::array());
+    } else if (const auto* item = std::get_if<MenuItem>(&hit.item)) {
+        if (item->type == "cat" && item->id) {
+            s.current_category = item->id;
+            s.menu_offset = 0;
+        } else if (item->type == "sub" && item->id) {
+            s.current_subcategory = item->id;
+            s.menu_offset = 0;
+        } else if (item->type == "lesson" && item->practice) {
+            start_practice(app, item->piece.value_or("pion"));
+        } else if (item->type == "lesson" && item->file) {
+            start_lesson(app, *item->file);
+        } else {
+            return false;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void click_browser(App& app, int mx, int my) {
+    const BrowserList items = items_in_range(app);
+    const std::vector<ButtonHit> hits = layout_of(app, items, app.state.menu_offset);
     app.state.is_typing_search = false;
+    for (const ButtonHit& hit : hits) {
+        if (contains(hit.rect, mx, my) && act_on(app, hit)) return;
+    }
+}
+
+// Drops the last UTF-8 character of `text`.
+void drop_last_char(std::string& text) {
+    while (!text.empty()) {
+        const bool continuation = (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80;
+        text.pop_back();
+        if (!continuation) return;
+    }
+}
+
+void key_browser(App& app, const SDL_KeyboardEvent& key) {
+    LoopState& s = app.state;
+    switch (key.keysym.sym) {
+        case SDLK_BACKSPACE:
+            drop_last_char(s.search_query);
+            s.menu_offset = 0;
+            break;
+        case SDLK_ESCAPE:
+        case SDLK_RETURN:
+            s.is_typing_search = false;
+            break;
+        default:
+            // The key's characters come as typed text (accents and dead keys composed).
+            s.menu_offset = 0;
+            break;
+    }
+}
+
+void text_browser(App& app, std::string_view utf8) {
+    app.state.search_query += utf8;
+    app.state.menu_offset = 0;
 }
 
 void wheel_browser(App& app, int steps) {
     app.state.menu_offset = std::max(0, app.state.menu_offset - 3 * steps);
 }
 
+void motion_browser(App& app, int, int my) {
+    LoopState& s = app.state;
+    if (!s.scrollbar_dragging) return;
+    // The top level counts no entries: it never scrolls.
+    const int count = s.current_category ? browser_list(app).size() : 0;
+    if (std::optional<int> offset = offset_for_drag(my, count)) s.menu_offset = *offset;
+}
+
 }  // namespace
 
-std::vector<ButtonHit> lesson_browser_layout(const App&) {
-    return {};
+std::vector<ButtonHit> lesson_browser_layout(const App& app) {
+    const BrowserList items = browser_list(app);
+    return layout_of(app, items, clamp_offset(app.state.menu_offset, items.size()));
 }
 
 std::vector<ButtonHit> draw_lesson_browser(App& app) {
+    const BrowserList items = items_in_range(app);
+    LoopState& s = app.state;
+    std::vector<ButtonHit> hits = layout_of(app, items, s.menu_offset);
+
     fill_background(app);
-    return lesson_browser_layout(app);
+    draw_title(app, browser_title(app), TITLE_Y);
+    if (is_opening_view(s)) {
+        SearchBoxLook look;
+        const bool placeholder = s.search_query.empty() && !s.is_typing_search;
+        const bool caret = s.is_typing_search && (SDL_GetTicks() / CARET_PERIOD_MS) % 2 == 1;
+        look.text = placeholder ? PLACEHOLDER : s.search_query + (caret ? "|" : "");
+        look.colour = placeholder ? PLACEHOLDER_TEXT : WHITE;
+        look.counter = std::to_string(items.size()) + " / " + std::to_string(opening_total(app));
+        look.active = s.is_typing_search;
+        draw_search_box(app, search_box_rect(s), look);
+    }
+    const int cx = s.WIDTH / 2;
+    if (auto handle = scroll_handle(cx, list_top(s), s.menu_offset, items.size()))
+        draw_scrollbar(app, scroll_track(cx, list_top(s)), *handle);
+    return draw_buttons(app, std::move(hits));
 }
 
 const Screen& lesson_browser_screen() {
@@ -34,7 +203,10 @@ const Screen& lesson_browser_screen() {
         .layout = lesson_browser_layout,
         .draw = [](App& app) { draw_lesson_browser(app); },
         .click = click_browser,
+        .key = key_browser,
+        .text = text_browser,
         .wheel = wheel_browser,
+        .motion = motion_browser,
     };
     return SCREEN;
 }

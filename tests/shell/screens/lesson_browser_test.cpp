@@ -1,0 +1,494 @@
+// The lesson browser drawn off-screen and driven through the event router: the levels and their
+// titles, the list and its scrollbar, the search box, the completed colour, the wheel, typing,
+// dragging the handle, and the clicks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "settings/settings_manager.hpp"
+#include "shell/router.hpp"
+#include "shell/screens/lesson_browser_screen.hpp"
+#include "shell/widgets/widgets.hpp"
+#include "support/offscreen_app.hpp"
+
+using namespace shell;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path SHIPPED = TAVLINOR_SOURCE_DIR "/data/lessons";
+const std::string PLACEHOLDER = "Rechercher par tags (ex: sicilienne dragon)...";
+
+constexpr Rgb BG = to_rgb(BACKGROUND);
+constexpr Rgb FILL{70, 80, 100};
+constexpr Rgb DONE{50, 100, 70};
+constexpr Rgb RED{100, 50, 50};
+constexpr Rgb OUTLINE{200, 200, 200};
+constexpr Rgb TRACK{40, 40, 50};
+constexpr Rgb HANDLE{200, 200, 200};
+constexpr Rgb BOX{45, 50, 60};
+constexpr Rgb IDLE_FRAME{100, 100, 120};
+constexpr Rgb GOLD_FRAME{255, 215, 0};
+
+std::vector<int> rect_of(const SDL_Rect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+std::string title_of(const ButtonHit& hit) {
+    if (const auto* item = std::get_if<MenuItem>(&hit.item)) return item->title;
+    if (const auto* text = std::get_if<std::string>(&hit.item)) return *text;
+    return "";
+}
+
+// Writes a small opening library: for each (family, n), n lines "<family> 1" .. "<family> n".
+void write_library(const fs::path& root, const std::vector<std::pair<std::string, int>>& families) {
+    for (const auto& [family, n] : families) {
+        fs::create_directories(root / "openings" / family);
+        for (int i = 1; i <= n; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "%02d.json", i);
+            write_file_bytes(root / "openings" / family / name,
+                             R"({"title": ")" + family + " " + std::to_string(i) +
+                                 R"(", "category": "ouverture", "description": "d",)"
+                                 R"( "fen": "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",)"
+                                 R"( "steps": [{"move": "e2e4"}]})");
+        }
+    }
+}
+
+class Browser : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(t.started);
+        s().show_lessons = true;
+        cx = s().WIDTH / 2;
+    }
+    LoopState& s() { return t.state(); }
+
+    // A library of its own in the test folder.
+    void use_library(const std::vector<std::pair<std::string, int>>& families) {
+        write_library(t.folder() / "lib", families);
+        t.app.lessons = std::make_unique<LessonManager>(t.folder() / "lib");
+    }
+    void use_shipped() { t.app.lessons = std::make_unique<LessonManager>(SHIPPED); }
+
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+    void key(SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        push(e);
+        t.frame();
+    }
+    void type(const std::string& utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8.c_str());
+        push(e);
+        t.frame();
+    }
+    void motion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        push(e);
+        t.frame();
+    }
+    std::vector<ButtonHit> drawn() { return draw_lesson_browser(t.app); }
+    const ButtonHit* hit_with(const std::vector<ButtonHit>& hits, const std::string& action) {
+        for (const ButtonHit& h : hits)
+            if (h.action == action) return &h;
+        return nullptr;
+    }
+    std::vector<std::string> entry_titles(const std::vector<ButtonHit>& hits) {
+        std::vector<std::string> out;
+        for (const ButtonHit& h : hits)
+            if (!h.action) out.push_back(title_of(h));
+        return out;
+    }
+    bool shows_text(const std::string& text, TTF_Font* font, SDL_Color colour, int x, int y,
+                    SDL_Color under) {
+        return shows_image(t.screen(), text_image(t.app, text, font, colour), x, y, under);
+    }
+    // What the box shows of `text` for a counter: the whole text, or "..." and its longest tail
+    // that fits.
+    std::string expected_shown(const std::string& text, SDL_Color colour, const std::string& counter) {
+        TTF_Font* font = t.app.font_text.get();
+        const int room = 400 - text_image(t.app, counter, font, gfx::rgb(100, 100, 120))->w - 30;
+        if (text_image(t.app, text, font, colour)->w <= room) return text;
+        for (std::size_t start = 1; start < text.size(); ++start) {
+            const std::string candidate = "..." + text.substr(start);
+            if (text_image(t.app, candidate, font, colour)->w <= room) return candidate;
+        }
+        return "...";
+    }
+    bool shows_title(const std::string& text) {
+        SDL_Surface* image = text_image(t.app, text, t.app.font_title.get(), GOLD);
+        return image && shows_image(t.screen(), image, cx - image->w / 2, 50, BACKGROUND);
+    }
+
+    OffscreenApp t;
+    int cx = 0;
+};
+
+TEST_F(Browser, TheCategoryLevelListsFourEntriesWithoutSearchBox) {
+    const std::vector<ButtonHit> hits = drawn();
+    EXPECT_TRUE(shows_title("APPRENTISSAGE"));
+    ASSERT_EQ(hits.size(), 5u);
+    const std::vector<std::string> names = {"Mouvements", "Tactique", "Ouvertures", "Schémas de Mat"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(names[i]);
+        const MenuItem& item = std::get<MenuItem>(hits[i].item);
+        EXPECT_EQ(item.title, names[i]);
+        EXPECT_EQ(item.id, names[i]);
+        EXPECT_EQ(item.type, "cat");
+        EXPECT_EQ(rect_of(hits[i].rect), (std::vector<int>{cx - 200, 140 + 50 * i, 380, 45}));
+        const int mid = 140 + 50 * i + 22;
+        EXPECT_EQ(t.pixel(cx - 200, mid), OUTLINE);
+        EXPECT_EQ(t.pixel(cx - 196, mid), FILL);
+        EXPECT_EQ(t.pixel(cx + 179, mid), OUTLINE);
+    }
+    EXPECT_EQ(hits[4].action, "back");
+    EXPECT_EQ(title_of(hits[4]), "< Retour");
+    EXPECT_EQ(rect_of(hits[4].rect), (std::vector<int>{cx - 150, s().HEIGHT - 70, 300, 40}));
+    EXPECT_EQ(t.pixel(cx - 146, s().HEIGHT - 50), FILL);
+    EXPECT_EQ(t.pixel(cx - 190, 120), BG) << "no search box";
+    EXPECT_EQ(t.pixel(cx + 192, 200), BG) << "no scrollbar";
+}
+
+TEST_F(Browser, TheShippedFamiliesScrollWithATwentyThreePixelHandle) {
+    use_shipped();
+    s().current_category = "Ouvertures";
+    std::vector<ButtonHit> hits = drawn();
+    const std::size_t families = t.app.lessons->get_opening_categories().size();
+    ASSERT_EQ(families, 138u);
+    EXPECT_TRUE(shows_title("OUVERTURES"));
+    // Inside a family, its French name from the library's family table, in capitals.
+    s().current_subcategory = "défense_caro_kann";
+    drawn();
+    EXPECT_TRUE(shows_title("DÉFENSE CARO-KANN"));
+    s().current_subcategory.reset();
+    hits = drawn();
+    // Search box, 8 entries, handle, then "Reset Prog.", "Règles", "< Retour".
+    ASSERT_EQ(hits.size(), 13u);
+    EXPECT_EQ(hits[0].action, "search_box");
+    EXPECT_EQ(std::get<MenuItem>(hits[1].item).type, "sub");
+    EXPECT_EQ(hits[1].rect.y, 160);
+    const ButtonHit* handle = hit_with(hits, "scrollbar_handle");
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(rect_of(handle->rect), (std::vector<int>{cx + 185, 160, 15, 23}));
+    EXPECT_EQ(t.pixel(cx + 192, 170), HANDLE);
+    EXPECT_EQ(t.pixel(cx + 192, 190), TRACK);
+    EXPECT_EQ(t.pixel(cx + 192, 555), TRACK);
+    EXPECT_EQ(t.pixel(cx + 192, 565), BG);
+    EXPECT_EQ(title_of(hits[10]), "Reset Prog.");
+    EXPECT_EQ(rect_of(hits[10].rect), (std::vector<int>{cx + 100, s().HEIGHT - 70, 150, 40}));
+    EXPECT_EQ(t.pixel(cx + 104, s().HEIGHT - 50), RED);
+    EXPECT_EQ(title_of(hits[11]), "Règles");
+    EXPECT_EQ(rect_of(hits[11].rect), (std::vector<int>{cx - 75, s().HEIGHT - 70, 150, 40}));
+    EXPECT_EQ(title_of(hits[12]), "< Retour");
+    EXPECT_EQ(rect_of(hits[12].rect), (std::vector<int>{cx - 250, s().HEIGHT - 70, 150, 40}));
+
+    // Dragged to the bottom: the last eight families, the handle at the end of the track.
+    t.click(cx + 192, 170);
+    EXPECT_FALSE(s().scrollbar_dragging) << "the click's own release ends the drag";
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    t.move_pointer(cx + 192, 170);
+    push(down);
+    t.frame();
+    ASSERT_TRUE(s().scrollbar_dragging);
+    motion(cx + 192, 600);
+    EXPECT_EQ(s().menu_offset, 130);
+    hits = drawn();
+    const std::vector<OpeningCategory> all = t.app.lessons->get_opening_categories();
+    EXPECT_EQ(title_of(hits[1]), all[130].title);
+    EXPECT_EQ(title_of(hits[8]), all[137].title);
+    EXPECT_EQ(hit_with(hits, "scrollbar_handle")->rect.y, 536);  // 160 + 130 / 130 × (400 − 23.19)
+    EXPECT_EQ(t.pixel(cx + 192, 555), HANDLE);
+}
+
+TEST_F(Browser, EightEntriesNeverScrollAndNineHaveTwoPositions) {
+    use_library({{"huit", 8}, {"neuf", 9}});
+    s().current_category = "Ouvertures";
+    s().current_subcategory = "huit";
+    s().menu_offset = 5;
+    std::vector<ButtonHit> hits = drawn();
+    EXPECT_TRUE(shows_title("HUIT"));
+    EXPECT_EQ(s().menu_offset, 0);
+    EXPECT_EQ(hit_with(hits, "scrollbar_handle"), nullptr);
+    EXPECT_EQ(entry_titles(hits).size(), 8u);
+    EXPECT_EQ(t.pixel(cx + 192, 200), BG);
+
+    s().current_subcategory = "neuf";
+    for (const auto& [offset, top, first] : std::vector<std::tuple<int, int, std::string>>{
+             {0, 160, "neuf 1"}, {1, 204, "neuf 2"}, {7, 204, "neuf 2"}}) {
+        SCOPED_TRACE(offset);
+        s().menu_offset = offset;
+        hits = drawn();
+        const ButtonHit* handle = hit_with(hits, "scrollbar_handle");
+        ASSERT_NE(handle, nullptr);
+        EXPECT_EQ(rect_of(handle->rect), (std::vector<int>{cx + 185, top, 15, 355}));
+        EXPECT_EQ(entry_titles(hits).front(), first);
+        EXPECT_EQ(entry_titles(hits).size(), 8u);
+        EXPECT_EQ(t.pixel(cx + 192, top + 5), HANDLE);
+        EXPECT_EQ(t.pixel(cx + 192, top == 160 ? 540 : 180), TRACK);
+    }
+}
+
+TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
+    use_library({{"huit", 8}, {"neuf", 9}});
+    s().current_category = "Ouvertures";
+    TTF_Font* font = t.app.font_text.get();
+    drawn();
+    EXPECT_EQ(t.pixel(cx - 200, 120), IDLE_FRAME);
+    EXPECT_EQ(t.pixel(cx - 190, 105), BOX);
+    SDL_Surface* counter = text_image(t.app, "2 / 17", font, gfx::rgb(100, 100, 120));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(shows_text("2 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110,
+                           gfx::rgb(45, 50, 60)));
+    const std::string shown = expected_shown(PLACEHOLDER, gfx::rgb(150, 150, 150), "2 / 17");
+    EXPECT_TRUE(shows_text(shown, font, gfx::rgb(150, 150, 150), cx - 190, 110, gfx::rgb(45, 50, 60)));
+
+    // Typing: a gold frame, the query in white with or without its caret, the results counted.
+    t.click(cx, 120);
+    ASSERT_TRUE(s().is_typing_search);
+    drawn();
+    EXPECT_EQ(t.pixel(cx - 200, 120), GOLD_FRAME);
+    const bool caret = shows_text("|", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60));
+    const bool empty = t.pixel(cx - 188, 120) == BOX;
+    EXPECT_TRUE(caret || empty);
+    type("neuf");
+    drawn();
+    EXPECT_TRUE(shows_text("neuf", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60)) ||
+                shows_text("neuf|", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60)));
+    EXPECT_TRUE(shows_title("RECHERCHE : neuf"));
+    counter = text_image(t.app, "9 / 17", font, gfx::rgb(100, 100, 120));
+    EXPECT_TRUE(shows_text("9 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110,
+                           gfx::rgb(45, 50, 60)));
+
+    // Not typing any more: the query stays, in white, without caret.
+    t.click(10, 10);
+    EXPECT_FALSE(s().is_typing_search);
+    drawn();
+    EXPECT_EQ(t.pixel(cx - 200, 120), IDLE_FRAME);
+    EXPECT_TRUE(shows_text("neuf", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60)));
+}
+
+TEST_F(Browser, ThePlaceholderIsCutFromTheLeftWhenTheCounterLeavesTooLittleRoom) {
+    use_shipped();
+    s().current_category = "Ouvertures";
+    drawn();
+    TTF_Font* font = t.app.font_text.get();
+    const SDL_Color grey = gfx::rgb(150, 150, 150);
+    const std::string counter = "138 / " + std::to_string(t.app.lessons->get_all_openings_flat().size());
+    const int room = 400 - text_image(t.app, counter, font, gfx::rgb(100, 100, 120))->w - 30;
+    ASSERT_GT(text_image(t.app, PLACEHOLDER, font, grey)->w, room)
+        << "the fixture needs a placeholder too wide";
+    const std::string expected = expected_shown(PLACEHOLDER, grey, counter);
+    ASSERT_TRUE(expected.starts_with("...") && expected.size() > 3);
+    EXPECT_TRUE(shows_text(expected, font, grey, cx - 190, 110, gfx::rgb(45, 50, 60))) << expected;
+}
+
+TEST_F(Browser, CompletedLessonsAreGreenUntilResetProgress) {
+    use_library({{"huit", 8}});
+    t.app.settings->update("completed_lessons",
+                           SettingsManager::Json{"openings/huit/02.json", "pion", "escalier.json"});
+    s().current_category = "Ouvertures";
+    s().current_subcategory = "huit";
+    drawn();
+    const int second = 160 + 50 + 22;
+    EXPECT_EQ(t.pixel(cx - 196, 160 + 22), FILL);
+    EXPECT_EQ(t.pixel(cx - 196, second), DONE);
+
+    // Practice entries are never marked; lessons of a fixed category are.
+    s().current_subcategory.reset();
+    s().current_category = "Mouvements";
+    drawn();
+    EXPECT_EQ(t.pixel(cx - 196, 140 + 22), FILL);
+    s().current_category = "Schémas de Mat";
+    drawn();
+    EXPECT_EQ(t.pixel(cx - 196, 140 + 22), DONE);
+
+    s().current_category = "Ouvertures";
+    s().current_subcategory = "huit";
+    t.click(cx + 175, s().HEIGHT - 50);
+    EXPECT_TRUE(t.app.settings->get_string_list("completed_lessons").empty());
+    EXPECT_TRUE(SettingsManager((t.folder() / "settings.json").string())
+                    .get_string_list("completed_lessons")
+                    .empty());
+    drawn();
+    EXPECT_EQ(t.pixel(cx - 196, second), FILL);
+}
+
+TEST_F(Browser, TheWheelMovesTheListAndTheDrawingBoundsIt) {
+    use_library({{"neuf", 9}, {"vingt", 20}});
+    s().current_category = "Ouvertures";
+    s().current_subcategory = "vingt";
+    struct Case {
+        int start, steps, after_wheel, after_draw;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0, 1, 0, 0}, {0, -1, 3, 3}, {3, -4, 15, 12}, {12, 2, 6, 6}, {2, 1, 0, 0}}) {
+        SCOPED_TRACE(c.start * 100 + c.steps);
+        s().menu_offset = c.start;
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = c.steps;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        handle_event(t.app, e);
+        EXPECT_EQ(s().menu_offset, c.after_wheel);
+        drawn();
+        EXPECT_EQ(s().menu_offset, c.after_draw);
+    }
+    // Behind the play screen the wheel still moves the browser's list; it is bounded when shown.
+    s().current_state = STATE_PRACTICE;
+    s().menu_offset = 0;
+    t.wheel(-10);
+    EXPECT_EQ(s().menu_offset, 30);
+    s().current_state = STATE_MENU;
+    t.frame();
+    EXPECT_EQ(s().menu_offset, 12);
+}
+
+TEST_F(Browser, KeysActOnlyWhileTyping) {
+    use_library({{"neuf", 9}});
+    s().current_category = "Ouvertures";
+    s().search_query = "né";
+    s().menu_offset = 1;
+    // Not typing: nothing reaches the query, on the browser or elsewhere.
+    for (ScreenState state : {STATE_MENU, STATE_LESSON, STATE_SETTINGS}) {
+        s().current_state = state;
+        key(SDLK_BACKSPACE);
+        key(SDLK_a);
+        type("a");
+        EXPECT_EQ(s().search_query, "né");
+    }
+    s().current_state = STATE_MENU;
+    s().is_typing_search = true;
+    struct Case {
+        std::function<void()> act;
+        std::string query;
+        int offset;
+        bool typing;
+    };
+    auto press = [&](SDL_Keycode k) { return [this, k] { key(k); }; };
+    auto text = [&](std::string u) { return [this, u] { type(u); }; };
+    for (const Case& c : std::vector<Case>{
+             {press(SDLK_BACKSPACE), "n", 0, true},  // the whole "é" goes
+             {text("e"), "ne", 0, true},
+             {text("û"), "neû", 0, true},            // composed on a French keyboard
+             {press(SDLK_LSHIFT), "neû", 0, true},   // no text, back to the top
+             {press(SDLK_RETURN), "neû", 1, false},  // typing stops, the position stays
+         }) {
+        s().menu_offset = 1;
+        c.act();
+        EXPECT_EQ(s().search_query, c.query);
+        EXPECT_EQ(s().menu_offset, c.offset);
+        EXPECT_EQ(s().is_typing_search, c.typing);
+    }
+    s().is_typing_search = true;
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(s().is_typing_search);
+    EXPECT_EQ(s().search_query, "neû");
+    s().is_typing_search = true;
+    s().search_query.clear();
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(s().search_query, "");
+}
+
+TEST_F(Browser, TheSearchIgnoresCaseAndAccents) {
+    use_library({{"défense_française", 3}, {"neuf", 9}});
+    s().current_category = "Ouvertures";
+    for (const std::string query : {"defense", "Défense", "DÉFENSE", "francaise 2", "FRANÇAISE",
+                                    "de\xCC\x81"
+                                    "fense"}) {
+        SCOPED_TRACE(query);
+        s().search_query = query;
+        // The flat list's order is the folders' own; compared sorted.
+        std::vector<std::string> titles = entry_titles(drawn());
+        std::sort(titles.begin(), titles.end());
+        EXPECT_EQ(titles, query == "francaise 2"
+                              ? std::vector<std::string>{"défense_française 2"}
+                              : (std::vector<std::string>{"défense_française 1", "défense_française 2",
+                                                          "défense_française 3"}));
+    }
+    s().search_query = "   ";
+    drawn();
+    EXPECT_EQ(entry_titles(draw_lesson_browser(t.app)).size(), 8u);
+    EXPECT_TRUE(shows_title("RECHERCHE :    "));
+    s().search_query = "zzz";
+    const std::vector<ButtonHit> hits = drawn();
+    EXPECT_TRUE(entry_titles(hits).empty());
+    EXPECT_EQ(hit_with(hits, "scrollbar_handle"), nullptr);
+}
+
+TEST_F(Browser, RetourClimbsBackFromASearchTypedInsideAFamily) {
+    use_library({{"huit", 8}, {"neuf", 9}});
+    s().current_category = "Ouvertures";
+    t.click(cx, 160 + 50 + 20);  // the second family
+    EXPECT_EQ(s().current_subcategory, "neuf");
+    t.click(cx, 120);
+    type("huit");
+    EXPECT_TRUE(entry_titles(drawn()).front().starts_with("huit "));
+    const int retour_x = cx - 200, y = s().HEIGHT - 50;
+    struct Level {
+        bool query, family, category, lessons;
+        std::string title;
+    };
+    for (const Level& level : std::vector<Level>{{false, true, true, true, "NEUF"},
+                                                 {false, false, true, true, "OUVERTURES"},
+                                                 {false, false, false, true, "APPRENTISSAGE"}}) {
+        s().menu_offset = 1;
+        t.click(retour_x, y);
+        EXPECT_EQ(!s().search_query.empty(), level.query);
+        EXPECT_EQ(s().current_subcategory.has_value(), level.family);
+        EXPECT_EQ(s().current_category.has_value(), level.category);
+        EXPECT_EQ(s().menu_offset, 0);
+        drawn();
+        EXPECT_TRUE(shows_title(level.title)) << level.title;
+    }
+    t.click(cx, y);
+    EXPECT_FALSE(s().show_lessons);
+    EXPECT_EQ(s().current_state, STATE_MENU);
+}
+
+TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
+    use_shipped();
+    t.click(cx, 140 + 50 * 3 + 20);
+    EXPECT_EQ(s().current_category, "Schémas de Mat");
+    drawn();
+    EXPECT_TRUE(shows_title("SCHÉMAS DE MAT"));
+    t.click(cx, 140 + 20);
+    EXPECT_EQ(s().current_state, STATE_LESSON);
+    EXPECT_EQ(t.app.lessons->current_filename, "escalier.json");
+    EXPECT_TRUE(s().show_lessons);
+
+    s().current_state = STATE_MENU;
+    s().current_category = "Mouvements";
+    t.click(cx, 140 + 50 + 20);
+    EXPECT_EQ(s().current_state, STATE_PRACTICE);
+    EXPECT_EQ(s().current_practice_piece, "cavalier");
+
+    s().current_state = STATE_MENU;
+    s().current_category = "Ouvertures";
+    t.click(cx, 160 + 20);
+    ASSERT_TRUE(s().current_subcategory);
+    t.click(cx, 160 + 20);
+    EXPECT_EQ(s().current_state, STATE_LESSON);
+    EXPECT_TRUE(t.app.lessons->current_filename->starts_with("openings/" + *s().current_subcategory + "/"));
+
+    s().current_state = STATE_MENU;
+    t.click(cx, s().HEIGHT - 50);
+    EXPECT_EQ(s().current_state, STATE_RULES);
+    EXPECT_TRUE(s().show_lessons);
+}
+
+}  // namespace
