@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "sys/child_process.hpp"
 #include "settings/settings_manager.hpp"
@@ -48,13 +47,7 @@ class ShellWindow : public ::testing::Test {
 
     // Takes screenshots until `shown` holds for one (the program draws at its own pace).
     bool wait_for(const std::function<bool(SDL_Surface*)>& shown, milliseconds timeout = milliseconds(5000)) {
-        const auto deadline = steady_clock::now() + timeout;
-        do {
-            gfx::SurfacePtr shot = screenshot(window);
-            if (shot && shown(shot.get())) return true;
-            std::this_thread::sleep_for(milliseconds(50));
-        } while (steady_clock::now() < deadline);
-        return false;
+        return wait_for_screen(window, shown, timeout);
     }
 
     // The stored settings once the program has ended.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <thread>
 
 #include "shell/loop_state.hpp"
 #include "support/pixels.hpp"
@@ -31,13 +30,7 @@ SDL_Rect square_rect(int file, int rank) {
 }
 
 bool wait_for(unsigned long window, const std::function<bool(SDL_Surface*)>& shown) {
-    const auto deadline = steady_clock::now() + seconds(10);
-    do {
-        gfx::SurfacePtr shot = screenshot(window);
-        if (shot && shown(shot.get())) return true;
-        std::this_thread::sleep_for(milliseconds(50));
-    } while (steady_clock::now() < deadline);
-    return false;
+    return wait_for_screen(window, shown, seconds(10));
 }
 
 void click(unsigned long window, int x, int y) {

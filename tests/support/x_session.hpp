@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,11 @@ std::optional<unsigned long> find_window(const std::string& title, std::chrono::
 
 // A screenshot of the window (ImageMagick's import), or null.
 gfx::SurfacePtr screenshot(unsigned long window);
+
+// Takes screenshots of the window until `shown` holds for one (a program draws at its own pace);
+// false when none did within `timeout`.
+bool wait_for_screen(unsigned long window, const std::function<bool(SDL_Surface*)>& shown,
+                     std::chrono::milliseconds timeout);
 
 // Sends the window the close request a window manager sends when its close box is used
 // (WM_PROTOCOLS / WM_DELETE_WINDOW).
