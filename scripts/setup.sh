@@ -13,7 +13,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-gfx-dev libfontconfig-dev fonts-dejavu-core libx11-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev
   stockfish x11-utils xvfb xdotool imagemagick python3 bc
-  dpkg-dev file lintian desktop-file-utils appstream man-db
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()
