@@ -64,8 +64,8 @@ bool load_png(const std::string& path, Image& out) {
     for (int y = 0; y < s->h; ++y) {
         const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
         for (int x = 0; x < s->w; ++x)
-            out.px[size_t(y) * s->w + x] = {row[4 * x] / 255.0, row[4 * x + 1] / 255.0, row[4 * x + 2] / 255.0,
-                                             row[4 * x + 3] / 255.0};
+            out.px[size_t(y) * s->w + x] = {row[4 * x] / 255.0, row[4 * x + 1] / 255.0,
+                                            row[4 * x + 2] / 255.0, row[4 * x + 3] / 255.0};
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
@@ -128,11 +128,13 @@ bool draw_icon(const Image& knight, int size, const std::filesystem::path& file)
             Rgba sum{0, 0, 0, 0};
             for (int sy = 0; sy < SUPERSAMPLE; ++sy)
                 for (int sx = 0; sx < SUPERSAMPLE; ++sx) {
-                    const Rgba p = icon_at(knight, (x * SUPERSAMPLE + sx + 0.5) / n, (y * SUPERSAMPLE + sy + 0.5) / n);
+                    const Rgba p =
+                        icon_at(knight, (x * SUPERSAMPLE + sx + 0.5) / n, (y * SUPERSAMPLE + sy + 0.5) / n);
                     sum = {sum.r + p.r, sum.g + p.g, sum.b + p.b, sum.a + p.a};
                 }
             const double a = sum.a / (SUPERSAMPLE * SUPERSAMPLE);
-            const std::array<double, 4> straight = {sum.a > 0 ? sum.r / sum.a : 0, sum.a > 0 ? sum.g / sum.a : 0,
+            const std::array<double, 4> straight = {sum.a > 0 ? sum.r / sum.a : 0,
+                                                    sum.a > 0 ? sum.g / sum.a : 0,
                                                     sum.a > 0 ? sum.b / sum.a : 0, a};
             for (int c = 0; c < 4; ++c)
                 row[4 * x + c] = Uint8(std::lround(std::clamp(straight[c], 0.0, 1.0) * 255));

@@ -60,8 +60,10 @@ TEST_F(Installed, TreeHoldsTheProgramItsResourcesAndItsDesktopIntegration) {
     EXPECT_EQ(fs::status(prefix.path() / "bin" / "tavlinor").permissions() & fs::perms::owner_exec,
               fs::perms::owner_exec);
     // Every lesson file and piece image, and nothing else beside them.
-    EXPECT_EQ(files_under(root / "data" / "lessons"), files_under(fs::path(TAVLINOR_SOURCE_DIR) / "data" / "lessons"));
-    EXPECT_EQ(files_under(root / "assets" / "pieces"), files_under(fs::path(TAVLINOR_SOURCE_DIR) / "assets" / "pieces"));
+    EXPECT_EQ(files_under(root / "data" / "lessons"),
+              files_under(fs::path(TAVLINOR_SOURCE_DIR) / "data" / "lessons"));
+    EXPECT_EQ(files_under(root / "assets" / "pieces"),
+              files_under(fs::path(TAVLINOR_SOURCE_DIR) / "assets" / "pieces"));
     EXPECT_EQ(names_in(root), (std::set<std::string>{"assets", "data"}));
 
     // The opening library as the program reads it from the installed tree.
@@ -75,10 +77,12 @@ TEST_F(Installed, TreeHoldsTheProgramItsResourcesAndItsDesktopIntegration) {
     EXPECT_EQ(entry_value(entry, "Categories"), "Game;BoardGame;Education;");
     EXPECT_EQ(entry_value(entry, "Icon"), "tavlinor");
     EXPECT_NE(entry_value(entry, "Comment"), "");
-    EXPECT_EQ(entry_value(entry, "Exec"), (prefix.path() / "libexec" / "tavlinor" / "tavlinor-launcher").string());
+    EXPECT_EQ(entry_value(entry, "Exec"),
+              (prefix.path() / "libexec" / "tavlinor" / "tavlinor-launcher").string());
 
     for (const std::vector<std::string>& check :
-         {std::vector<std::string>{"desktop-file-validate", (share() / "applications" / (APP_ID + ".desktop")).string()},
+         {std::vector<std::string>{"desktop-file-validate",
+                                   (share() / "applications" / (APP_ID + ".desktop")).string()},
           std::vector<std::string>{"appstreamcli", "validate", "--no-net",
                                    (share() / "metainfo" / (APP_ID + ".metainfo.xml")).string()}}) {
         sys::ChildResult r = sys::run_child_process(check, sys::ChildRunOptions{seconds(60)});
@@ -100,7 +104,8 @@ TEST_F(Installed, IconsAtEverySizeShowAKnightOnTheBoard) {
         ASSERT_EQ(icon->w, size);
         ASSERT_EQ(icon->h, size);
         auto rgba = [&](double fx, double fy) {
-            const Uint8* p = static_cast<const Uint8*>(icon->pixels) + int(fy * size) * icon->pitch + int(fx * size) * 4;
+            const Uint8* p =
+                static_cast<const Uint8*>(icon->pixels) + int(fy * size) * icon->pitch + int(fx * size) * 4;
             return std::array<int, 4>{p[0], p[1], p[2], p[3]};
         };
         EXPECT_EQ(rgba(0, 0)[3], 0);
@@ -140,10 +145,12 @@ TEST_F(Installed, DesktopLauncherKeepsTheSettingsInThePlayersDataFolder) {
     };
     const fs::path xdg = home.path() / "elsewhere" / "data";
     const fs::path fallback = home.path() / ".local" / "share" / "tavlinor";
-    for (const Case& c : {Case{xdg.string(), xdg / "tavlinor"}, Case{std::nullopt, fallback}, Case{"relative/data", fallback}}) {
+    for (const Case& c : {Case{xdg.string(), xdg / "tavlinor"}, Case{std::nullopt, fallback},
+                          Case{"relative/data", fallback}}) {
         SCOPED_TRACE(c.xdg_data_home.value_or("(unset)"));
         TempCwd started_from;
-        std::vector<std::string> argv = {"env", "-u", "XDG_DATA_HOME", PLAIN_PATH, "HOME=" + home.path().string()};
+        std::vector<std::string> argv = {"env", "-u", "XDG_DATA_HOME", PLAIN_PATH,
+                                         "HOME=" + home.path().string()};
         if (c.xdg_data_home) argv.push_back("XDG_DATA_HOME=" + *c.xdg_data_home);
         argv.push_back(launcher);
         ASSERT_NO_FATAL_FAILURE(start_a_free_game_and_close(argv, started_from.path()));

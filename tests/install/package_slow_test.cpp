@@ -30,7 +30,8 @@ std::string trim(const std::string& text) {
 class Package : public ::testing::Test {
   protected:
     void SetUp() override {
-        sys::ChildResult r = run({"cpack", "--config", TAVLINOR_BINARY_DIR "/CPackConfig.cmake", "-B", out.path().string()});
+        sys::ChildResult r =
+            run({"cpack", "--config", TAVLINOR_BINARY_DIR "/CPackConfig.cmake", "-B", out.path().string()});
         ASSERT_TRUE(r.succeeded()) << r.output << r.error;
         std::vector<fs::path> debs;
         for (const auto& e : fs::directory_iterator(out.path()))
@@ -108,7 +109,8 @@ TEST_F(Package, IsCleanAndItsUnpackedProgramRuns) {
     TempCwd root, folder;
     sys::ChildResult unpacked = run({"dpkg", "-x", deb.string(), root.path().string()});
     ASSERT_TRUE(unpacked.succeeded()) << unpacked.output;
-    const std::string entry = read_file_bytes(root.path() / "usr/share/applications/org.tavlinor.Tavlinor.desktop");
+    const std::string entry =
+        read_file_bytes(root.path() / "usr/share/applications/org.tavlinor.Tavlinor.desktop");
     EXPECT_NE(entry.find("\nExec=/usr/libexec/tavlinor/tavlinor-launcher\n"), std::string::npos) << entry;
     ASSERT_NO_FATAL_FAILURE(start_a_free_game_and_close(
         {"env", "PATH=/usr/bin:/bin", (root.path() / "usr" / "bin" / "tavlinor").string()}, folder.path()));

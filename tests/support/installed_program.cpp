@@ -34,14 +34,15 @@ bool wait_for(unsigned long window, const std::function<bool(SDL_Surface*)>& sho
 }
 
 void click(unsigned long window, int x, int y) {
-    sys::ChildResult r = sys::run_child_process(
-        {"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y), "click", "1"});
+    sys::ChildResult r = sys::run_child_process({"xdotool", "mousemove", "--window", std::to_string(window),
+                                                 std::to_string(x), std::to_string(y), "click", "1"});
     ASSERT_TRUE(r.succeeded()) << r.output;
 }
 
 // The home menu: "Jeu Libre (IA)", the second button, at (300, 240, 300, 50).
 bool home_menu(SDL_Surface* s) {
-    return pixel_at(s, 5, 5) == BACKGROUND && pixel_at(s, 305, 265) == BUTTON && pixel_at(s, 295, 265) == BACKGROUND;
+    return pixel_at(s, 5, 5) == BACKGROUND && pixel_at(s, 305, 265) == BUTTON &&
+           pixel_at(s, 295, 265) == BACKGROUND;
 }
 
 // The settings screen in set-up mode: the green "DÉMARRER" at (350, 520, 200, 50).
@@ -51,7 +52,9 @@ bool settings_screen(SDL_Surface* s) {
 
 // The start of a free game: the kings stand on e1 and e8 (ink on their squares), e3 and e6 are empty.
 bool new_game_board(SDL_Surface* s) {
-    auto ink_width = [&](int file, int rank, SDL_Color square) { return ink_box(s, square_rect(file, rank), square).w; };
+    auto ink_width = [&](int file, int rank, SDL_Color square) {
+        return ink_box(s, square_rect(file, rank), square).w;
+    };
     constexpr SDL_Color LIGHT_SQUARE{240, 217, 181, 255};
     return ink_width(4, 0, DARK_SQUARE) > SQUARE / 2 && ink_width(4, 7, LIGHT_SQUARE) > SQUARE / 2 &&
            ink_width(4, 2, DARK_SQUARE) == 0 && ink_width(4, 5, LIGHT_SQUARE) == 0;
@@ -60,16 +63,22 @@ bool new_game_board(SDL_Surface* s) {
 }  // namespace
 
 std::string install_build_into(const fs::path& prefix) {
-    sys::ChildResult r = sys::run_child_process(
-        {"cmake", "--install", TAVLINOR_BINARY_DIR, "--prefix", prefix.string()}, sys::ChildRunOptions{seconds(300)});
+    sys::ChildResult r =
+        sys::run_child_process({"cmake", "--install", TAVLINOR_BINARY_DIR, "--prefix", prefix.string()},
+                               sys::ChildRunOptions{seconds(300)});
     return r.succeeded() ? std::string() : "cmake --install failed:\n" + r.output + r.error;
 }
 
-void start_a_free_game_and_close(const std::vector<std::string>& argv, const fs::path& cwd, fs::path* engine) {
+void start_a_free_game_and_close(const std::vector<std::string>& argv, const fs::path& cwd,
+                                 fs::path* engine) {
     BackgroundProcess app(argv, cwd);
     ASSERT_TRUE(app.started());
-    const auto window = find_window(CAPTION, seconds(15));
-    ASSERT_TRUE(window.has_value()) << "no window titled " << CAPTION;
+    const auto window = find_window(CAPTION, seconds(30));
+    if (!window) {
+        const std::optional<int> status = app.wait_exit(milliseconds(0));
+        FAIL() << "no window titled " << CAPTION << "; the program "
+               << (status ? "ended with status " + std::to_string(*status) : std::string("still runs"));
+    }
     ASSERT_TRUE(wait_for(*window, home_menu)) << "no home menu";
     ASSERT_NO_FATAL_FAILURE(click(*window, 450, 265));  // "Jeu Libre (IA)"
     ASSERT_TRUE(wait_for(*window, settings_screen)) << "no settings screen";

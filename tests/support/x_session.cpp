@@ -131,7 +131,8 @@ gfx::SurfacePtr screenshot(unsigned long window) {
     return image;
 }
 
-bool wait_for_screen(unsigned long window, const std::function<bool(SDL_Surface*)>& shown, milliseconds timeout) {
+bool wait_for_screen(unsigned long window, const std::function<bool(SDL_Surface*)>& shown,
+                     milliseconds timeout) {
     const auto deadline = steady_clock::now() + timeout;
     do {
         gfx::SurfacePtr shot = screenshot(window);
