@@ -3,6 +3,7 @@
 #   scripts/setup.sh run    install what is missing, build, start the program
 #   scripts/setup.sh test   install what is missing, build (plain and sanitized), run every test
 #   scripts/setup.sh build  install what is missing and build only
+#   scripts/setup.sh package  install what is missing, build, and make build/tavlinor_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
@@ -12,6 +13,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-gfx-dev libfontconfig-dev fonts-dejavu-core libx11-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev
   stockfish x11-utils xvfb xdotool imagemagick python3 bc
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()
@@ -40,8 +42,11 @@ case "$mode" in
   test)
     exec scripts/run_tests.sh
     ;;
+  package)
+    cd build && exec cpack
+    ;;
   *)
-    echo "usage: $0 run|test|build" >&2
+    echo "usage: $0 run|test|build|package" >&2
     exit 2
     ;;
 esac

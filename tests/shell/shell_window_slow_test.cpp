@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "settings/settings_manager.hpp"
 #include "support/pixels.hpp"

@@ -132,6 +132,17 @@ gfx::SurfacePtr screenshot(unsigned long window) {
     return image;
 }
 
+bool wait_for_screen(unsigned long window, const std::function<bool(SDL_Surface*)>& shown,
+                     milliseconds timeout) {
+    const auto deadline = steady_clock::now() + timeout;
+    do {
+        gfx::SurfacePtr shot = screenshot(window);
+        if (shot && shown(shot.get())) return true;
+        std::this_thread::sleep_for(milliseconds(50));
+    } while (steady_clock::now() < deadline);
+    return false;
+}
+
 bool request_window_close(unsigned long window) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return false;
