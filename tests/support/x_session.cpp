@@ -170,14 +170,3 @@ std::optional<std::pair<int, int>> window_position(unsigned long window) {
     }
     return std::pair{std::stoi(x[1]), std::stoi(y[1])};
 }
-
-bool wait_for_screen(unsigned long window, const std::function<bool(SDL_Surface*)>& shown,
-                     std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    do {
-        gfx::SurfacePtr shot = screenshot(window);
-        if (shot && shown(shot.get())) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
-}
