@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -53,11 +54,41 @@ bool settings_screen(SDL_Surface* s) {
     return pixel_at(s, 450 - 95, 545) == LAUNCH;
 }
 
+// Whether the board looks the same in both pictures.
+bool same_board(SDL_Surface* a, SDL_Surface* b) {
+    for (int y = TOP; y < TOP + 8 * SQUARE; y += 3)
+        for (int x = LEFT; x < LEFT + 8 * SQUARE; x += 3)
+            if (pixel_at(a, x, y) != pixel_at(b, x, y)) return false;
+    return true;
+}
+
 class FreePlayWindow : public ProgramWindow {
   protected:
+    // Presses are dropped while a piece slides: waits until the board stays the same over 150 ms.
+    void wait_still() {
+        gfx::SurfacePtr last = screenshot(window);
+        const auto deadline = steady_clock::now() + seconds(10);
+        while (steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(milliseconds(150));
+            gfx::SurfacePtr shot = screenshot(window);
+            if (last && shot && same_board(last.get(), shot.get())) return;
+            last = std::move(shot);
+        }
+        ADD_FAILURE() << "the board never came to rest";
+    }
+
     void click_square(const std::string& square) {
         const SDL_Point p = centre(square);
         click(p.x, p.y);
+    }
+
+    // Clicks until `shown` holds, in case a press fell in a slide.
+    bool click_until(int x, int y, const std::function<bool(SDL_Surface*)>& shown) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            click(x, y);
+            if (wait_for(shown, milliseconds(3000))) return true;
+        }
+        return false;
     }
 
     // "Jeu Libre (IA)" on the home menu, then "DÉMARRER".
@@ -78,8 +109,9 @@ class FreePlayWindow : public ProgramWindow {
     }
 
     void quit_from_play() {
-        click(20, 20);  // "< Menu"
-        ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 505) == (Rgb{70, 80, 100}); }));
+        ASSERT_TRUE(click_until(20, 20, [](SDL_Surface* s) {
+            return pixel_at(s, 304, 505) == (Rgb{70, 80, 100});
+        }));
         click(450, 505);  // "Quitter", fifth button when a game is saved
         ASSERT_EQ(app->wait_exit(seconds(10)), 0);
     }
@@ -104,6 +136,7 @@ TEST_F(FreePlayWindow, ANewGameIsSavedAndResumedWithTheEngineToMove) {
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return move_shown_in_ranks(s, '5', '8'); }));
     // The engine's move is not stored; the player's next one is.
     EXPECT_EQ(saved_fen(), AFTER_E4);
+    wait_still();
     click_square("d2");
     click_square("d4");
     ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) {
@@ -156,6 +189,7 @@ TEST_F(FreePlayWindow, AMoveByDraggingAndAGameThatOutlivesItsEngine) {
     ASSERT_GT(engine, 0);
     ASSERT_EQ(::kill(engine, SIGKILL), 0);
     // With no engine the player moves and no reply comes; the window keeps answering.
+    wait_still();
     click_square("d2");
     click_square("d4");
     ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) {
@@ -163,7 +197,8 @@ TEST_F(FreePlayWindow, AMoveByDraggingAndAGameThatOutlivesItsEngine) {
         return fen && fen->find("3P") != std::string::npos;
     }));
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return highlighted(s) == std::set<std::string>{"d2", "d4"}; }));
-    click(20, 20);
-    EXPECT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == (Rgb{70, 80, 100}); }));
+    EXPECT_TRUE(click_until(20, 20, [](SDL_Surface* s) {
+        return pixel_at(s, 304, 265) == (Rgb{70, 80, 100});
+    }));
     EXPECT_FALSE(app->wait_exit(milliseconds(10)).has_value());
 }

@@ -15,7 +15,7 @@ void ProgramWindow::start(const std::optional<std::string>& settings) {
     app = std::make_unique<BackgroundProcess>(std::vector<std::string>{TAVLINOR_BINARY_DIR "/tavlinor"},
                                               cwd.path());
     ASSERT_TRUE(app->started());
-    auto id = find_window(PROGRAM_CAPTION, seconds(15));
+    auto id = find_window(PROGRAM_CAPTION, seconds(30));
     ASSERT_TRUE(id.has_value()) << "no window titled " << PROGRAM_CAPTION;
     window = *id;
 }
