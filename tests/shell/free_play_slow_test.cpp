@@ -54,27 +54,11 @@ bool settings_screen(SDL_Surface* s) {
     return pixel_at(s, 450 - 95, 545) == LAUNCH;
 }
 
-// Whether the board looks the same in both pictures.
-bool same_board(SDL_Surface* a, SDL_Surface* b) {
-    for (int y = TOP; y < TOP + 8 * SQUARE; y += 3)
-        for (int x = LEFT; x < LEFT + 8 * SQUARE; x += 3)
-            if (pixel_at(a, x, y) != pixel_at(b, x, y)) return false;
-    return true;
-}
-
 class FreePlayWindow : public ProgramWindow {
   protected:
-    // Presses are dropped while a piece slides: waits until the board stays the same over 150 ms.
+    // Presses are dropped while a piece slides.
     void wait_still() {
-        gfx::SurfacePtr last = screenshot(window);
-        const auto deadline = steady_clock::now() + seconds(10);
-        while (steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(milliseconds(150));
-            gfx::SurfacePtr shot = screenshot(window);
-            if (last && shot && same_board(last.get(), shot.get())) return;
-            last = std::move(shot);
-        }
-        ADD_FAILURE() << "the board never came to rest";
+        EXPECT_TRUE(wait_until_still(window, SDL_Rect{LEFT, TOP, 8 * SQUARE, 8 * SQUARE}, seconds(10)));
     }
 
     void click_square(const std::string& square) {

@@ -132,7 +132,7 @@ class LearningJourney : public ::testing::Test {
     void wait_reply(std::string_view uci) {
         const std::set<chess::Square> squares = {square_of(uci.substr(0, 2)), square_of(uci.substr(2, 2))};
         ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return highlighted_squares(s) == squares; })) << uci;
-        std::this_thread::sleep_for(milliseconds(400));
+        ASSERT_TRUE(wait_until_still(window, SDL_Rect{40, 50, 560, 560}, seconds(10)));
     }
     SettingsManager stored() { return SettingsManager((cwd.path() / "settings.json").string()); }
     bool stored_has_completed(const std::string& name) {
@@ -245,6 +245,7 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     EXPECT_TRUE(stored_has_completed(found.front()->file));
 
     // A practice challenge: the pawn series, solved, then renewed.
+    ASSERT_TRUE(wait_until_still(window, SDL_Rect{40, 50, 560, 560}, seconds(10)));
     click(50, 20);         // "< Menu": back to the search results
     click(CX - 175, 600);  // "< Retour": the query cleared, the families shown
     click(CX - 175, 600);  // the categories

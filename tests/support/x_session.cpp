@@ -12,6 +12,7 @@
 #include <regex>
 #include <thread>
 
+#include "support/pixels.hpp"
 #include "sys/child_process.hpp"
 
 namespace fs = std::filesystem;
@@ -50,8 +51,9 @@ XSession::XSession() {
         }
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+        // No reset when the last client leaves: a program started just then would find no server.
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-noreset", "-screen", "0", "1280x1024x24", "-nolisten",
+               "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -140,6 +142,24 @@ bool wait_for_screen(unsigned long window, const std::function<bool(SDL_Surface*
         if (shot && shown(shot.get())) return true;
         std::this_thread::sleep_for(milliseconds(50));
     } while (steady_clock::now() < deadline);
+    return false;
+}
+
+bool wait_until_still(unsigned long window, const SDL_Rect& area, milliseconds timeout) {
+    auto same = [&](SDL_Surface* a, SDL_Surface* b) {
+        for (int y = area.y; y < area.y + area.h; y += 2)
+            for (int x = area.x; x < area.x + area.w; x += 2)
+                if (pixel_at(a, x, y) != pixel_at(b, x, y)) return false;
+        return true;
+    };
+    const auto deadline = steady_clock::now() + timeout;
+    gfx::SurfacePtr last = screenshot(window);
+    while (steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(milliseconds(150));
+        gfx::SurfacePtr shot = screenshot(window);
+        if (last && shot && same(last.get(), shot.get())) return true;
+        last = std::move(shot);
+    }
     return false;
 }
 

@@ -62,6 +62,10 @@ gfx::SurfacePtr screenshot(unsigned long window);
 bool wait_for_screen(unsigned long window, const std::function<bool(SDL_Surface*)>& shown,
                      std::chrono::milliseconds timeout);
 
+// Waits until `area` of the window looks the same in two screenshots 150 ms apart (a sliding piece
+// has come to rest; the program drops presses while a piece slides); false after `timeout`.
+bool wait_until_still(unsigned long window, const SDL_Rect& area, std::chrono::milliseconds timeout);
+
 // Sends the window the close request a window manager sends when its close box is used
 // (WM_PROTOCOLS / WM_DELETE_WINDOW).
 bool request_window_close(unsigned long window);
