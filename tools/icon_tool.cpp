@@ -168,10 +168,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: icon_tool [--knight FILE] OUTPUT_DIR\n");
         return 2;
     }
-    if (SDL_Init(0) != 0) {
-        std::fprintf(stderr, "icon_tool: SDL could not start: %s\n", SDL_GetError());
-        return 1;
-    }
+    // Images and surfaces only: no SDL subsystem is started.
     Image knight;
     int status = 0;
     if (!load_png(knight_file, knight)) {
@@ -187,6 +184,5 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
-    SDL_Quit();
     return status;
 }
