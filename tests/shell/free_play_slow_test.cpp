@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "support/board_shot.hpp"
 #include "support/pixels.hpp"
 #include "support/program_window.hpp"
 #include "sys/child_process.hpp"
@@ -17,36 +18,19 @@ using namespace std::chrono;
 
 namespace {
 
-// A 900 × 650 window: the board's squares are 70 pixels, from x = 40 and y = 50.
-constexpr int SQUARE = 70, LEFT = 40, TOP = 50;
-constexpr Rgb LAST_MOVE_LIGHT{245, 245, 140}, LAST_MOVE_DARK{195, 195, 80};
 constexpr Rgb LAUNCH{46, 204, 113};
 const std::string AFTER_E4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1";
 
 SDL_Point centre(const std::string& square) {
-    return {LEFT + (square[0] - 'a') * SQUARE + SQUARE / 2, TOP + ('8' - square[1]) * SQUARE + SQUARE / 2};
-}
-
-// The squares that show the last-move highlight (read at a corner, where no piece is drawn).
-std::set<std::string> highlighted(SDL_Surface* s) {
-    std::set<std::string> squares;
-    for (char file = 'a'; file <= 'h'; ++file) {
-        for (char rank = '1'; rank <= '8'; ++rank) {
-            const std::string name{file, rank};
-            const SDL_Point c = centre(name);
-            const Rgb corner = pixel_at(s, c.x - SQUARE / 2 + 2, c.y - SQUARE / 2 + 2);
-            if (corner == LAST_MOVE_LIGHT || corner == LAST_MOVE_DARK) squares.insert(name);
-        }
-    }
-    return squares;
+    return shot_square_centre(square_named(square));
 }
 
 // Two highlighted squares, both in the ranks from `low` to `high`: a move made there.
 bool move_shown_in_ranks(SDL_Surface* s, char low, char high) {
-    const std::set<std::string> squares = highlighted(s);
+    const std::set<chess::Square> squares = highlighted_squares(s);
     if (squares.size() != 2) return false;
-    for (const std::string& sq : squares)
-        if (sq[1] < low || sq[1] > high) return false;
+    for (chess::Square sq : squares)
+        if (chess::rank_of(sq) < low - '1' || chess::rank_of(sq) > high - '1') return false;
     return true;
 }
 
@@ -57,9 +41,7 @@ bool settings_screen(SDL_Surface* s) {
 class FreePlayWindow : public ProgramWindow {
   protected:
     // Presses are dropped while a piece slides.
-    void wait_still() {
-        EXPECT_TRUE(wait_until_still(window, SDL_Rect{LEFT, TOP, 8 * SQUARE, 8 * SQUARE}, seconds(10)));
-    }
+    void wait_still() { EXPECT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10))); }
 
     void click_square(const std::string& square) {
         const SDL_Point p = centre(square);
@@ -180,7 +162,9 @@ TEST_F(FreePlayWindow, AMoveByDraggingAndAGameThatOutlivesItsEngine) {
         const auto fen = s.saved_game_fen();
         return fen && fen->find("3P") != std::string::npos;
     }));
-    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return highlighted(s) == std::set<std::string>{"d2", "d4"}; }));
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) {
+        return highlighted_squares(s) == std::set<chess::Square>{square_named("d2"), square_named("d4")};
+    }));
     EXPECT_TRUE(click_until(20, 20, [](SDL_Surface* s) {
         return pixel_at(s, 304, 265) == (Rgb{70, 80, 100});
     }));

@@ -13,6 +13,7 @@
 #include "chess/position.hpp"
 #include "lessons/lesson_manager.hpp"
 #include "settings/settings_manager.hpp"
+#include "support/board_shot.hpp"
 #include "support/pixels.hpp"
 #include "support/temp_cwd.hpp"
 #include "support/x_session.hpp"
@@ -26,40 +27,19 @@ const std::string CAPTION = "Tavlinor - Phases 2 & 3";
 const std::filesystem::path SHIPPED = TAVLINOR_SOURCE_DIR "/data/lessons";
 
 // A 900 × 650 window: the board's squares are 70 pixels, the first at (40, 50).
-constexpr int SQUARE = 70;
 constexpr int CX = 450;
 constexpr Rgb ENTRY_FILL{70, 80, 100};
 constexpr Rgb COMPLETED{50, 100, 70};
-constexpr Rgb LAST_LIGHT{245, 245, 140};
-constexpr Rgb LAST_DARK{195, 195, 80};
 constexpr Rgb SUCCESS_TEXT{150, 255, 150};
 constexpr Rgb RESET_FILL{100, 70, 70};
 const SDL_Rect SIDEBAR{660, 50, 240, 400};
 
-SDL_Point square_origin(chess::Square s) {
-    return {40 + chess::file_of(s) * SQUARE, 50 + (7 - chess::rank_of(s)) * SQUARE};
-}
-
-// The square shows the last-move highlight (seen at its corner, which no piece covers).
-bool highlighted(SDL_Surface* shot, chess::Square s) {
-    const SDL_Point o = square_origin(s);
-    const Rgb c = pixel_at(shot, o.x + 2, o.y + 2);
-    return c == LAST_LIGHT || c == LAST_DARK;
-}
-
-std::set<chess::Square> highlighted_squares(SDL_Surface* shot) {
-    std::set<chess::Square> out;
-    for (chess::Square s = 0; s < 64; ++s)
-        if (highlighted(shot, s)) out.insert(s);
-    return out;
-}
-
 // A white piece stands on the square: its image is mostly near-white, which no square colour is.
 bool white_piece_on(SDL_Surface* shot, chess::Square s) {
-    const SDL_Point o = square_origin(s);
+    const SDL_Point o = shot_square_origin(s);
     int bright = 0;
-    for (int y = o.y; y < o.y + SQUARE; ++y) {
-        for (int x = o.x; x < o.x + SQUARE; ++x) {
+    for (int y = o.y; y < o.y + SHOT_SQUARE; ++y) {
+        for (int x = o.x; x < o.x + SHOT_SQUARE; ++x) {
             const Rgb c = pixel_at(shot, x, y);
             if (c.r > 225 && c.g > 225 && c.b > 225) ++bright;
         }
@@ -77,14 +57,10 @@ bool success_shown(SDL_Surface* shot) {
 
 // The two screenshots show the same board, squares and pieces alike.
 bool same_board(SDL_Surface* a, SDL_Surface* b) {
-    for (int y = 50; y < 50 + 8 * SQUARE; ++y)
-        for (int x = 40; x < 40 + 8 * SQUARE; ++x)
+    for (int y = 50; y < 50 + 8 * SHOT_SQUARE; ++y)
+        for (int x = 40; x < 40 + 8 * SHOT_SQUARE; ++x)
             if (pixel_at(a, x, y) != pixel_at(b, x, y)) return false;
     return true;
-}
-
-chess::Square square_of(std::string_view name) {
-    return chess::Square((name[1] - '1') * 8 + (name[0] - 'a'));
 }
 
 class LearningJourney : public ::testing::Test {
@@ -117,22 +93,23 @@ class LearningJourney : public ::testing::Test {
         std::this_thread::sleep_for(milliseconds(60));
     }
     void click_square(chess::Square s) {
-        const SDL_Point o = square_origin(s);
-        click(o.x + SQUARE / 2, o.y + SQUARE / 2);
+        const SDL_Point o = shot_square_origin(s);
+        click(o.x + SHOT_SQUARE / 2, o.y + SHOT_SQUARE / 2);
     }
     // A move by two clicks, from-square then to-square.
     void play(std::string_view uci) {
-        click_square(square_of(uci.substr(0, 2)));
-        click_square(square_of(uci.substr(2, 2)));
+        click_square(square_named(uci.substr(0, 2)));
+        click_square(square_named(uci.substr(2, 2)));
     }
     bool wait_for(const std::function<bool(SDL_Surface*)>& shown, milliseconds timeout = milliseconds(8000)) {
         return wait_for_screen(window, shown, timeout);
     }
     // Waits until the reply `uci` is highlighted, then until its slide is surely over.
     void wait_reply(std::string_view uci) {
-        const std::set<chess::Square> squares = {square_of(uci.substr(0, 2)), square_of(uci.substr(2, 2))};
+        const std::set<chess::Square> squares = {square_named(uci.substr(0, 2)),
+                                                 square_named(uci.substr(2, 2))};
         ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return highlighted_squares(s) == squares; })) << uci;
-        ASSERT_TRUE(wait_until_still(window, SDL_Rect{40, 50, 560, 560}, seconds(10)));
+        ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10)));
     }
     SettingsManager stored() { return SettingsManager((cwd.path() / "settings.json").string()); }
     bool stored_has_completed(const std::string& name) {
@@ -156,15 +133,15 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
                pixel_at(s, CX - 196, 262) != ENTRY_FILL;
     }));
     click(CX, 162);
-    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return white_piece_on(s, square_of("b1")); }));
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return white_piece_on(s, square_named("b1")); }));
 
     // A wrong rook move is refused: the rook stays on b1.
     play("b1b2");
     std::this_thread::sleep_for(milliseconds(1500));  // past the engine's refresh after the move
     gfx::SurfacePtr shot = screenshot(window);
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(white_piece_on(shot.get(), square_of("b1")));
-    EXPECT_FALSE(white_piece_on(shot.get(), square_of("b2")));
+    EXPECT_TRUE(white_piece_on(shot.get(), square_named("b1")));
+    EXPECT_FALSE(white_piece_on(shot.get(), square_named("b2")));
     EXPECT_FALSE(success_shown(shot.get()));
 
     for (const auto& [move, reply] : std::vector<std::pair<std::string, std::string>>{
@@ -174,7 +151,7 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     }
     play("a6a8");
     ASSERT_TRUE(wait_for(success_shown));
-    EXPECT_TRUE(wait_for([](SDL_Surface* s) { return white_piece_on(s, square_of("a8")); }));
+    EXPECT_TRUE(wait_for([](SDL_Surface* s) { return white_piece_on(s, square_named("a8")); }));
     EXPECT_TRUE(stored_has_completed("escalier.json"));
 
     // Back in the browser, the lesson's entry is marked completed.
@@ -234,7 +211,7 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
         ASSERT_FALSE(reply.empty());
         wait_reply(reply);
         position.push(*position.parse_uci(reply));
-        last_reply = {square_of(reply.substr(0, 2)), square_of(reply.substr(2, 2))};
+        last_reply = {square_named(reply.substr(0, 2)), square_named(reply.substr(2, 2))};
     }
     // The hand-over: the position is stored as the saved game and the engine answers.
     ASSERT_TRUE(wait_for([&](SDL_Surface* s) {
@@ -245,7 +222,7 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     EXPECT_TRUE(stored_has_completed(found.front()->file));
 
     // A practice challenge: the pawn series, solved, then renewed.
-    ASSERT_TRUE(wait_until_still(window, SDL_Rect{40, 50, 560, 560}, seconds(10)));
+    ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10)));
     click(50, 20);         // "< Menu": back to the search results
     click(CX - 175, 600);  // "< Retour": the query cleared, the families shown
     click(CX - 175, 600);  // the categories

@@ -28,7 +28,3 @@ void PlayApp::click_square(const char* name) {
 void PlayApp::finish_slides() {
     for (int i = 0; i < 100 && state().animating_move; ++i) frame();
 }
-
-chess::Square square_named(const char* name) {
-    return chess::make_square(name[0] - 'a', name[1] - '1');
-}

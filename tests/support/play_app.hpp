@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chess/position.hpp"
+#include "support/board_shot.hpp"
 #include "support/offscreen_app.hpp"
 
 class PlayApp : public OffscreenApp {
@@ -22,6 +23,3 @@ class PlayApp : public OffscreenApp {
     // Frames until no piece slides any more.
     void finish_slides();
 };
-
-// The square named like "e2".
-chess::Square square_named(const char* name);
