@@ -27,20 +27,11 @@ bool play_as_black(const App& app) {
     return app.settings ? app.settings->get_bool("play_as_black", false) : false;
 }
 
-// Text centred on the window, its top at y.
-void draw_centred(App& app, const std::string& text, TTF_Font* font, SDL_Color color, int y) {
-    SDL_Surface* image = text_image(app, text, font, color);
-    if (image) gfx::blit(app.screen, image, app.state.WIDTH / 2 - image->w / 2, y);
-}
-
 // A filled button with its label centred, raised by `raise` pixels.
 void draw_button(App& app, const SDL_Rect& rect, int radius, SDL_Color fill, const std::string& label,
                  TTF_Font* font, int raise = 0) {
     gfx::fill_rounded_rect(app.screen, rect, radius, fill);
-    SDL_Surface* image = text_image(app, label, font, WHITE);
-    if (image)
-        gfx::blit(app.screen, image, rect.x + rect.w / 2 - image->w / 2,
-                  rect.y + rect.h / 2 - image->h / 2 - raise);
+    blit_centred(app, text_image(app, label, font, WHITE), SDL_Rect{rect.x, rect.y - raise, rect.w, rect.h});
 }
 
 void set_level(App& app, int level) {
@@ -79,10 +70,10 @@ void draw_settings_screen(App& app) {
     TTF_Font* title_font = app.font_title.get();
     TTF_Font* text_font = app.font_text.get();
     fill_background(app);
-    draw_centred(app, s.is_setup_mode ? "CONFIGURATION" : "PARAMÈTRES", title_font, GOLD, 80);
+    draw_centred_text(app, s.is_setup_mode ? "CONFIGURATION" : "PARAMÈTRES", title_font, GOLD, 80);
     draw_menu_box(app);
 
-    draw_centred(app, "Difficulté de l'IA (0-20)", text_font, WHITE, 180);
+    draw_centred_text(app, "Difficulté de l'IA (0-20)", text_font, WHITE, 180);
     const std::vector<ButtonHit> hits = settings_layout(app);
     auto rect_of = [&](std::string_view action) {
         return std::find_if(hits.begin(), hits.end(), [&](const ButtonHit& h) { return h.action == action; })
@@ -90,16 +81,16 @@ void draw_settings_screen(App& app) {
     };
     draw_button(app, rect_of("minus"), 5, BUTTON_FILL, "-", title_font, 2);
     const int estimate = int(get_elo_for_level(s.ai_difficulty));
-    draw_centred(app, std::to_string(s.ai_difficulty) + " (Élo ~" + std::to_string(estimate) + ")",
-                 title_font, LEVEL_VALUE, 225);
+    draw_centred_text(app, std::to_string(s.ai_difficulty) + " (Élo ~" + std::to_string(estimate) + ")",
+                      title_font, LEVEL_VALUE, 225);
     draw_button(app, rect_of("plus"), 5, BUTTON_FILL, "+", title_font, 2);
-    draw_centred(app, level_description(s.ai_difficulty), text_font, DESCRIPTION, 280);
+    draw_centred_text(app, level_description(s.ai_difficulty), text_font, DESCRIPTION, 280);
 
-    draw_centred(app, "Surligner les coups légaux", text_font, LABEL, 330);
+    draw_centred_text(app, "Surligner les coups légaux", text_font, LABEL, 330);
     const bool dots = show_legal_moves(app);
     draw_button(app, rect_of("dots"), 5, dots ? BUTTON_FILL : TOGGLE_OFF, dots ? "OUI" : "NON", text_font);
 
-    draw_centred(app, "Votre couleur", text_font, LABEL, 420);
+    draw_centred_text(app, "Votre couleur", text_font, LABEL, 420);
     const bool black = play_as_black(app);
     draw_button(app, rect_of("white"), 5, black ? BUTTON_FILL : CHOSEN_COLOUR, "Blancs", text_font);
     draw_button(app, rect_of("black"), 5, black ? CHOSEN_COLOUR : BUTTON_FILL, "Noirs", text_font);

@@ -17,10 +17,14 @@ void draw_text(App& app, std::string_view text, TTF_Font* font, SDL_Color color,
     gfx::blit(app.screen, text_image(app, text, font, color), x, y);
 }
 
-void draw_title(App& app, std::string_view text, int y) {
-    SDL_Surface* image = text_image(app, text, app.font_title.get(), GOLD);
+void draw_centred_text(App& app, std::string_view text, TTF_Font* font, SDL_Color color, int y) {
+    SDL_Surface* image = text_image(app, text, font, color);
     if (!image) return;
     gfx::blit(app.screen, image, app.state.WIDTH / 2 - image->w / 2, y);
+}
+
+void draw_title(App& app, std::string_view text, int y) {
+    draw_centred_text(app, text, app.font_title.get(), GOLD, y);
 }
 
 void draw_menu_box(App& app) {

@@ -29,6 +29,9 @@ SDL_Surface* text_image(App& app, std::string_view text, TTF_Font* font, SDL_Col
 // Draws `text` with its top-left corner at (x, y), through the render cache.
 void draw_text(App& app, std::string_view text, TTF_Font* font, SDL_Color color, int x, int y);
 
+// Draws `text` centred on WIDTH // 2, its top at y.
+void draw_centred_text(App& app, std::string_view text, TTF_Font* font, SDL_Color color, int y);
+
 // Draws a title in the title font and gold, centred on WIDTH // 2, its top at y.
 void draw_title(App& app, std::string_view text, int y);
 
