@@ -80,6 +80,11 @@ int EngineWorker::engine_pid() const {
     return _engine_pid;
 }
 
+std::string EngineWorker::engine_path() const {
+    std::lock_guard lock(_mutex);
+    return _engine_path;
+}
+
 void EngineWorker::quit() {
     {
         std::lock_guard lock(_mutex);
@@ -119,6 +124,7 @@ void EngineWorker::_run(Factory make) {
         std::lock_guard lock(_mutex);
         _has_engine = analyzer->engine != nullptr;
         _engine_pid = analyzer->engine ? analyzer->engine->pid() : -1;
+        _engine_path = analyzer->path;
     }
     _changed.notify_all();
 

@@ -81,6 +81,8 @@ class EngineWorker {
 
     // The process id of the engine, or -1 (for tests that make the engine die).
     int engine_pid() const;
+    // The command that started the engine (see StockfishAnalyzer::path), once start-up has ended.
+    std::string engine_path() const;
 
   private:
     struct Job {
@@ -104,6 +106,7 @@ class EngineWorker {
     bool _quitting = false;
     std::optional<bool> _has_engine;
     int _engine_pid = -1;
+    std::string _engine_path;
     std::atomic<bool> _stop{false};  // cuts the search in progress short
     std::function<void()> _wake;
     std::thread _thread;

@@ -51,4 +51,12 @@ void go_home(LoopState& s) {
     s.screens = {STATE_MENU};
 }
 
+void show_screen(LoopState& s, ScreenState screen) {
+    if (screen == STATE_MENU) {
+        go_home(s);
+    } else {
+        s.screens = {STATE_MENU, screen};
+    }
+}
+
 }  // namespace shell

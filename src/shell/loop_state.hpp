@@ -205,5 +205,8 @@ void open_screen(LoopState& s, ScreenState screen);
 void close_screen(LoopState& s);
 // Only the menu is left.
 void go_home(LoopState& s);
+// `screen` alone over the menu (the menu alone for STATE_MENU), as when it is reached from the
+// home menu.
+void show_screen(LoopState& s, ScreenState screen);
 
 }  // namespace shell
