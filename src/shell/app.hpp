@@ -80,6 +80,8 @@ struct App {
     bool graphics_up = false;  // SDL video and SDL_ttf are initialised
     // Something on screen changed since the last frame was drawn.
     bool needs_redraw = true;
+    // The screen shown changed with time alone in the last frame (a slide, a blink).
+    bool moving = false;
 
     // Fixed tables built once at start-up.
     std::vector<TextRow> tech_docs;

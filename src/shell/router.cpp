@@ -144,26 +144,35 @@ void draw_screen(const App& app) {
     if (screen.draw) screen.draw(app);
 }
 
-void run_frame(App& app) {
-    SDL_Event event;
-    const bool was_animating = animating(app);
-    if (!was_animating && !app.needs_redraw) {
-        const int timeout = idle_timeout_ms(app);
-        const bool got = timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout);
-        if (got) handle_event(app, event);
-        if (timeout >= 0) app.needs_redraw = true;  // the caret's time to blink
+void wait_for_work(App& app) {
+    if (app.moving || app.needs_redraw) return;
+    const int timeout = idle_timeout_ms(app);
+    if (timeout < 0) {
+        SDL_WaitEvent(nullptr);
+    } else if (!SDL_WaitEventTimeout(nullptr, timeout)) {
+        app.needs_redraw = true;  // the caret's time to blink
     }
+}
+
+void frame_work(App& app) {
+    SDL_Event event;
     while (SDL_PollEvent(&event)) handle_event(app, event);
     // Time moves things only while they move: a slide started by this frame's click is drawn
     // first where it starts.
     const double elapsed = app.clock.lap();
-    update(app, was_animating ? std::min(elapsed, LONGEST_STEP) : 0.0);
+    update(app, app.moving ? std::min(elapsed, LONGEST_STEP) : 0.0);
     if (app.needs_redraw) {
         draw_screen(app);
         if (app.window) SDL_UpdateWindowSurface(app.window.get());
         app.needs_redraw = false;
     }
-    if (animating(app)) app.clock.tick();
+    app.moving = animating(app);
+}
+
+void run_frame(App& app) {
+    wait_for_work(app);
+    frame_work(app);
+    if (app.moving) app.clock.tick();
 }
 
 }  // namespace shell

@@ -35,8 +35,16 @@ bool animating(const App& app);
 // Draws the screen on top into the window surface; changes nothing else.
 void draw_screen(const App& app);
 
-// One frame: waits for an event when nothing moves and nothing needs drawing, then every pending
-// event, the update, and the drawing and presenting when something changed.
+// Sleeps in the event wait until there is something to do (an event, an engine answer, the caret's
+// blink); returns at once while something moves or waits to be drawn.
+void wait_for_work(App& app);
+
+// The work of one frame: every pending event, the update, and the drawing and presenting when
+// something changed.
+void frame_work(App& app);
+
+// One frame: the wait, the work, and while something moves the pause that keeps the loop at 60
+// frames a second at most.
 void run_frame(App& app);
 
 // The event the engine's thread sends to wake a sleeping loop when an answer is ready.

@@ -238,6 +238,33 @@ TEST_F(LessonPlay, ResetGoesBackToTheStartWithoutReadingTheFileAgain) {
     EXPECT_EQ(s().play.message, "Le pion du roi.");
 }
 
+TEST_F(LessonPlay, TheRulesOpenedFromALessonGoBackToTheSameStep) {
+    use_lessons(SHIPPED);
+    ASSERT_TRUE(start_lesson(t.app, "italienne.json"));
+    for (int step = 0; step < 3; ++step) {
+        const nlohmann::json& expected = (*t.app.lessons->get_current_step())["move"];
+        play(expected.is_array() ? expected[0].get<std::string>() : expected.get<std::string>());
+        settle();
+    }
+    ASSERT_EQ(t.app.lessons->current_step_idx, 3u);
+    const std::string fen = s().play.game.board.fen();
+    const std::string message = s().play.message;
+    const SDL_Rect rules = play_screen_layout(t.app)[2].rect;
+    t.click(rules.x + 5, rules.y + 5);
+    ASSERT_EQ(s().current_state(), STATE_RULES);
+    t.click(450, 600);  // "RETOUR"
+    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.app.lessons->current_step_idx, 3u);
+    EXPECT_EQ(s().play.game.board.fen(), fen);
+    EXPECT_EQ(s().play.message, message);
+    // The "Paramètres" screen, left with "< Menu", leaves the lesson for the menu.
+    const SDL_Rect settings = play_screen_layout(t.app)[3].rect;
+    t.click(settings.x + 5, settings.y + 5);
+    ASSERT_EQ(s().current_state(), STATE_SETTINGS);
+    t.click(20, 20);
+    EXPECT_EQ(s().screens, std::vector<ScreenState>{STATE_MENU});
+}
+
 TEST_F(LessonPlay, AFinishedOpeningLineIsHandedOverToTheEngine) {
     ASSERT_TRUE(start_lesson(t.app, "ouverture.json"));
     for (const char* m : {"e2e4", "e7e5"}) {
