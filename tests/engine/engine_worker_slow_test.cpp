@@ -67,7 +67,8 @@ TEST(EngineWorker, ACancelledSearchNeverAnswersAndTheNextOneIsAnsweredInStep) {
     // A long search, stopped in its middle; the requests queued behind it go too.
     const std::uint64_t long_search = worker.ask(Ask::BEST_MOVE, start, 30.0);
     const std::uint64_t queued = worker.ask(Ask::EVALUATION, start);
-    std::this_thread::sleep_for(milliseconds(300));
+    for (int i = 0; i < 200 && !worker.has_engine(); ++i) std::this_thread::sleep_for(milliseconds(50));
+    std::this_thread::sleep_for(milliseconds(300));  // well into the search
     const auto cancelled_at = steady_clock::now();
     worker.cancel();
     const std::uint64_t next = worker.ask(Ask::EVALUATION, QUEEN_UP);
@@ -85,7 +86,9 @@ TEST(EngineWorker, ACancelledSearchNeverAnswersAndTheNextOneIsAnsweredInStep) {
 TEST(EngineWorker, QuitInTheMiddleOfASearchEndsTheEngine) {
     auto worker = std::make_unique<EngineWorker>(real_engine);
     worker->ask(Ask::BEST_MOVE, chess::Position{}, 30.0);
-    std::this_thread::sleep_for(milliseconds(300));
+    for (int i = 0; i < 200 && !worker->has_engine(); ++i) std::this_thread::sleep_for(milliseconds(50));
+    ASSERT_EQ(worker->has_engine(), true);
+    std::this_thread::sleep_for(milliseconds(300));  // well into the search
     const int pid = worker->engine_pid();
     ASSERT_GT(pid, 0);
     worker->quit();

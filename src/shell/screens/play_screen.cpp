@@ -8,6 +8,8 @@
 #include "shell/app.hpp"
 #include "shell/lesson_play.hpp"
 #include "shell/screen.hpp"
+#include "shell/screens/play_history.hpp"
+#include "shell/screens/play_sidebar.hpp"
 #include "shell/widgets/eval_bar.hpp"
 #include "shell/widgets/widgets.hpp"
 
@@ -17,34 +19,14 @@ namespace {
 
 constexpr int BOARD_X = 10;
 constexpr int PLAY_CORNER_RADIUS = 5;
-constexpr int SIDEBAR_WRAP = 220;
-constexpr int MAX_MESSAGE_LINES = 10;
-constexpr int HISTORY_SHOWN = 8;
-
-constexpr SDL_Color WHITE_TO_MOVE = gfx::rgb(200, 255, 200);
-constexpr SDL_Color BLACK_TO_MOVE = gfx::rgb(150, 150, 150);
-constexpr SDL_Color SUCCESS_TEXT = gfx::rgb(150, 255, 150);
-constexpr SDL_Color MESSAGE_TEXT = gfx::rgb(220, 220, 220);
-constexpr SDL_Color RATING_TEXT = gfx::rgb(200, 200, 255);
 constexpr SDL_Color HINT_ON_FILL = gfx::rgb(100, 150, 100);
 constexpr SDL_Color RESET_FILL = gfx::rgb(100, 70, 70);
 constexpr SDL_Color UNDO_FILL = gfx::rgb(70, 70, 100);
-constexpr SDL_Color HISTORY_TEXT = gfx::rgb(200, 200, 200);
 constexpr SDL_Color CHECK_BANNER = gfx::rgb(255, 50, 50);
 constexpr SDL_Color END_BAND = gfx::rgb(0, 0, 0, 180);
 // Green that reads on both square colours, with the pieces showing through.
 constexpr SDL_Color HINT_ARROW = gfx::rgb(40, 170, 70, 160);
 
-constexpr SDL_Color THINKING_TEXT = gfx::rgb(255, 200, 100);
-
-bool shows_lesson_or_free(const App& app) {
-    const std::optional<ScreenState> mode = play_mode(app.state);
-    return mode == STATE_LESSON || mode == STATE_FREE;
-}
-
-std::string lesson_title(const PlaySession& p) {
-    return p.current_lesson ? lesson_text(*p.current_lesson, "title", "Leçon") : "Leçon";
-}
 
 void draw_play_button(const App& app, const SDL_Rect& rect, SDL_Color fill, std::string_view label) {
     gfx::fill_rounded_rect(app.screen, rect, PLAY_CORNER_RADIUS, fill);
@@ -82,93 +64,6 @@ void draw_dragged_piece(const App& app) {
         app.view->draw_piece_centred(*piece, p.drag_x, p.drag_y);
 }
 
-// The title image, shrunk to the room left of the window's right edge when it is too wide, but
-// never below the height of the text font; past that, cut after a word and ended with "…".
-SDL_Surface* fitted_title(const App& app, const std::string& title, int x) {
-    SDL_Surface* full = text_image(app, title, app.font_title.get(), GOLD);
-    const int room = app.state.WIDTH - 10 - x;
-    if (!full || full->w <= room || room <= 0) return full;
-    PlayScreenCache& cache = app.caches.play;
-    const std::string key = title + "\n" + std::to_string(room);
-    if (cache.title_key == key) return cache.title.get();
-
-    const int min_height = app.font_text ? TTF_FontHeight(app.font_text.get()) : 1;
-    double scale = double(room) / full->w;
-    SDL_Surface* source = full;
-    if (full->h * scale < min_height) {
-        scale = double(min_height) / full->h;
-        // The longest run of whole words that fits with "…" at that scale; the first word at least.
-        std::string cut = title;
-        for (;;) {
-            const size_t space = cut.find_last_of(' ');
-            if (space == std::string::npos) break;
-            cut.erase(space);
-            if (gfx::text_width(app.font_title.get(), cut + "…") * scale <= room) break;
-        }
-        source = text_image(app, cut + "…", app.font_title.get(), GOLD);
-    }
-    cache.title =
-        gfx::scale_smooth(source, std::max(1, int(source->w * scale)), std::max(1, int(source->h * scale)));
-    cache.title_key = key;
-    return cache.title.get();
-}
-
-// The sidebar message wrapped to its column, wrapped again only when it changes.
-const std::vector<std::string>& wrapped_message(const App& app) {
-    RenderCaches& caches = app.caches;
-    const std::string& message = app.state.play.message;
-    if (!caches.last_message || message != *caches.last_message) {
-        caches.wrapped_lines = gfx::wrap_text(message, app.font_text.get(), SIDEBAR_WRAP);
-        caches.last_message = message;
-    }
-    return caches.wrapped_lines;
-}
-
-// Title, side to move (or the engine thinking), message, and in lessons and free games the rating
-// line. Gives the running y.
-int draw_sidebar(const App& app) {
-    const LoopState& s = app.state;
-    const PlaySession& p = s.play;
-    const int x = s.BOARD_SIZE + 70;
-    std::string title = "Jeu Libre";
-    if (play_mode(s) == STATE_LESSON) title = lesson_title(p);
-    if (play_mode(s) == STATE_PRACTICE) title = practice_title(p.current_practice_piece);
-    gfx::blit(app.screen, fitted_title(app, title, x), x, s.BOARD_Y);
-
-    const bool white = p.game.board.turn() == chess::WHITE;
-    if (p.engine.awaiting_reply()) {
-        draw_text(app, THINKING, app.font_text.get(), THINKING_TEXT, x, s.BOARD_Y + 30);
-    } else {
-        draw_text(app, white ? "Trait aux BLANCS" : "Trait aux NOIRS", app.font_text.get(),
-                  white ? WHITE_TO_MOVE : BLACK_TO_MOVE, x, s.BOARD_Y + 30);
-    }
-
-    const std::vector<std::string>& lines = wrapped_message(app);
-    int y = s.BOARD_Y + 60;
-    const size_t shown = std::min<size_t>(lines.size(), MAX_MESSAGE_LINES);
-    for (size_t i = 0; i < shown; ++i) {
-        draw_text(app, lines[i], app.font_text.get(), p.success ? SUCCESS_TEXT : MESSAGE_TEXT, x, y);
-        y += 25;
-    }
-    if (shows_lesson_or_free(app)) {
-        y += 10;
-        const int player_elo = app.settings ? app.settings->get_int("player_elo", 1200) : 1200;
-        const int ai_elo = int(get_elo_for_level(s.ai_difficulty));
-        draw_text(app, "Vous : " + std::to_string(player_elo) + " | IA : " + std::to_string(ai_elo),
-                  app.font_text.get(), RATING_TEXT, x, y);
-        y += 40;
-    }
-    return y;
-}
-
-void draw_history(const App& app, int y) {
-    const LoopState& s = app.state;
-    draw_text(app, "Historique :", app.font_text.get(), HISTORY_TEXT, s.BOARD_SIZE + 70, y);
-    const std::vector<std::string> lines = history_lines(app);
-    for (size_t i = 0; i < lines.size(); ++i)
-        draw_text(app, lines[i], app.font_text.get(), HISTORY_TEXT, s.BOARD_SIZE + 80, y + 30 + 22 * int(i));
-}
-
 void draw_end_of_game(const App& app) {
     const LoopState& s = app.state;
     if (play_mode(s) != STATE_FREE || !s.play.game.board.is_game_over()) return;
@@ -183,14 +78,9 @@ void draw_end_of_game(const App& app) {
 
 }  // namespace
 
-std::string practice_title(const std::string& piece) {
-    static const std::pair<const char*, const char*> NAMES[] = {
-        {"pion", "Le Pion"}, {"cavalier", "Le Cavalier"}, {"fou", "Le Fou"},
-        {"tour", "La Tour"}, {"reine", "La Reine"},       {"roi", "Le Roi"},
-    };
-    for (const auto& [key, name] : NAMES)
-        if (piece == key) return std::string("Pratique : ") + name;
-    return "Pratique : Pièce";
+bool shows_bar_and_history(const App& app) {
+    const std::optional<ScreenState> mode = play_mode(app.state);
+    return mode == STATE_LESSON || mode == STATE_FREE;
 }
 
 bool in_opening_lesson(const App& app) {
@@ -203,30 +93,6 @@ std::optional<chess::Move> hint_move(const App& app) {
     if (!p.hint_mode) return std::nullopt;
     if (play_mode(app.state) == STATE_FREE) return p.best_move;
     return teaching_hint(app);
-}
-
-std::vector<std::string> history_lines(const App& app) {
-    const PlaySession& s = app.state.play;
-    PlayScreenCache& cache = app.caches.play;
-    const std::vector<chess::Move>& moves = s.game.board.move_stack();
-    if (cache.history_fen != s.initial_fen || cache.history_moves != moves) {
-        cache.history.clear();
-        std::optional<chess::Position> scratch = chess::Position::try_from_fen(s.initial_fen);
-        for (size_t i = 0; scratch && i < moves.size(); ++i) {
-            // A move list that does not follow from `initial_fen` stops the replay where it breaks.
-            if (!scratch->is_legal(moves[i])) break;
-            cache.history.push_back(chess::to_french(*scratch, moves[i]));
-            scratch->push(moves[i]);
-        }
-        cache.history_fen = s.initial_fen;
-        cache.history_moves = moves;
-    }
-    const size_t total = cache.history.size();
-    const size_t shown = std::min<size_t>(total, HISTORY_SHOWN);
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < shown; ++i)
-        lines.push_back(std::to_string(total - shown + i + 1) + ". " + cache.history[total - shown + i]);
-    return lines;
 }
 
 std::vector<ButtonHit> play_screen_layout(const App& app) {
@@ -274,7 +140,7 @@ void draw_play_screen(const App& app) {
     draw_hint_arrow(app);
     draw_dragged_piece(app);
 
-    if (shows_lesson_or_free(app))
+    if (shows_bar_and_history(app))
         draw_eval_bar(app.screen, p.evaluation, s.BOARD_SIZE + 35, s.BOARD_Y + 40, 25, s.BOARD_SIZE - 40);
     const int y = draw_sidebar(app);
 
@@ -287,7 +153,7 @@ void draw_play_screen(const App& app) {
         }
     };
     draw_buttons_of({Action::HINT, Action::RULES, Action::SETTINGS});
-    if (shows_lesson_or_free(app)) draw_history(app, y);
+    if (shows_bar_and_history(app)) draw_history(app, y);
     draw_buttons_of({Action::RESET, Action::UNDO});
 
     if (p.game.board.is_check()) {

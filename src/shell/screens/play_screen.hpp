@@ -43,12 +43,9 @@ void play_screen_release(App& app, int mx, int my);
 // A click on square `square` of the board: selects a piece or plays the selected piece's move.
 void board_click(App& app, chess::Square square);
 
-// The practice title for a piece key: "Pratique : Le Pion", ...
-std::string practice_title(const std::string& piece);
-
-// The move history as shown: "{n}. {move}" for the last eight moves replayed from `initial_fen`,
-// each move in French notation ("Cf3", "O-O", "exd8=D+").
-std::vector<std::string> history_lines(const App& app);
+// In lessons and free games the play screen shows the evaluation bar, the rating line and the
+// move history.
+bool shows_bar_and_history(const App& app);
 
 // The move the hint arrow shows, when "Indice" is on and there is one.
 std::optional<chess::Move> hint_move(const App& app);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/screens/play_history.hpp"
 #include "shell/screens/play_screen.hpp"
+#include "shell/screens/play_sidebar.hpp"
 #include "support/offscreen_app.hpp"
 
 using namespace shell;

@@ -1,6 +1,8 @@
 // The play screen as drawn: the history, the message lines and the rating line, the buttons of each
 // state, the check banner and the end band, the hint arrow, and the sidebar title that must fit.
+#include "shell/screens/play_history.hpp"
 #include "shell/screens/play_screen.hpp"
+#include "shell/screens/play_sidebar.hpp"
 
 #include <gtest/gtest.h>
 
