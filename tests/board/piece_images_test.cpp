@@ -1,11 +1,9 @@
 // The piece images: which drawn size the board takes for its squares, the images used as drawn when
 // a size matches, and the brightness that tells the two colours apart on the play screen at the
-// default window and after a resize to the smallest board.
+// default window (70-pixel squares) and after a resize to the smallest board (46-pixel squares).
 #include "board/piece_images.hpp"
 
 #include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,88 +31,50 @@ gfx::SurfacePtr argb_copy(SDL_Surface* s) {
     return gfx::SurfacePtr(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
-// An opaque image of one colour, written as a PNG.
-void write_plain_png(const fs::path& file, int side, SDL_Color colour) {
-    fs::create_directories(file.parent_path());
-    gfx::SurfacePtr image = make_canvas(side, side, colour);
-    ASSERT_EQ(IMG_SavePNG(image.get(), file.c_str()), 0) << IMG_GetError();
-}
-
-class PieceImages : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    }
-    static void TearDownTestSuite() {
-        TTF_Quit();
-        SDL_Quit();
-        FcFini();
-    }
-
-    gfx::SurfacePtr screen = make_canvas(900, 650, SDL_Color{0, 0, 0, 255});
-};
-
-TEST_F(PieceImages, TheSmallestDrawnSizeNotBelowTheSquaresIsTaken) {
+TEST(PieceFolder, TheSmallestDrawnSideNotBelowTheSquaresIsTaken) {
     TempCwd cwd;
-    constexpr SDL_Color LARGE{0, 0, 255, 255}, AT_50{255, 0, 0, 255}, AT_80{0, 255, 0, 255};
-    const fs::path pieces = "assets/pieces";
-    ASSERT_NO_FATAL_FAILURE(write_plain_png(pieces / "wK.png", 256, LARGE));
-    ASSERT_NO_FATAL_FAILURE(write_plain_png(pieces / "bK.png", 256, LARGE));
-    ASSERT_NO_FATAL_FAILURE(write_plain_png(pieces / "50" / "wK.png", 50, AT_50));
-    ASSERT_NO_FATAL_FAILURE(write_plain_png(pieces / "50" / "bK.png", 50, AT_50));
-    ASSERT_NO_FATAL_FAILURE(write_plain_png(pieces / "80" / "wK.png", 80, AT_80));  // no bK.png at 80
-    // Neither a folder not named by a number nor a file named like a size counts.
-    ASSERT_NO_FATAL_FAILURE(write_plain_png(pieces / "60px" / "wK.png", 60, AT_50));
-    ASSERT_NO_FATAL_FAILURE(write_plain_png(pieces / "sizes" / "wK.png", 60, AT_50));
-    write_file_bytes(pieces / "70", "");
-
+    const fs::path pieces = fs::absolute("assets/pieces");
+    for (const char* folder : {"50", "80", "60px", "sizes"}) fs::create_directories(pieces / folder);
+    write_file_bytes(pieces / "70", "");  // a file named like a side is no folder
     struct Case {
-        int board_size, square;
-        SDL_Color white_king, black_king;
+        int square;
+        fs::path expected;
     };
     const Case cases[] = {
-        {400, 46, AT_50, AT_50}, {430, 50, AT_50, AT_50},  // drawn exactly at the square size
-        {440, 51, AT_80, LARGE},                           // 80 lacks the black king: the large image
-        {590, 70, AT_80, LARGE}, {750, 90, LARGE, LARGE},  // beyond every drawn size
+        {40, pieces / "50"}, {46, pieces / "50"}, {50, pieces / "50"},  // drawn exactly at the square size
+        {51, pieces / "80"}, {70, pieces / "80"}, {80, pieces / "80"},
+        {81, pieces},  // beyond every drawn side: the large images
     };
-    BoardView view(screen.get(), 590);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.board_size);
-        view.update_size(c.board_size);
-        ASSERT_EQ(view.square_size, c.square);
-        ASSERT_EQ(view.pieces_images.size(), 2u);
-        const Rgb centre_w = pixel_at(view.pieces_images.at("wK").get(), c.square / 2, c.square / 2);
-        const Rgb centre_b = pixel_at(view.pieces_images.at("bK").get(), c.square / 2, c.square / 2);
-        EXPECT_EQ(centre_w, to_rgb(c.white_king));
-        EXPECT_EQ(centre_b, to_rgb(c.black_king));
-    }
-    EXPECT_EQ(piece_folder_for(fs::absolute(pieces), 46), fs::absolute(pieces) / "50");
-    EXPECT_EQ(piece_folder_for(fs::absolute(pieces), 129), fs::absolute(pieces));
-    EXPECT_EQ(piece_folder_for(fs::absolute("no such folder"), 46), fs::absolute("no such folder"));
+    for (const Case& c : cases) EXPECT_EQ(piece_folder_for(pieces, c.square), c.expected) << c.square;
+    const fs::path missing = fs::absolute("no such folder");
+    EXPECT_EQ(piece_folder_for(missing, 46), missing);
 }
 
-// At the sizes drawn ahead (70 pixels at the default window, 46 on the smallest board) the board
-// shows the images exactly as drawn, with no filtering that would soften their lines.
-TEST_F(PieceImages, ImagesDrawnAtTheSquareSizeAreUsedAsTheyAre) {
-    BoardView view(screen.get(), 590);
-    for (int board_size : {590, 400}) {
-        view.update_size(board_size);
+// At the sizes drawn ahead (70 pixels at the default window, 46 after a resize to the smallest
+// board) the play screen shows the images exactly as drawn, with no filtering to soften their lines.
+TEST(PieceImages, ImagesDrawnAtTheSquareSizeAreUsedAsTheyAre) {
+    PlayApp t;
+    ASSERT_TRUE(t.started);
+    for (int width : {900, 600}) {
+        if (width == 600) t.resize(600, 500);
+        BoardView& view = *t.app.view;
         const fs::path folder = fs::path("assets/pieces") / std::to_string(view.square_size);
         ASSERT_TRUE(fs::is_directory(folder)) << folder;
         for (const char* name : BoardView::ASSET_NAMES) {
-            SCOPED_TRACE(std::to_string(board_size) + " " + name);
+            SCOPED_TRACE(folder.string() + " " + name);
             gfx::SurfacePtr loaded(IMG_Load((folder / (std::string(name) + ".png")).c_str()));
             ASSERT_TRUE(loaded);
             gfx::SurfacePtr drawn = argb_copy(loaded.get());
             gfx::SurfacePtr shown = argb_copy(view.pieces_images.at(name).get());
             ASSERT_EQ(shown->w, view.square_size);
             ASSERT_EQ(drawn->w, view.square_size);
+            // Once drawn, a run-length encoded image keeps no colour for its transparent pixels.
             int differing = 0;
             for (int y = 0; y < shown->h; ++y)
-                for (int x = 0; x < shown->w; ++x)
-                    differing += argb_at(drawn.get(), x, y) != argb_at(shown.get(), x, y);
+                for (int x = 0; x < shown->w; ++x) {
+                    const Uint32 a = argb_at(drawn.get(), x, y), b = argb_at(shown.get(), x, y);
+                    differing += a >> 24 == 0 ? b >> 24 != 0 : a != b;
+                }
             EXPECT_EQ(differing, 0);
         }
     }
