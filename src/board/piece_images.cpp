@@ -7,6 +7,7 @@ std::filesystem::path piece_folder_for(const std::filesystem::path& pieces, int 
     namespace fs = std::filesystem;
     std::error_code ec;
     int best = 0;
+    fs::path folder = pieces;
     for (fs::directory_iterator it(pieces, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code type_ec;
         if (!it->is_directory(type_ec)) continue;
@@ -15,7 +16,7 @@ std::filesystem::path piece_folder_for(const std::filesystem::path& pieces, int 
         int side = 0;
         const auto [rest, error] = std::from_chars(name.data(), name.data() + name.size(), side);
         if (error != std::errc() || rest != name.data() + name.size() || side < square_size) continue;
-        if (best == 0 || side < best) best = side;
+        if (best == 0 || side < best) best = side, folder = it->path();
     }
-    return best == 0 ? pieces : pieces / std::to_string(best);
+    return folder;
 }

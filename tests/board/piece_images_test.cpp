@@ -8,7 +8,10 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/board_view.hpp"
 #include "support/pixels.hpp"
