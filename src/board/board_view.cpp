@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "board/piece_images.hpp"
 #include "gfx/draw.hpp"
 #include "settings/resource_utils.hpp"
 
@@ -51,9 +52,14 @@ void BoardView::update_size(int new_size) {
 void BoardView::load_assets() {
     // Cleared first: an image that can no longer be read must not stay at its old size.
     pieces_images.clear();
+    const std::filesystem::path pieces = resource_path("assets/pieces");
+    const std::filesystem::path drawn = piece_folder_for(pieces, square_size);
     for (const char* name : ASSET_NAMES) {
-        const std::string path = resource_path(std::string("assets/pieces/") + name + ".png");
+        const std::string file = std::string(name) + ".png";
+        // The image drawn for squares of about this size, else the large one.
+        std::filesystem::path path = drawn / file;
         std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) path = pieces / file;
         if (!std::filesystem::is_regular_file(path, ec)) continue;
         gfx::SurfacePtr image(IMG_Load(path.c_str()));
         if (!image) continue;

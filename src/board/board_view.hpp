@@ -28,7 +28,8 @@ class BoardView {
 
     // New board size: recomputes the geometry and reloads the images at the new square size.
     void update_size(int new_size);
-    // (Re)loads the twelve piece images from assets/pieces, scaled smoothly to square_size.
+    // (Re)loads the twelve piece images from assets/pieces, each from the folder drawn for the
+    // nearest square size not below square_size when it holds it, scaled smoothly to square_size.
     // A missing or undecodable file leaves that piece undrawn, silently.
     void load_assets();
     // New drawing target, after the window surface was created anew.

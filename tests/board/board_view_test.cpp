@@ -1,5 +1,6 @@
 #include "board/board_view.hpp"
 
+#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
@@ -473,6 +474,37 @@ TEST_F(BoardViewTest, ImagesAreReadFromTheResourceRoot) {
     view.update_size(590);
     EXPECT_TRUE(view.pieces_images.empty());
     view.draw_pieces(X, Y, kings);
+}
+
+// Each image comes from the folder drawn for the smallest square side not below the board's, and
+// from the large images where that folder lacks it or no folder is large enough.
+TEST_F(BoardViewTest, ImagesDrawnForTheSquareSizeComeFirst) {
+    TempCwd cwd;
+    constexpr SDL_Color LARGE{0, 0, 255, 255}, AT_50{255, 0, 0, 255}, AT_80{0, 255, 0, 255};
+    struct File {
+        const char* path;
+        int side;
+        SDL_Color colour;
+    };
+    for (File f : {File{"wK.png", 256, LARGE}, File{"bK.png", 256, LARGE}, File{"50/wK.png", 50, AT_50},
+                   File{"50/bK.png", 50, AT_50}, File{"80/wK.png", 80, AT_80}}) {
+        const fs::path file = fs::path("assets/pieces") / f.path;
+        fs::create_directories(file.parent_path());
+        gfx::SurfacePtr plain = make_canvas(f.side, f.side, f.colour);
+        ASSERT_EQ(IMG_SavePNG(plain.get(), file.c_str()), 0) << IMG_GetError();
+    }
+    struct Case {
+        int size, square;
+        SDL_Color white_king, black_king;
+    };
+    BoardView view(screen.get(), 590);
+    for (Case c : {Case{400, 46, AT_50, AT_50}, Case{440, 51, AT_80, LARGE}, Case{750, 90, LARGE, LARGE}}) {
+        view.update_size(c.size);
+        ASSERT_EQ(view.square_size, c.square);
+        ASSERT_EQ(view.pieces_images.size(), 2u) << c.size;
+        EXPECT_EQ(pixel_at(image(view, "wK"), c.square / 2, c.square / 2), to_rgb(c.white_king)) << c.size;
+        EXPECT_EQ(pixel_at(image(view, "bK"), c.square / 2, c.square / 2), to_rgb(c.black_king)) << c.size;
+    }
 }
 
 TEST_F(BoardViewTest, NoScreenDrawsNothingAndDoesNotCrash) {
