@@ -100,7 +100,7 @@ std::map<std::string, double> mean_brightness(PlayApp& t, const std::vector<std:
         t.set_position(fen);
         t.draw();
         for (chess::Square s = 0; s < 64; ++s) {
-            const std::optional<chess::Piece> piece = t.state().game.board.piece_at(s);
+            const std::optional<chess::Piece> piece = t.state().play.game.board.piece_at(s);
             if (!piece) continue;
             const std::string name =
                 std::string(piece->color == chess::WHITE ? "w" : "b") + " PNBRQK"[piece->type];
