@@ -41,6 +41,12 @@ struct PlayScreenCache {
     void clear() { *this = PlayScreenCache{}; }
 };
 
+// The review screen's arrow of the better move.
+struct ReviewScreenCache {
+    std::string arrow_key;
+    gfx::ArrowImage arrow;
+};
+
 // What drawing makes and keeps for the next frames: rendered texts, the sidebar message wrapped,
 // the play screen's images. Emptying them changes nothing on screen but the time a frame takes.
 struct RenderCaches {
@@ -48,6 +54,7 @@ struct RenderCaches {
     std::optional<std::string> last_message;  // the message `wrapped_lines` was made for
     std::vector<std::string> wrapped_lines;
     PlayScreenCache play;
+    ReviewScreenCache review;
 
     // The text cache and the wrapped message (the points where the design empties the cache).
     void clear_texts() {
@@ -58,6 +65,7 @@ struct RenderCaches {
     void clear() {
         clear_texts();
         play.clear();
+        review = ReviewScreenCache{};
     }
 };
 

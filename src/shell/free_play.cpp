@@ -1,7 +1,9 @@
 #include "shell/free_play.hpp"
 
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/engine_play.hpp"
+#include "shell/player_data.hpp"
 
 namespace shell {
 
@@ -32,6 +34,7 @@ void play_sliding(PlaySession& p, chess::Move move) {
 void reset_motion(App& app) {
     PlaySession& p = app.state.play;
     drop_engine_requests(app);
+    coach_new_game(app);
     p.animating_move.reset();
     p.anim_progress = 1.0;
     p.pending_auto_move.reset();
@@ -78,6 +81,12 @@ void resume_saved_game(App& app) {
     p.initial_fen = fen;
     p.game.board = *position;
     p.last_move.reset();
+    // The whole game when the saved game holds it: its moves, its repetitions, the coach's notes.
+    if (std::optional<SavedHistory> history = app.settings ? saved_history(*app.settings) : std::nullopt) {
+        p.initial_fen = history->start_fen;
+        p.game.board = history->position;
+        coach_restore(app, *history);
+    }
 
     const bool white_to_move = p.game.board.turn() == chess::WHITE;
     const bool engine_to_move = white_to_move == plays_black(app);
@@ -98,8 +107,9 @@ void free_move(App& app, chess::Move move) {
     PlaySession& p = app.state.play;
     play_sliding(p, move);
     p.message = "Coup joué ! Attente de l'IA...";
-    if (app.settings) app.settings->update("saved_game", SettingsManager::Json{{"fen", p.game.board.fen()}});
     if (!p.game.board.is_game_over()) ask_reply(app, EngineWaits::Reply::FREE_MOVE);
+    coach_after_player_move(app);
+    if (app.settings) app.settings->update("saved_game", saved_game_record(p));
 }
 
 void game_over_rating(App& app) {
@@ -115,6 +125,7 @@ void game_over_rating(App& app) {
     if (app.settings) app.settings->update({{"player_elo", new_elo}, {"saved_game", nullptr}});
     p.game_over_processed = true;
     p.message = "Partie terminée. Nouvel Élo : " + std::to_string(new_elo);
+    coach_game_over(app);
 }
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/router.hpp"
 #include "shell/screens/docs_screen.hpp"
 
@@ -153,6 +154,11 @@ void shutdown(App& app) {
     // engine and the graphics layer from being shut down.
     try {
         store_window_geometry(app);
+    } catch (...) {
+    }
+    // A finished game still waiting for the coach's last notes is kept as it is.
+    try {
+        keep_finished_game(app);
     } catch (...) {
     }
     // 4. The engine (its thread ends with it).

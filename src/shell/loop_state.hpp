@@ -18,6 +18,7 @@
 #include "chess/position.hpp"
 #include "engine/stockfish_analyzer.hpp"
 #include "lessons/lesson_manager.hpp"
+#include "shell/coach_state.hpp"
 
 namespace shell {
 
@@ -30,9 +31,11 @@ enum ScreenState {
     STATE_PRACTICE,  // play screen with a practice challenge
     STATE_RULES,     // rules screen
     STATE_DOCS,      // documentation screen
+    STATE_REVIEW,    // a game reviewed move by move
+    STATE_GAMES,     // the list of kept games ("Mes parties")
 };
 
-// "menu", "lesson", "free", "settings", "practice", "rules", "docs".
+// "menu", "lesson", "free", "settings", "practice", "rules", "docs", "review", "games".
 std::string_view state_text(ScreenState state);
 
 constexpr bool is_play_state(ScreenState state) {
@@ -48,6 +51,7 @@ enum class Action {
     FREE_GAME,
     SHOW_RULES,
     SHOW_DOCS,
+    MY_GAMES,
     QUIT,
     // Lesson browser (and SHOW_RULES).
     SEARCH_BOX,
@@ -61,10 +65,19 @@ enum class Action {
     SETTINGS,
     RESET,
     UNDO,
+    REVIEW_GAME,  // "Revoir la partie" under a finished free game
+    NEW_FREE_GAME,  // "Nouvelle partie" beside it
+    // Review screen (and MENU).
+    PREVIOUS_MOVE,
+    NEXT_MOVE,
+    SHOW_MOVE,  // a move of the list, or the graph
+    // List of kept games (and MENU): one row per game.
+    OPEN_GAME,
     // Settings screen (and MENU).
     LEVEL_DOWN,
     LEVEL_UP,
     TOGGLE_DOTS,
+    TOGGLE_COACH,
     PLAY_WHITE,
     PLAY_BLACK,
     LAUNCH,
@@ -152,6 +165,7 @@ struct PlaySession {
     int drag_y = 0;
 
     EngineWaits engine;
+    CoachState coach;
 
     bool animating() const { return animating_move && anim_progress < 1.0; }
 };
@@ -191,6 +205,8 @@ struct LoopState {
     BrowserState browser;
     SettingsScreenState settings_screen;
     TextScreenState text_screens;
+    ReviewState review;
+    GamesListState games;
 };
 
 // The mode of the play screen in the stack (lesson, free game or practice), if it is there.

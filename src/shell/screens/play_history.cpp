@@ -5,6 +5,7 @@
 
 #include "chess/french.hpp"
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/widgets/widgets.hpp"
 
 namespace shell {
@@ -35,8 +36,10 @@ std::vector<std::string> history_lines(const App& app) {
     const size_t total = cache.history.size();
     const size_t shown = std::min<size_t>(total, HISTORY_SHOWN);
     std::vector<std::string> lines;
-    for (size_t i = 0; i < shown; ++i)
-        lines.push_back(std::to_string(total - shown + i + 1) + ". " + cache.history[total - shown + i]);
+    for (size_t i = 0; i < shown; ++i) {
+        const size_t k = total - shown + i;
+        lines.push_back(std::to_string(k + 1) + ". " + cache.history[k] + std::string(move_mark(app, k)));
+    }
     return lines;
 }
 

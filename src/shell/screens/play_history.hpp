@@ -9,7 +9,8 @@ namespace shell {
 struct App;
 
 // The move history as shown: "{n}. {move}" for the last eight moves replayed from `initial_fen`,
-// each move in French notation ("Cf3", "O-O", "exd8=D+").
+// each move in French notation ("Cf3", "O-O", "exd8=D+"), with the coach's mark in a free game
+// ("Dh5??").
 std::vector<std::string> history_lines(const App& app);
 
 // "Historique :" at (BOARD_SIZE + 70, y) and the lines under it.

@@ -2,9 +2,11 @@
 #include <algorithm>
 
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/engine_play.hpp"
 #include "shell/free_play.hpp"
 #include "shell/lesson_play.hpp"
+#include "shell/review.hpp"
 #include "shell/screens/play_screen.hpp"
 
 namespace shell {
@@ -52,6 +54,12 @@ bool press_control(App& app, Action action) {
             return true;
         case Action::UNDO:
             return undo_opening_step(app);
+        case Action::REVIEW_GAME:
+            open_review(app, coach_record(app), 0);
+            return true;
+        case Action::NEW_FREE_GAME:
+            start_new_free_game(app);
+            return true;
         default:
             return false;
     }

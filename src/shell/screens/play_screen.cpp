@@ -8,6 +8,7 @@
 #include "shell/app.hpp"
 #include "shell/lesson_play.hpp"
 #include "shell/screen.hpp"
+#include "shell/screens/play_coach.hpp"
 #include "shell/screens/play_history.hpp"
 #include "shell/screens/play_sidebar.hpp"
 #include "shell/widgets/eval_bar.hpp"
@@ -108,6 +109,7 @@ std::vector<ButtonHit> play_screen_layout(const App& app) {
         hits.push_back({SDL_Rect{b + 80, h - 130, 100, 40}, std::string("Reset"), Action::RESET});
         hits.push_back({SDL_Rect{b + 190, h - 130, 100, 40}, std::string("Annuler"), Action::UNDO});
     }
+    for (ButtonHit& hit : end_of_game_buttons(app)) hits.push_back(std::move(hit));
     return hits;
 }
 
@@ -142,7 +144,7 @@ void draw_play_screen(const App& app) {
 
     if (shows_bar_and_history(app))
         draw_eval_bar(app.screen, p.evaluation, s.BOARD_SIZE + 35, s.BOARD_Y + 40, 25, s.BOARD_SIZE - 40);
-    const int y = draw_sidebar(app);
+    const int y = draw_coach_line(app, draw_sidebar(app));
 
     // The three sidebar buttons, the history, then "Reset" and "Annuler" of opening lessons.
     const std::vector<ButtonHit> buttons = play_screen_layout(app);
@@ -161,6 +163,7 @@ void draw_play_screen(const App& app) {
                   s.BOARD_Y + s.BOARD_SIZE / 2 - 20);
     }
     draw_end_of_game(app);
+    draw_game_summary(app);
 }
 
 const Screen& play_screen() {
