@@ -61,7 +61,7 @@ const Screen& docs_screen() {
             },
         .click = click_text_table_screen,
         .wheel =
-            [](App& app, int steps) {
+            [](App& app, int steps, int, int) {
                 int& scroll = app.state.text_screens.docs_scroll;
                 scroll = scrolled(scroll, steps);
             },

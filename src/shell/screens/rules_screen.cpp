@@ -30,7 +30,7 @@ const Screen& rules_screen() {
             },
         .click = click_text_table_screen,
         .wheel =
-            [](App& app, int steps) {
+            [](App& app, int steps, int, int) {
                 int& scroll = app.state.text_screens.rules_scroll;
                 scroll = scrolled(scroll, steps);
             },
