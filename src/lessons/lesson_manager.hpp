@@ -52,6 +52,10 @@ std::string lesson_text(const LessonData& lesson, std::string_view key, std::str
 // True when the lesson's "category" is exactly "ouverture".
 bool is_opening_lesson(const LessonData& lesson);
 
+// Every starting position (FEN) that the knight-fork lesson can draw: one per row of its table
+// and start square whose line wins the rook for good.
+std::vector<std::string> knight_fork_positions();
+
 class LessonManager {
   public:
     using RandomEngine = std::mt19937;

@@ -224,5 +224,5 @@ TEST(LessonContent, EveryForkDrawReplays) {
         ASSERT_EQ(played.ends.size(), 1u);
         EXPECT_EQ(played.ends[0].pieces(chess::BLACK, chess::ROOK), 0u) << played.ends[0].fen();
     }
-    EXPECT_EQ(positions.size(), 8u);  // c7: four start squares; f7 and e7: two each
+    EXPECT_EQ(positions.size(), 7u);  // c7: three start squares; f7 and e7: two each
 }
