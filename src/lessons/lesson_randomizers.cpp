@@ -6,6 +6,7 @@
 #include "chess/position.hpp"
 #include "lessons/fork_check.hpp"
 #include "lessons/lesson_manager.hpp"
+#include "sys/typography.hpp"
 
 namespace {
 
@@ -158,22 +159,22 @@ void LessonManager::_randomize_fourchette() {
 
     LessonData& lesson = *current_lesson;
     lesson["fen"] = position.fen();
-    lesson["description"] = std::string("Le Cavalier est redoutable. ") + row.desc;
+    lesson["description"] = french_spacing(std::string("Le Cavalier est redoutable. ") + row.desc);
     if (!has_steps(lesson, 2)) return;
 
     if (auto* first = step_object(lesson, 0)) {
         (*first)["move"] = chess::square_name(start) + target_sq;
         (*first)["auto"] = row.auto_reply;
-        (*first)["msg"] =
-            "FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " + tour_sq + ". Échec !";
+        (*first)["msg"] = french_spacing("FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " +
+                                         tour_sq + ". Échec !");
         (*first)["err"] =
             "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en "
             "attaquant sa Tour.";
     }
     if (auto* second = step_object(lesson, 1)) {
         (*second)["move"] = target_sq + tour_sq;
-        (*second)["msg"] = "Parfait ! Le Roi a dû fuir, votre cavalier capture la Tour !";
-        (*second)["err"] =
-            "Le Roi noir a bougé. La Tour en " + tour_sq + " est maintenant sans défense : capturez-la !";
+        (*second)["msg"] = french_spacing("Parfait ! Le Roi a dû fuir, votre cavalier capture la Tour !");
+        (*second)["err"] = french_spacing("Le Roi noir a bougé. La Tour en " + tour_sq +
+                                          " est maintenant sans défense : capturez-la !");
     }
 }

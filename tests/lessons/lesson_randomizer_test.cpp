@@ -119,15 +119,18 @@ TEST(RandomizedLessons, ForkDrawsFollowTheirRow) {
 
         // Nothing the player reads before a wrong move names the squares of the fork.
         const std::string description = lesson_text(*lesson, "description");
-        EXPECT_EQ(description.rfind("Le Cavalier est redoutable. Une fourchette est une attaque double", 0),
-                  0u)
+        EXPECT_EQ(
+            description.rfind(
+                "Le Cavalier est redoutable. Une fourchette est une attaque double\u202F: une seule", 0),
+            0u)
             << description;
         EXPECT_EQ(description.find(target), std::string::npos);
         EXPECT_EQ(description.find(start), std::string::npos);
         nlohmann::json first = {
             {"move", first_move},
             {"auto", row.auto_reply},
-            {"msg", "FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " + row.rook + ". Échec !"},
+            {"msg", "FOURCHETTE\u202F! Le cavalier attaque à la fois le Roi et la Tour " + row.rook +
+                        ". Échec\u202F!"},
             {"err",
              "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en attaquant sa Tour."},
             {"note", "gardée"},
@@ -136,9 +139,9 @@ TEST(RandomizedLessons, ForkDrawsFollowTheirRow) {
         nlohmann::json second = {
             {"move", target + row.rook},
             {"auto", "e8e7"},
-            {"msg", "Parfait ! Le Roi a dû fuir, votre cavalier capture la Tour !"},
-            {"err",
-             "Le Roi noir a bougé. La Tour en " + row.rook + " est maintenant sans défense : capturez-la !"},
+            {"msg", "Parfait\u202F! Le Roi a dû fuir, votre cavalier capture la Tour\u202F!"},
+            {"err", "Le Roi noir a bougé. La Tour en " + row.rook +
+                        " est maintenant sans défense\u202F: capturez-la\u202F!"},
         };
         EXPECT_EQ(steps[1], second);
         EXPECT_EQ(steps[2], file["steps"][2]);
