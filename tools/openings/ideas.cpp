@@ -352,7 +352,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 290> IDEAS =
     {"e4 e5 Nf3 Nc6 Bb5 a6 Bxc6 dxc6 O-O f6 d4 exd4 Nxd4 c5 Nb3",
      "le Cavalier, chassé par le pion c5, recule en b3."},
     {"e4 e5 Nf3 Nc6 Bc4", "le Fou vise la case f7, le point faible du camp noir (la partie italienne)."},
-    {"e4 e5 Nf3 Nc6 Bc4 Bc5", "le Fou noir sort à son tour et vise la case f2."},
+    {"e4 e5 Nf3 Nc6 Bc4 Bc5", "en miroir, le Fou noir sort et vise la case f2."},
     {"e4 e5 Nf3 Nc6 Bc4 Bc5 c3", "ce petit coup de pion prépare d4 pour bâtir un grand centre."},
     {"e4 e5 Nf3 Nc6 Bc4 Bc5 c3 Nf6 d3 d6 O-O a6",
      "ce petit coup de pion garde la case b5 et offre au Fou c5 une retraite en a7."},

@@ -105,10 +105,7 @@ std::string subject_of(const std::string& clause) {
 std::string reply_clause(const std::string& clause, const std::string& player_clause) {
     for (std::string_view side : {"les Noirs ", "les Blancs "})
         if (clause.rfind(side, 0) == 0) return "ils " + clause.substr(side.size());
-    // "le Fou noir" already says whose piece it is.
-    const bool coloured = clause.find(" noir ") == subject_of(clause).size() ||
-                          clause.find(" blanc ") == subject_of(clause).size();
-    if (!coloured && !player_clause.empty() && subject_of(clause) == subject_of(player_clause)) {
+    if (!player_clause.empty() && subject_of(clause) == subject_of(player_clause)) {
         for (std::string_view article : {"le ", "la "})
             if (clause.rfind(article, 0) == 0) return "leur " + clause.substr(article.size());
     }

@@ -237,7 +237,11 @@ const Word VOCABULARY[] = {
     noun("Lasker Simul", "simultanée Lasker", F),
     noun("Mad Dog", "chien enragé", M),
     noun("Meadow Hay", "foin de prairie", M),
-    noun("Moeller-Bayonet", "baïonnette Moeller", F),
+    [] {
+        Word w = noun("Moeller-Bayonet", "baïonnette Moeller", F);
+        w.complement = "à la baïonnette de Moeller";
+        return w;
+    }(),
     noun("Move Order", "ordre de coups", M),
     noun("Noah's Ark", "arche de Noé", F),
     [] {
