@@ -43,7 +43,7 @@ struct Screen {
 // A game of `half_moves` moves that never ends: a fixed pseudo-random choice among the legal moves
 // that keep it going.
 void play_long_game(shell::App& app, int half_moves) {
-    shell::LoopState& s = app.state;
+    shell::PlaySession& s = app.state.play;
     s.initial_fen = chess::STARTING_FEN;
     s.game = GameLogic();
     unsigned seed = 12345;
@@ -118,15 +118,15 @@ int main() {
             status = 1;
             break;
         }
-        app.state.current_state = screen.state;
-        app.state.rules_scroll = screen.scroll;
+        shell::show_screen(app.state, screen.state);
+        app.state.text_screens.rules_scroll = screen.scroll;
         if (screen.half_moves >= 0) play_long_game(app, screen.half_moves);
         if (screen.browser) {
             app.lessons = std::make_unique<LessonManager>(fs::path(TAVLINOR_SOURCE_DIR) / "data/lessons");
-            app.state.show_lessons = true;
-            if (screen.category) app.state.current_category = screen.category;
-            if (screen.family) app.state.current_subcategory = largest_family(*app.lessons);
-            app.state.search_query = screen.query;
+            app.state.browser.show_lessons = true;
+            if (screen.category) app.state.browser.current_category = screen.category;
+            if (screen.family) app.state.browser.current_subcategory = largest_family(*app.lessons);
+            app.state.browser.search_query = screen.query;
             app.lessons->get_all_openings_flat();  // read once at the first use, timed by lessons_bench
         }
         auto t0 = steady_clock::now();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Starts build/tavlinor on a private Xvfb, lets it idle on the home menu for ten seconds, and prints
-# the CPU time it used as a share of one core (goal: under 10 %). Run from anywhere; the program runs
-# in a temporary folder so that its settings.json does not touch the repository.
+# Starts build/tavlinor on a private Xvfb and measures the CPU time it uses while it idles on four
+# screens: the home menu, the lesson browser, the play screen with a game on the board, and the
+# settings screen (goal: under 1 % of one core on each). The share of one core is printed beside
+# the CPU time a busy loop of the same length takes, as a yardstick. Run from anywhere; the program
+# runs in a temporary folder so that its settings.json does not touch the repository.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$root/build/tavlinor"
@@ -25,18 +27,45 @@ xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$work/display")"
+export TAVLINOR_DATA_DIR="$work"
 
-(cd "$work" && exec "$binary") &
+# The program finds its lessons and pieces from the repository root.
+(cd "$root" && exec "$binary") &
 app_pid=$!
-sleep 2  # start-up
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Tavlinor' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the window never showed" >&2; exit 1; }
+sleep 1
 
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 1; }
 ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat"; }
 hz=$(getconf CLK_TCK)
-t0=$(ticks)
-sleep "$seconds"
-t1=$(ticks)
-printf 'idle on the home menu for %d s: %.1f %% of one core\n' "$seconds" \
-  "$(echo "($t1 - $t0) * 100 / ($hz * $seconds)" | bc -l)"
+
+measure() {
+  local t0 t1
+  t0=$(ticks)
+  sleep "$seconds"
+  t1=$(ticks)
+  printf '%-32s %5.2f %% of one core\n' "$1" "$(echo "($t1 - $t0) * 100 / ($hz * $seconds)" | bc -l)"
+}
+
+printf 'idle for %d s on each screen (a busy loop would read 100 %%)\n' "$seconds"
+measure "home menu"
+click 450 205                 # "Apprendre (Leçons)"
+click 450 262                 # "Ouvertures": the opening families
+measure "lesson browser (families)"
+click 275 600                 # "< Retour"
+click 450 600                 # "< Retour": the home menu
+click 450 265                 # "Jeu Libre (IA)"
+measure "settings screen"
+click 450 545                 # "DÉMARRER"
+click 355 505; click 355 365  # e2-e4, then the engine's reply
+sleep 2
+measure "play screen, a game on the board"
 
 kill -TERM "$app_pid"  # a close request: the program stores its window size and ends
 wait "$app_pid" || true

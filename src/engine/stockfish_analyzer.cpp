@@ -1,6 +1,7 @@
 #include "engine/stockfish_analyzer.hpp"
 
 #include <climits>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -60,7 +61,7 @@ bool StockfishAnalyzer::_can_analyse(const chess::Position& board) {
 }
 
 uci::SearchResult StockfishAnalyzer::_search(const chess::Position& board, double limit_seconds) {
-    return engine->search(uci::position_command(board), movetime_ms(limit_seconds));
+    return engine->search(uci::position_command(board), movetime_ms(limit_seconds), stop_flag);
 }
 
 Evaluation StockfishAnalyzer::get_evaluation(const chess::Position& board, double limit_seconds) {
@@ -72,9 +73,9 @@ Evaluation StockfishAnalyzer::get_evaluation(const chess::Position& board, doubl
         bool white = board.turn() == chess::WHITE;
         if (score->kind == uci::Score::MATE) {
             // Mate 0: the side to move is mated, so the other side has mated.
-            bool white_mates = score->value == 0 ? !white : (score->value > 0) == white;
-            long long moves = std::llabs(static_cast<long long>(score->value));
-            return (white_mates ? "M" : "M-") + std::to_string(moves);
+            const bool white_mates = score->value == 0 ? !white : (score->value > 0) == white;
+            const long long moves = std::llabs(static_cast<long long>(score->value));
+            return Mate{white_mates, int(std::min<long long>(moves, INT_MAX))};
         }
         double pawns = score->value / 100.0;
         return white ? pawns : -pawns;
@@ -105,6 +106,18 @@ std::optional<chess::Move> StockfishAnalyzer::get_best_move(const chess::Positio
 
 void StockfishAnalyzer::quit() {
     if (engine) engine->quit();
+}
+
+std::string evaluation_text(const Evaluation& evaluation) {
+    if (const Mate* mate = std::get_if<Mate>(&evaluation))
+        return (mate->white_mates ? "M" : "M-") + std::to_string(mate->moves);
+    if (const double* pawns = std::get_if<double>(&evaluation)) {
+        std::string text = std::to_string(*pawns);  // fixed, six decimals: trim the zeros
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text += '0';
+        return text;
+    }
+    return "";
 }
 
 double get_elo_for_level(int level) {

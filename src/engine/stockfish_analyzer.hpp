@@ -11,10 +11,21 @@
 #include "chess/position.hpp"
 #include "engine/uci_engine.hpp"
 
-// A number of pawns from White's point of view (always a double, 0.0 included), or a mate text
-// from White's point of view ("M3": White mates in three; "M-2": Black mates in two), or none
+// A forced mate as the engine sees it, told from White's point of view.
+struct Mate {
+    bool white_mates = true;
+    int moves = 0;  // moves to mate, never negative (0: the side to move is mated already)
+
+    bool operator==(const Mate&) const = default;
+};
+
+// A number of pawns from White's point of view (always a double, 0.0 included), or a mate, or none
 // (std::monostate) when no engine runs.
-using Evaluation = std::variant<std::monostate, double, std::string>;
+using Evaluation = std::variant<std::monostate, double, Mate>;
+
+// The evaluation as written in the program's design: "0.35", "-1.2", "M3" (White mates in three),
+// "M-2" (Black mates in two), and an empty text for none.
+std::string evaluation_text(const Evaluation& evaluation);
 
 class StockfishAnalyzer {
   public:
@@ -35,6 +46,9 @@ class StockfishAnalyzer {
     std::string path;
     // The running engine, or none when no candidate could be started. Never cleared.
     std::unique_ptr<uci::UciEngine> engine;
+    // When set, a search in progress is cut short as soon as the flag becomes true (see
+    // uci::UciEngine::search); the caller then drops whatever the call returns.
+    const std::atomic<bool>* stop_flag = nullptr;
 
   private:
     // True when `board` may be sent to the engine: it has its kings and is a valid position.

@@ -1,5 +1,7 @@
 #include "engine/uci_engine.hpp"
 
+#include <algorithm>
+
 namespace uci {
 
 UciEngine::UciEngine(const std::string& command, Timeouts timeouts) try
@@ -25,19 +27,39 @@ void UciEngine::set_option(const std::string& name, const std::string& value) {
     _wait_for("readyok", deadline);
 }
 
-SearchResult UciEngine::search(const std::string& position_line, int movetime_ms) {
+SearchResult UciEngine::search(const std::string& position_line, int movetime_ms,
+                              const std::atomic<bool>* stop) {
+    // How often a search that may be stopped looks at its flag while the engine is silent.
+    constexpr auto STOP_POLL = std::chrono::milliseconds(10);
     // Whatever the engine said out of turn is dropped, so that it cannot pass for this answer.
     _process.discard_pending();
     auto deadline = Clock::now() + std::chrono::milliseconds(movetime_ms) + _timeouts.search_margin;
     _send(position_line + "\ngo movetime " + std::to_string(movetime_ms), deadline);
     SearchResult result;
     for (;;) {
-        std::string line = _read_line(deadline, "bestmove");
-        if (auto move = parse_bestmove(line)) {
+        const bool may_stop = stop && !result.stopped;
+        std::optional<std::string> line =
+            may_stop ? _poll_line(std::min(deadline, Clock::now() + STOP_POLL)) : _read_line(deadline, "bestmove");
+        if (may_stop && stop->load()) {
+            _send("stop", deadline);
+            result.stopped = true;
+            deadline = Clock::now() + _timeouts.reply;
+        }
+        if (!line) {
+            if (Clock::now() >= deadline) _fail("pas de réponse bestmove du moteur dans le délai");
+            continue;
+        }
+        if (auto move = parse_bestmove(*line)) {
             result.best_move = std::move(*move);
+            if (result.stopped) {
+                // Nothing of the stopped search may be taken for the next one's answer.
+                deadline = Clock::now() + _timeouts.reply;
+                _send("isready", deadline);
+                _wait_for("readyok", deadline);
+            }
             return result;
         }
-        if (auto score = parse_info_score(line)) result.score = score;
+        if (auto score = parse_info_score(*line)) result.score = score;
     }
 }
 
@@ -72,6 +94,14 @@ std::string UciEngine::_read_line(Clock::time_point deadline, std::string_view a
     }
     if (!line) _fail("pas de réponse " + std::string(awaited) + " du moteur dans le délai");
     return std::move(*line);
+}
+
+std::optional<std::string> UciEngine::_poll_line(Clock::time_point until) {
+    try {
+        return _process.read_line(until);
+    } catch (const ProcessError& e) {
+        _fail(e.what());
+    }
 }
 
 void UciEngine::_fail(const std::string& what) {

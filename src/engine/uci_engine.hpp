@@ -3,6 +3,7 @@
 // time-out, unreadable output) ends the process: every later call then fails at once.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ struct Timeouts {
 struct SearchResult {
     std::optional<Score> score;  // the last score reported during the search, if any
     std::string best_move;       // the move text of the "bestmove" line ("(none)" included)
+    bool stopped = false;        // cut short by the stop flag: the answer is not the search's own
 };
 
 class UciEngine {
@@ -56,7 +58,11 @@ class UciEngine {
 
     // Sends `position_line` (a full "position ..." command) and "go movetime <movetime_ms>", then
     // waits for "bestmove" until the move time plus the margin. Output that came before is dropped.
-    SearchResult search(const std::string& position_line, int movetime_ms);
+    // When `stop` becomes true during the search (another thread sets it), the engine is sent
+    // "stop", its "bestmove" is read, and "isready" ... "readyok" puts the exchange back in step
+    // before the result comes back marked `stopped`.
+    SearchResult search(const std::string& position_line, int movetime_ms,
+                        const std::atomic<bool>* stop = nullptr);
 
     // Sends "quit" and waits a short while for the engine to end, then ends it. Never throws.
     void quit();
@@ -66,6 +72,8 @@ class UciEngine {
     // Reads lines until one is `word` alone; other lines are dropped.
     void _wait_for(std::string_view word, Clock::time_point deadline);
     std::string _read_line(Clock::time_point deadline, std::string_view awaited);
+    // The next line, or none when `until` passes first (before the deadline of the exchange).
+    std::optional<std::string> _poll_line(Clock::time_point until);
     [[noreturn]] void _fail(const std::string& what);
 
     ChildProcess _process;

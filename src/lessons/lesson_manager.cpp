@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* MAT_COULOIR_TITLE = "Le Mat du Couloir";
-constexpr const char* FOURCHETTE_TITLE = "La Fourchette de Cavalier";
 constexpr const char* DEFAULT_MSG = "Correct\u202F!";  // a narrow no-break space before "!"
 constexpr const char* DEFAULT_ERR = "Ce n'est pas le coup attendu.";
 
@@ -59,6 +57,10 @@ std::string lesson_text(const LessonData& lesson, std::string_view key, std::str
     return std::string(fallback);
 }
 
+std::string lesson_randomizer(const LessonData& lesson) {
+    return lesson_text(lesson, "randomizer");
+}
+
 bool is_opening_lesson(const LessonData& lesson) {
     return lesson_text(lesson, "category") == "ouverture";
 }
@@ -78,10 +80,10 @@ const LessonData* LessonManager::load_lesson(const std::string& filename) {
     current_step_idx = 0;
     current_filename = filename;
 
-    const std::string title = lesson_text(*current_lesson, "title");
-    if (title == MAT_COULOIR_TITLE)
+    const std::string randomizer = lesson_randomizer(*current_lesson);
+    if (randomizer == RANDOM_MAT_COULOIR)
         _randomize_mat_couloir();
-    else if (title == FOURCHETTE_TITLE)
+    else if (randomizer == RANDOM_FOURCHETTE)
         _randomize_fourchette();
     return &*current_lesson;
 }

@@ -52,6 +52,12 @@ std::string lesson_text(const LessonData& lesson, std::string_view key, std::str
 // True when the lesson's "category" is exactly "ouverture".
 bool is_opening_lesson(const LessonData& lesson);
 
+// The lesson file's "randomizer": which new position it is given at each load, "mat_couloir" (a
+// back-rank mate) or "fourchette" (a knight fork); an empty text for a lesson played as written.
+std::string lesson_randomizer(const LessonData& lesson);
+inline constexpr const char* RANDOM_MAT_COULOIR = "mat_couloir";
+inline constexpr const char* RANDOM_FOURCHETTE = "fourchette";
+
 // Every starting position (FEN) that the knight-fork lesson can draw: one per row of its table
 // and start square whose line wins the rook for good.
 std::vector<std::string> knight_fork_positions();

@@ -1,5 +1,6 @@
 // Everything the main loop owns for the whole run: the components, the window and its surface,
-// the frame clock, the two fonts, the fixed tables and the LoopState record.
+// the frame clock, the two fonts, the fixed tables, the LoopState record and the caches that
+// drawing fills.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -9,9 +10,10 @@
 #include <vector>
 
 #include "board/board_view.hpp"
-#include "engine/stockfish_analyzer.hpp"
+#include "engine/engine_worker.hpp"
 #include "gfx/arrow.hpp"
 #include "gfx/font.hpp"
+#include "gfx/text.hpp"
 #include "lessons/lesson_manager.hpp"
 #include "practice/practice_manager.hpp"
 #include "settings/settings_manager.hpp"
@@ -39,6 +41,26 @@ struct PlayScreenCache {
     void clear() { *this = PlayScreenCache{}; }
 };
 
+// What drawing makes and keeps for the next frames: rendered texts, the sidebar message wrapped,
+// the play screen's images. Emptying them changes nothing on screen but the time a frame takes.
+struct RenderCaches {
+    gfx::TextCache text_surf_cache;
+    std::optional<std::string> last_message;  // the message `wrapped_lines` was made for
+    std::vector<std::string> wrapped_lines;
+    PlayScreenCache play;
+
+    // The text cache and the wrapped message (the points where the design empties the cache).
+    void clear_texts() {
+        text_surf_cache.clear();
+        last_message.reset();
+        wrapped_lines.clear();
+    }
+    void clear() {
+        clear_texts();
+        play.clear();
+    }
+};
+
 struct App {
     // Components, built in this order by `startup` (and only there).
     std::unique_ptr<SettingsManager> settings;
@@ -46,7 +68,8 @@ struct App {
     SDL_Surface* screen = nullptr;  // the window's surface; owned by SDL, acquired again on resize
     FrameClock clock;
     std::unique_ptr<BoardView> view;
-    std::unique_ptr<StockfishAnalyzer> analyzer;
+    // The engine, on its own thread; none when the program runs without one.
+    std::unique_ptr<engine::EngineWorker> engine;
     std::unique_ptr<LessonManager> lessons;
     std::unique_ptr<PracticeManager> practice;
 
@@ -55,13 +78,18 @@ struct App {
 
     bool running = false;
     bool graphics_up = false;  // SDL video and SDL_ttf are initialised
-
-    PlayScreenCache play_cache;
+    // Something on screen changed since the last frame was drawn.
+    bool needs_redraw = true;
+    // The screen shown changed with time alone in the last frame (a slide, a blink).
+    bool moving = false;
 
     // Fixed tables built once at start-up.
     std::vector<TextRow> tech_docs;
 
     LoopState state;
+
+    // Filled by drawing, which changes nothing else.
+    mutable RenderCaches caches;
 };
 
 }  // namespace shell

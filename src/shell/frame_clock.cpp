@@ -23,4 +23,12 @@ void FrameClock::tick() {
     std::this_thread::sleep_until(_deadline);
 }
 
+double FrameClock::lap() {
+    const auto now = Clock::now();
+    const double seconds = _lapped ? std::chrono::duration<double>(now - _last_lap).count() : 0.0;
+    _last_lap = now;
+    _lapped = true;
+    return seconds;
+}
+
 }  // namespace shell

@@ -1,4 +1,5 @@
-// Caps the frame loop at a number of frames per second by sleeping, never by spinning.
+// Caps the frame loop at a number of frames per second by sleeping, never by spinning, and tells
+// the time that passes between frames.
 #pragma once
 
 #include <chrono>
@@ -17,7 +18,12 @@ class FrameClock {
 
     Clock::duration period() const { return _period; }
 
+    // Seconds since the previous call (0 at the first), for what moves with time.
+    double lap();
+
   private:
+    Clock::time_point _last_lap{};
+    bool _lapped = false;
     Clock::duration _period;
     Clock::time_point _deadline{};
     bool _started = false;

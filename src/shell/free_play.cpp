@@ -1,6 +1,7 @@
 #include "shell/free_play.hpp"
 
 #include "shell/app.hpp"
+#include "shell/engine_play.hpp"
 
 namespace shell {
 
@@ -12,18 +13,6 @@ bool plays_black(const App& app) {
     return app.settings && app.settings->get_bool("play_as_black", false);
 }
 
-// Plays `move` on the board and makes it slide and the highlighted last move.
-void play_sliding(LoopState& s, chess::Move move) {
-    s.game.board.push(move);
-    s.animating_move = move;
-    s.anim_progress = 0.0;
-    s.last_move = move;
-}
-
-std::optional<chess::Move> engine_move(App& app) {
-    return app.analyzer ? app.analyzer->get_best_move(app.state.game.board) : std::nullopt;
-}
-
 // The stored position when the rules library reads it and the engine may be given it.
 std::optional<chess::Position> readable_saved_position(const std::string& fen) {
     std::optional<chess::Position> position = chess::Position::try_from_fen(fen);
@@ -33,97 +22,99 @@ std::optional<chess::Position> readable_saved_position(const std::string& fen) {
 
 }  // namespace
 
-void clear_selection(App& app) {
-    LoopState& s = app.state;
-    s.selected_square.reset();
-    s.legal_moves_for_selected.clear();
-    s.last_message.reset();
-    s.text_surf_cache.clear();
+void play_sliding(PlaySession& p, chess::Move move) {
+    p.game.board.push(move);
+    p.animating_move = move;
+    p.anim_progress = 0.0;
+    p.last_move = move;
 }
 
-void refresh_analysis(App& app) {
-    LoopState& s = app.state;
-    if (!app.analyzer) {
-        s.evaluation = std::monostate{};
-        s.best_move.reset();
-        return;
-    }
-    s.evaluation = app.analyzer->get_evaluation(s.game.board);
-    s.best_move = app.analyzer->get_best_move(s.game.board);
+void reset_motion(App& app) {
+    PlaySession& p = app.state.play;
+    drop_engine_requests(app);
+    p.animating_move.reset();
+    p.anim_progress = 1.0;
+    p.pending_auto_move.reset();
+    p.blink_timer = 0;
+    p.blink_square.reset();
+    p.drag_armed = false;
+    p.dragging = false;
+}
+
+void clear_selection(App& app) {
+    PlaySession& p = app.state.play;
+    p.selected_square.reset();
+    p.legal_moves_for_selected.clear();
+    app.caches.clear_texts();
 }
 
 void start_new_free_game(App& app) {
-    LoopState& s = app.state;
-    s.game_over_processed = false;
-    s.initial_fen = chess::STARTING_FEN;
-    s.game = GameLogic();
-    s.last_move.reset();
-    if (plays_black(app)) {
-        if (auto first = engine_move(app)) play_sliding(s, *first);
-    }
-    s.message = "Partie lancée !";
-    s.success = false;
+    PlaySession& p = app.state.play;
+    reset_motion(app);
+    p.game_over_processed = false;
+    p.initial_fen = chess::STARTING_FEN;
+    p.game = GameLogic();
+    p.last_move.reset();
+    if (plays_black(app)) ask_reply(app, EngineWaits::Reply::FIRST_MOVE);
+    p.message = "Partie lancée !";
+    p.success = false;
     clear_selection(app);
 }
 
 void resume_saved_game(App& app) {
     LoopState& s = app.state;
-    s.current_state = STATE_FREE;
+    PlaySession& p = s.play;
+    enter_play(s, STATE_FREE);
     const std::string fen = app.settings ? app.settings->saved_game_fen().value_or(chess::STARTING_FEN)
                                          : std::string(chess::STARTING_FEN);
     const std::optional<chess::Position> position = readable_saved_position(fen);
     if (!position) {
         start_new_free_game(app);
-        s.message = "Partie sauvegardée illisible : nouvelle partie.";
+        p.message = "Partie sauvegardée illisible : nouvelle partie.";
         return;
     }
-    s.game_over_processed = false;
-    s.initial_fen = fen;
-    s.game.board = *position;
-    s.last_move.reset();
-    refresh_analysis(app);
+    reset_motion(app);
+    p.game_over_processed = false;
+    p.initial_fen = fen;
+    p.game.board = *position;
+    p.last_move.reset();
 
-    const bool white_to_move = s.game.board.turn() == chess::WHITE;
+    const bool white_to_move = p.game.board.turn() == chess::WHITE;
     const bool engine_to_move = white_to_move == plays_black(app);
     if (!engine_to_move) {
-        s.message = "Partie reprise ! À vous de jouer.";
-    } else if (s.game.board.is_game_over()) {
-        s.message = "Partie terminée !";
-    } else if (s.best_move) {
-        play_sliding(s, *s.best_move);
-        s.message = "Partie reprise ! L'IA joue " + s.last_move->uci();
+        p.message = "Partie reprise ! À vous de jouer.";
+    } else if (p.game.board.is_game_over()) {
+        p.message = "Partie terminée !";
     } else {
-        s.message = "Partie reprise !";
+        // The engine's move, when it comes, says which it is.
+        ask_reply(app, EngineWaits::Reply::RESUMED);
+        p.message = "Partie reprise !";
     }
-    s.success = false;
+    p.success = false;
     clear_selection(app);
 }
 
 void free_move(App& app, chess::Move move) {
-    LoopState& s = app.state;
-    play_sliding(s, move);
-    s.message = "Coup joué ! Attente de l'IA...";
-    if (app.settings) app.settings->update("saved_game", SettingsManager::Json{{"fen", s.game.board.fen()}});
-    if (s.game.board.is_game_over()) return;
-    if (auto reply = engine_move(app)) {
-        play_sliding(s, *reply);
-        s.message = "L'IA a joué " + reply->uci();
-    }
+    PlaySession& p = app.state.play;
+    play_sliding(p, move);
+    p.message = "Coup joué ! Attente de l'IA...";
+    if (app.settings) app.settings->update("saved_game", SettingsManager::Json{{"fen", p.game.board.fen()}});
+    if (!p.game.board.is_game_over()) ask_reply(app, EngineWaits::Reply::FREE_MOVE);
 }
 
 void game_over_rating(App& app) {
-    LoopState& s = app.state;
-    const std::optional<chess::Outcome> outcome = s.game.board.outcome();
+    PlaySession& p = app.state.play;
+    const std::optional<chess::Outcome> outcome = p.game.board.outcome();
     double result = 0.5;
     if (outcome && outcome->winner) {
         const chess::Color player = plays_black(app) ? chess::BLACK : chess::WHITE;
         result = *outcome->winner == player ? 1.0 : 0.0;
     }
     const int player_elo = app.settings ? app.settings->get_int("player_elo", DEFAULT_ELO) : DEFAULT_ELO;
-    const int new_elo = calculate_new_elo(player_elo, get_elo_for_level(s.ai_difficulty), result);
+    const int new_elo = calculate_new_elo(player_elo, get_elo_for_level(app.state.ai_difficulty), result);
     if (app.settings) app.settings->update({{"player_elo", new_elo}, {"saved_game", nullptr}});
-    s.game_over_processed = true;
-    s.message = "Partie terminée. Nouvel Élo : " + std::to_string(new_elo);
+    p.game_over_processed = true;
+    p.message = "Partie terminée. Nouvel Élo : " + std::to_string(new_elo);
 }
 
 }  // namespace shell

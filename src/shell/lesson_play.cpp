@@ -4,24 +4,23 @@
 #include <iostream>
 
 #include "shell/app.hpp"
+#include "shell/engine_play.hpp"
 #include "shell/free_play.hpp"
 
 namespace shell {
 
 namespace {
 
-constexpr const char* MAT_COULOIR_TITLE = "Le Mat du Couloir";
-constexpr const char* FOURCHETTE_TITLE = "La Fourchette de Cavalier";
-
 // The lesson's start position on the board, its description shown, nothing selected or highlighted.
 void set_up_lesson(App& app, const LessonData& lesson) {
-    LoopState& s = app.state;
-    s.current_lesson = lesson;
-    s.initial_fen = lesson_text(lesson, "fen");
-    s.game = GameLogic(s.initial_fen);
-    s.message = lesson_text(lesson, "description");
-    s.success = false;
-    s.last_move.reset();
+    PlaySession& p = app.state.play;
+    reset_motion(app);
+    p.current_lesson = lesson;
+    p.initial_fen = lesson_text(lesson, "fen");
+    p.game = GameLogic(p.initial_fen);
+    p.message = lesson_text(lesson, "description");
+    p.success = false;
+    p.last_move.reset();
     clear_selection(app);
 }
 
@@ -39,13 +38,14 @@ bool load_and_set_up(App& app, const std::string& name) {
 
 // A new challenge for the running practice piece, on the current holder's board.
 void new_challenge(App& app) {
-    LoopState& s = app.state;
+    PlaySession& p = app.state.play;
     if (!app.practice) return;
-    PracticeChallenge challenge = app.practice->generate_challenge(s.current_practice_piece);
-    s.game.board = challenge.position;
-    s.message = std::move(challenge.instruction);
-    s.initial_fen = s.game.board.fen();
-    s.success = false;
+    reset_motion(app);
+    PracticeChallenge challenge = app.practice->generate_challenge(p.current_practice_piece);
+    p.game.board = challenge.position;
+    p.message = std::move(challenge.instruction);
+    p.initial_fen = p.game.board.fen();
+    p.success = false;
 }
 
 // Adds the running lesson to the completed lessons, once.
@@ -58,91 +58,90 @@ void record_completion(App& app) {
     app.settings->update("completed_lessons", SettingsManager::Json(done));
 }
 
-// A finished opening line becomes a free game: stored, and the engine's reply queued.
+// A finished opening line becomes a free game: stored, and the engine asked for its reply, which
+// slides after the player's move.
 void hand_over_to_engine(App& app) {
-    LoopState& s = app.state;
-    s.current_state = STATE_FREE;
-    s.message += " Ouverture terminée ! L'IA prend le relais.";
-    if (app.settings) app.settings->update("saved_game", SettingsManager::Json{{"fen", s.game.board.fen()}});
-    if (s.game.board.is_game_over() || !app.analyzer) return;
-    if (std::optional<chess::Move> reply = app.analyzer->get_best_move(s.game.board))
-        s.pending_auto_move = reply->uci();
+    PlaySession& p = app.state.play;
+    set_play_mode(app.state, STATE_FREE);
+    p.message += " Ouverture terminée ! L'IA prend le relais.";
+    if (app.settings) app.settings->update("saved_game", SettingsManager::Json{{"fen", p.game.board.fen()}});
+    if (!p.game.board.is_game_over()) ask_reply(app, EngineWaits::Reply::HAND_OVER);
 }
 
 // The legal move that `uci` names in the position on the board, if any.
-std::optional<chess::Move> legal_here(const LoopState& s, const std::string& uci) {
-    return s.game.board.parse_uci(uci);
+std::optional<chess::Move> legal_here(const PlaySession& p, const std::string& uci) {
+    return p.game.board.parse_uci(uci);
 }
 
 void return_to_browser(App& app) {
     LoopState& s = app.state;
-    s.current_state = STATE_MENU;
-    s.show_lessons = true;
-    s.current_lesson.reset();
-    s.message.clear();
-    s.success = false;
-    s.last_move.reset();
+    PlaySession& p = s.play;
+    reset_motion(app);
+    go_home(s);
+    s.browser.show_lessons = true;
+    p.current_lesson.reset();
+    p.message.clear();
+    p.success = false;
+    p.last_move.reset();
     clear_selection(app);
 }
 
 }  // namespace
 
 bool start_lesson(App& app, const std::string& name) {
-    const ScreenState before = app.state.current_state;
-    app.state.current_state = STATE_LESSON;
-    if (load_and_set_up(app, name)) return true;
-    app.state.current_state = before;
-    return false;
+    if (!load_and_set_up(app, name)) return false;
+    enter_play(app.state, STATE_LESSON);
+    return true;
 }
 
 void start_practice(App& app, const std::string& piece) {
-    LoopState& s = app.state;
-    s.current_state = STATE_PRACTICE;
-    s.current_practice_piece = piece;
+    PlaySession& p = app.state.play;
+    enter_play(app.state, STATE_PRACTICE);
+    p.current_practice_piece = piece;
     new_challenge(app);
-    s.last_move.reset();
+    p.last_move.reset();
     clear_selection(app);
 }
 
 void lesson_move(App& app, chess::Move move) {
-    LoopState& s = app.state;
+    PlaySession& p = app.state.play;
     if (!app.lessons) return;
     LessonCheck check = app.lessons->check_move(move);
     if (!check.accepted) {
-        s.message = std::move(check.text);
+        p.message = std::move(check.text);
         return;
     }
-    s.animating_move = move;
-    s.anim_progress = 0.0;
-    s.game.board.push(move);
+    p.animating_move = move;
+    p.anim_progress = 0.0;
+    p.game.board.push(move);
 
     if (check.text == "success") {
-        s.message =
-            s.current_lesson ? lesson_text(*s.current_lesson, "success_message", "Bravo !") : "Bravo !";
-        s.success = true;
+        p.message =
+            p.current_lesson ? lesson_text(*p.current_lesson, "success_message", "Bravo !") : "Bravo !";
+        p.success = true;
     } else {
-        s.message = std::move(check.text);
-        s.success = app.lessons->is_finished();
+        p.message = std::move(check.text);
+        p.success = app.lessons->is_finished();
     }
-    if (s.success) record_completion(app);
-    if (s.success && s.current_lesson && is_opening_lesson(*s.current_lesson)) {
+    if (p.success) record_completion(app);
+    if (p.success && p.current_lesson && is_opening_lesson(*p.current_lesson)) {
         hand_over_to_engine(app);
     } else if (check.auto_move) {
-        s.pending_auto_move = std::move(check.auto_move);
+        p.pending_auto_move = std::move(check.auto_move);
     }
 }
 
 void practice_move(App& app, chess::Move move) {
-    LoopState& s = app.state;
+    PlaySession& p = app.state.play;
     if (!app.practice) return;
     PracticeVerdict verdict = app.practice->check_move(move);
     if (verdict.accepted) {
-        s.animating_move = move;
-        s.anim_progress = 0.0;
-        s.game.board.push(move);
-        s.success = true;
+        p.animating_move = move;
+        p.anim_progress = 0.0;
+        p.game.board.push(move);
+        p.success = true;
     }
-    s.message = std::move(verdict.text);
+    p.message = std::move(verdict.text);
 }
 
 void reset_opening_lesson(App& app) {
@@ -151,58 +150,60 @@ void reset_opening_lesson(App& app) {
 }
 
 bool undo_opening_step(App& app) {
-    LoopState& s = app.state;
+    PlaySession& p = app.state.play;
     if (!app.lessons || !app.lessons->undo_last_step()) return false;
-    chess::Position& board = s.game.board;
+    chess::Position& board = p.game.board;
     const std::size_t taken_back = std::min<std::size_t>(board.move_stack().size(), 2);
     for (std::size_t i = 0; i < taken_back; ++i) board.pop();
-    s.last_move = board.peek();
-    s.message = "Coup annulé. À vous !";
-    s.success = false;
+    p.last_move = board.peek();
+    p.message = "Coup annulé. À vous !";
+    p.success = false;
     clear_selection(app);
     return true;
 }
 
+bool randomised_lesson(const PlaySession& p) {
+    return p.current_lesson && !lesson_randomizer(*p.current_lesson).empty();
+}
+
 void end_blink(App& app) {
-    LoopState& s = app.state;
-    if (s.current_state == STATE_PRACTICE) {
+    PlaySession& p = app.state.play;
+    const std::optional<ScreenState> mode = play_mode(app.state);
+    if (mode == STATE_PRACTICE) {
         new_challenge(app);
-        s.success = false;
+        p.success = false;
         clear_selection(app);
-        s.blink_square.reset();
+        p.blink_square.reset();
         return;
     }
-    if (s.current_state != STATE_LESSON || !s.current_lesson) return;
-    const std::string title = lesson_text(*s.current_lesson, "title");
-    const char* file = title == MAT_COULOIR_TITLE  ? "mat_couloir.json"
-                       : title == FOURCHETTE_TITLE ? "fourchette.json"
-                                                   : nullptr;
-    if (!file) return;
-    s.blink_square.reset();
-    // A lesson state without a lesson would leave the player nowhere: back to the browser.
-    if (!load_and_set_up(app, file)) return_to_browser(app);
+    if (mode != STATE_LESSON || !randomised_lesson(p) || !app.lessons || !app.lessons->current_filename) return;
+    p.blink_square.reset();
+    // The same file again draws a new position. A lesson state without a lesson would leave the
+    // player nowhere: back to the browser.
+    if (!load_and_set_up(app, *app.lessons->current_filename)) return_to_browser(app);
 }
 
 std::optional<chess::Move> teaching_hint(const App& app) {
-    const LoopState& s = app.state;
-    if (s.current_state == STATE_PRACTICE) {
-        if (s.success || !app.practice || app.practice->get_solutions().empty()) return std::nullopt;
+    const PlaySession& p = app.state.play;
+    const std::optional<ScreenState> mode = play_mode(app.state);
+    if (mode == STATE_PRACTICE) {
+        if (p.success || !app.practice || app.practice->get_solutions().empty()) return std::nullopt;
         // The arrow needs the squares only; a promotion's piece does not matter.
         const chess::Move first = app.practice->get_solutions().front();
-        for (chess::Move m : s.game.board.legal_moves())
+        for (chess::Move m : p.game.board.legal_moves())
             if (m.from() == first.from() && m.to() == first.to()) return m;
         return std::nullopt;
     }
-    if (s.current_state != STATE_LESSON || !app.lessons) return std::nullopt;
+    if (mode != STATE_LESSON || !app.lessons) return std::nullopt;
     const LessonStep* step = app.lessons->get_current_step();
-    if (!step) return s.best_move;
+    if (!step) return p.best_move;
     if (!step->is_object()) return std::nullopt;
     auto it = step->find("move");
     if (it == step->end()) return std::nullopt;
-    if (it->is_string()) return legal_here(s, it->get<std::string>());
+    if (it->is_string()) return legal_here(p, it->get<std::string>());
     if (it->is_array()) {
         for (const auto& text : *it)
-            if (text.is_string()) return legal_here(s, text.get<std::string>());
+            if (text.is_string()) return legal_here(p, text.get<std::string>());
     }
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 namespace shell {
 
 struct App;
+struct PlaySession;
 
 // Starts the lesson of relative name `name` in the lesson state. False, with nothing changed but
 // one error line printed, when the lesson cannot be loaded.
@@ -33,6 +34,10 @@ bool undo_opening_step(App& app);
 
 // The blink of a solved move has run out: a new challenge, or the randomised lesson anew.
 void end_blink(App& app);
+
+// The lesson on the board draws a new position at each start: its success blinks, then it starts
+// again.
+bool randomised_lesson(const PlaySession& p);
 
 // The move the "Indice" arrow shows in the lesson and practice states, when there is one.
 std::optional<chess::Move> teaching_hint(const App& app);

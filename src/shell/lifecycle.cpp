@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "shell/app.hpp"
+#include "shell/router.hpp"
 #include "shell/screens/docs_screen.hpp"
 
 namespace shell {
@@ -27,8 +28,7 @@ bool start_graphics(App& app) {
 
 void stop_graphics(App& app) {
     // Cached texts and fonts go before SDL_ttf, the window before SDL.
-    app.state.text_surf_cache.clear();
-    app.play_cache.clear();
+    app.caches.clear();
     app.font_title.reset();
     app.font_text.reset();
     app.view.reset();  // holds images and a font of SDL_ttf
@@ -70,7 +70,7 @@ bool startup(App& app, const std::string& settings_file) {
     LoopState& s = app.state;
     // 1-2. Graphics layer; the menu is the first screen.
     if (!start_graphics(app)) return false;
-    s.current_state = STATE_MENU;
+    go_home(s);
 
     // 3-4. Settings, and the window size they hold.
     app.settings = std::make_unique<SettingsManager>(settings_file);
@@ -89,13 +89,21 @@ bool startup(App& app, const std::string& settings_file) {
     s.BOARD_SIZE = calculate_sizes(s.WIDTH, s.HEIGHT);
 
     // 10. The game on the standard starting position.
-    s.game = GameLogic();
+    s.play.game = GameLogic();
 
     // 11. The board view, on `screen` with BOARD_SIZE.
     app.view = std::make_unique<BoardView>(app.screen, s.BOARD_SIZE);
 
-    // 12. The engine analyzer starts the engine process.
-    app.analyzer = std::make_unique<StockfishAnalyzer>();
+    // 12. The engine analyzer starts the engine process, on the engine's own thread so that the
+    // window never waits for its handshake. Each answer wakes the frame loop.
+    const Uint32 wake_event = engine_wake_event();
+    app.engine = std::make_unique<engine::EngineWorker>(
+        [] { return std::make_unique<StockfishAnalyzer>(); },
+        [wake_event] {
+            SDL_Event wake{};
+            wake.type = wake_event;
+            SDL_PushEvent(&wake);
+        });
 
     // 13-14. The lessons and the practice challenges.
     app.lessons = std::make_unique<LessonManager>();
@@ -103,8 +111,8 @@ bool startup(App& app, const std::string& settings_file) {
 
     // 15. The start-up lesson, when it is there (the shipped lessons do not include it).
     if (const LessonData* lesson = app.lessons->load_lesson(STARTUP_LESSON)) {
-        s.current_lesson = *lesson;
-        s.game = GameLogic(lesson_text(*lesson, "fen"));
+        s.play.current_lesson = *lesson;
+        s.play.game = GameLogic(lesson_text(*lesson, "fen"));
     }
 
     // 16. The two fonts of the screens.
@@ -116,12 +124,11 @@ bool startup(App& app, const std::string& settings_file) {
 
     // 18. The engine level, given to the analyzer.
     s.ai_difficulty = app.settings->get_int("difficulty", SettingsManager::DEFAULT_DIFFICULTY);
-    app.analyzer->set_skill_level(s.ai_difficulty);
+    app.engine->set_skill_level(s.ai_difficulty);
 
-    // 19. Empty text cache and sidebar wrap, then the loop may run.
-    s.text_surf_cache.clear();
-    s.last_message.reset();
-    s.wrapped_lines.clear();
+    // 19. Empty text cache and sidebar wrap, then the loop may run; the first frame is drawn.
+    app.caches.clear();
+    app.needs_redraw = true;
     app.running = true;
     return true;
 }
@@ -148,8 +155,8 @@ void shutdown(App& app) {
         store_window_geometry(app);
     } catch (...) {
     }
-    // 4. The engine.
-    if (app.analyzer) app.analyzer->quit();
+    // 4. The engine (its thread ends with it).
+    if (app.engine) app.engine->quit();
     // 5. Graphics layer.
     stop_graphics(app);
     app.settings.reset();

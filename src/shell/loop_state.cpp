@@ -1,5 +1,7 @@
 #include "shell/loop_state.hpp"
 
+#include <algorithm>
+
 namespace shell {
 
 std::string_view state_text(ScreenState state) {
@@ -20,6 +22,41 @@ std::string_view state_text(ScreenState state) {
             return "docs";
     }
     return "menu";
+}
+
+std::optional<ScreenState> play_mode(const LoopState& s) {
+    auto it = std::find_if(s.screens.rbegin(), s.screens.rend(), is_play_state);
+    if (it == s.screens.rend()) return std::nullopt;
+    return *it;
+}
+
+void enter_play(LoopState& s, ScreenState mode) {
+    s.screens = {STATE_MENU, mode};
+}
+
+void set_play_mode(LoopState& s, ScreenState mode) {
+    auto it = std::find_if(s.screens.rbegin(), s.screens.rend(), is_play_state);
+    if (it != s.screens.rend()) *it = mode;
+}
+
+void open_screen(LoopState& s, ScreenState screen) {
+    s.screens.push_back(screen);
+}
+
+void close_screen(LoopState& s) {
+    if (s.screens.size() > 1) s.screens.pop_back();
+}
+
+void go_home(LoopState& s) {
+    s.screens = {STATE_MENU};
+}
+
+void show_screen(LoopState& s, ScreenState screen) {
+    if (screen == STATE_MENU) {
+        go_home(s);
+    } else {
+        s.screens = {STATE_MENU, screen};
+    }
 }
 
 }  // namespace shell

@@ -1,10 +1,13 @@
-// The interactive state of the main loop: the screen shown, the window size, the position on the
-// play screen and every field the screens share. Nothing here is persisted except through the
-// settings store.
+// The interactive state of the main loop, split by owner: the stack of screens shown, the window
+// size, the play session (position, moves, selection, drag, animation, message, the engine's
+// pending answers), the lesson browser's state, the settings screen's and the text screens'.
+// Nothing here is persisted except through the settings store, and nothing here is a cache of
+// what drawing made (those live in the App's RenderCaches).
 #pragma once
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,12 +17,11 @@
 #include "board/game_logic.hpp"
 #include "chess/position.hpp"
 #include "engine/stockfish_analyzer.hpp"
-#include "gfx/text.hpp"
 #include "lessons/lesson_manager.hpp"
 
 namespace shell {
 
-// The screen of the main loop.
+// The screens of the main loop. The three play states are one screen in three modes.
 enum ScreenState {
     STATE_MENU,      // home menu, or the lesson browser while show_lessons is true
     STATE_LESSON,    // play screen with a lesson
@@ -32,6 +34,43 @@ enum ScreenState {
 
 // "menu", "lesson", "free", "settings", "practice", "rules", "docs".
 std::string_view state_text(ScreenState state);
+
+constexpr bool is_play_state(ScreenState state) {
+    return state == STATE_LESSON || state == STATE_FREE || state == STATE_PRACTICE;
+}
+
+// What a button does.
+enum class Action {
+    // Home menu.
+    GO_LEARN,
+    RESUME,
+    NEW_GAME,
+    FREE_GAME,
+    SHOW_RULES,
+    SHOW_DOCS,
+    QUIT,
+    // Lesson browser (and SHOW_RULES).
+    SEARCH_BOX,
+    SCROLLBAR_HANDLE,
+    BACK,
+    RESET_PROGRESS,
+    // Play screen.
+    MENU,
+    HINT,
+    RULES,
+    SETTINGS,
+    RESET,
+    UNDO,
+    // Settings screen (and MENU).
+    LEVEL_DOWN,
+    LEVEL_UP,
+    TOGGLE_DOTS,
+    PLAY_WHITE,
+    PLAY_BLACK,
+    LAUNCH,
+    // Rules and documentation screens.
+    RETURN,
+};
 
 // One menu or list entry. The home menu's entries carry only a title; the lesson browser's add
 // the others.
@@ -47,11 +86,11 @@ struct MenuItem {
 // What a button shows: a menu entry, a plain label, or nothing (search box, scrollbar handle).
 using ButtonItem = std::variant<std::monostate, MenuItem, std::string>;
 
-// One clickable entry of a menu screen, in drawing order.
+// One clickable entry of a screen, in drawing order.
 struct ButtonHit {
     SDL_Rect rect;
     ButtonItem item;
-    std::optional<std::string> action;
+    std::optional<Action> action;
 };
 
 // Whether (px, py) lies in `rect`: x ≤ px < x + w and y ≤ py < y + h.
@@ -66,14 +105,23 @@ constexpr int calculate_sizes(int w, int h) {
     return fit > 400 ? fit : 400;
 }
 
-struct LoopState {
-    ScreenState current_state = STATE_MENU;
-    int WIDTH = 900;
-    int HEIGHT = 650;
-    int BOARD_SIZE = calculate_sizes(900, 650);
-    int BOARD_Y = 50;
+// What the engine was asked for the play session and has not answered yet.
+struct EngineWaits {
+    // Whose move the awaited reply is, which decides the message that comes with it.
+    enum class Reply { NONE, FREE_MOVE, FIRST_MOVE, RESUMED, HAND_OVER };
+    Reply reply = Reply::NONE;
+    std::uint64_t reply_id = 0;
+    std::uint64_t evaluation_id = 0;
+    std::uint64_t best_move_id = 0;
+    // The position the evaluation and best move were last asked for.
+    std::optional<chess::Position> analysed;
 
-    // Play screen. `game` is replaced by a new holder whenever a new position is set up.
+    bool awaiting_reply() const { return reply != Reply::NONE; }
+};
+
+// The game or lesson on the play screen.
+struct PlaySession {
+    // `game` is replaced by a new holder whenever a new position is set up.
     GameLogic game;
     std::optional<LessonData> current_lesson;
     std::string initial_fen = chess::STARTING_FEN;
@@ -86,23 +134,29 @@ struct LoopState {
     std::string message;
     bool success = false;
     bool game_over_processed = false;
-    bool is_setup_mode = false;
     std::string current_practice_piece = "pion";
     std::optional<std::string> pending_auto_move;
-    int blink_timer = 0;
+    // Frames of 1/60 s left in a blink; counted down by the time that passes.
+    double blink_timer = 0;
     std::optional<chess::Square> blink_square;
     std::optional<chess::Move> animating_move;
     double anim_progress = 1.0;
+    // Progress added per 1/60 s of slide: a slide lasts 1/(0.08 × 60) s whatever the frame rate.
     double anim_speed = 0.08;
 
-    // Drag and drop on the play screen: the press that selects a piece arms a drag; moving with the
-    // button held drags the piece, drawn under the pointer at (drag_x, drag_y).
+    // Drag and drop: the press that selects a piece arms a drag; moving with the button held drags
+    // the piece, drawn under the pointer at (drag_x, drag_y).
     bool drag_armed = false;
     bool dragging = false;
     int drag_x = 0;
     int drag_y = 0;
 
-    // Lesson browser.
+    EngineWaits engine;
+
+    bool animating() const { return animating_move && anim_progress < 1.0; }
+};
+
+struct BrowserState {
     bool show_lessons = false;
     std::optional<std::string> current_category;
     std::optional<std::string> current_subcategory;
@@ -110,16 +164,49 @@ struct LoopState {
     bool is_typing_search = false;
     int menu_offset = 0;
     bool scrollbar_dragging = false;
+};
 
-    // Rules and documentation screens.
+struct SettingsScreenState {
+    bool is_setup_mode = false;
+};
+
+struct TextScreenState {
     int rules_scroll = 0;
     int docs_scroll = 0;
+};
 
+struct LoopState {
+    // The screens shown, the one on top last: it alone draws and takes input. The menu is always
+    // at the bottom; the rules and settings screens opened from a game stand over it.
+    std::vector<ScreenState> screens = {STATE_MENU};
+    ScreenState current_state() const { return screens.back(); }
+
+    int WIDTH = 900;
+    int HEIGHT = 650;
+    int BOARD_SIZE = calculate_sizes(900, 650);
+    int BOARD_Y = 50;
     int ai_difficulty = 10;
 
-    gfx::TextCache text_surf_cache;
-    std::optional<std::string> last_message;
-    std::vector<std::string> wrapped_lines;
+    PlaySession play;
+    BrowserState browser;
+    SettingsScreenState settings_screen;
+    TextScreenState text_screens;
 };
+
+// The mode of the play screen in the stack (lesson, free game or practice), if it is there.
+std::optional<ScreenState> play_mode(const LoopState& s);
+// The play screen's mode, in the stack over the menu: a game or lesson begins.
+void enter_play(LoopState& s, ScreenState mode);
+// The play screen (wherever it stands in the stack) goes on in another mode.
+void set_play_mode(LoopState& s, ScreenState mode);
+// A screen opened over the current one.
+void open_screen(LoopState& s, ScreenState screen);
+// Back to the screen under the current one; the menu is never closed.
+void close_screen(LoopState& s);
+// Only the menu is left.
+void go_home(LoopState& s);
+// `screen` alone over the menu (the menu alone for STATE_MENU), as when it is reached from the
+// home menu.
+void show_screen(LoopState& s, ScreenState screen);
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 // What each screen offers the router: its layout (the clickable entries, computed from the state
-// without drawing), its drawing, and the input it takes. A handler a screen does not have is null
-// and its events are ignored there.
+// without drawing), its update, its drawing (which changes nothing but the window's pixels and the
+// render caches), and the input it takes. A handler a screen does not have is null and its events
+// are ignored there.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -17,9 +18,14 @@ struct App;
 struct Screen {
     // The clickable entries in drawing order; reads the state, draws nothing, changes nothing.
     std::vector<ButtonHit> (*layout)(const App&) = nullptr;
+    // Advances what moves with time by `dt` seconds; runs once a frame while the screen is on top.
+    // True when something on screen changed.
+    bool (*update)(App&, double dt) = nullptr;
+    // True while the screen changes with time alone (a slide, a blink): frames keep coming.
+    bool (*animating)(const App&) = nullptr;
     // Draws the screen into the window surface.
-    void (*draw)(App&) = nullptr;
-    // A press of any button but the wheel's, at the pointer position.
+    void (*draw)(const App&) = nullptr;
+    // A press of any button but the wheel's, at (mx, my).
     void (*click)(App&, int mx, int my) = nullptr;
     // A key press while the search box takes the keyboard.
     void (*key)(App&, const SDL_KeyboardEvent&) = nullptr;
@@ -27,8 +33,8 @@ struct Screen {
     void (*text)(App&, std::string_view utf8) = nullptr;
     // Wheel steps, positive when the wheel turns away from the player.
     void (*wheel)(App&, int steps) = nullptr;
-    // The pointer moved to (mx, my).
-    void (*motion)(App&, int mx, int my) = nullptr;
+    // The pointer moved to (mx, my). True when something on screen changed.
+    bool (*motion)(App&, int mx, int my) = nullptr;
     // A mouse button was released at (mx, my).
     void (*release)(App&, int mx, int my) = nullptr;
 };

@@ -59,8 +59,8 @@ TEST_F(RealEngine, EvaluatesFromWhitesPointOfView) {
                 } else {
                     EXPECT_LT(*pawns, c.at_least) << c.fen;
                 }
-            } else if (auto* mate = std::get_if<std::string>(&evaluation)) {
-                EXPECT_EQ(mate->find('-') == std::string::npos, c.at_least > 0) << c.fen << ": " << *mate;
+            } else if (auto* mate = std::get_if<Mate>(&evaluation)) {
+                EXPECT_EQ(mate->white_mates, c.at_least > 0) << c.fen << ": " << evaluation_text(evaluation);
             } else {
                 ADD_FAILURE() << c.fen << ": no evaluation";
             }
@@ -76,11 +76,11 @@ TEST_F(RealEngine, FindsMatesAndMatedPositions) {
         bool has_move;
     };
     const Case CASES[] = {
-        {chess::Position::from_fen("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"), "M1", true},   // Ra8#
-        {chess::Position::from_fen("r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1"), "M-1", true},  // ...Ra1#
+        {chess::Position::from_fen("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"), Mate{true, 1}, true},   // Ra8#
+        {chess::Position::from_fen("r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1"), Mate{false, 1}, true},  // ...Ra1#
         // Fool's mate: White is mated; then the same game one move earlier, Black to mate.
-        {play(chess::STARTING_FEN, {"f2f3", "e7e5", "g2g4", "d8h4"}), "M-0", false},
-        {play(chess::STARTING_FEN, {"f2f3", "e7e5", "g2g4"}), "M-1", true},
+        {play(chess::STARTING_FEN, {"f2f3", "e7e5", "g2g4", "d8h4"}), Mate{false, 0}, false},
+        {play(chess::STARTING_FEN, {"f2f3", "e7e5", "g2g4"}), Mate{false, 1}, true},
         // Stalemate: Black to move has no move and is not in check.
         {chess::Position::from_fen("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"), 0.0, false},
     };

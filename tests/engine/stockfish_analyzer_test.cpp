@@ -150,8 +150,8 @@ TEST(StockfishAnalyzerFaults, SearchFaultsGiveTheirLineAndANeutralValue) {
         {"stops", "echo 'info depth 1 score cp 50'; kill -STOP $$", true, {}},
         {"never_answers_go", ":", true, {}},
         {"illegal_move", "echo 'info depth 1 score cp 50'; echo 'bestmove e2e5'", false, 0.5},
-        {"null_move", "echo 'info depth 1 score mate 2'; echo 'bestmove 0000'", false, "M2"},
-        {"no_move", "echo 'info depth 1 score mate -1'; echo 'bestmove (none)'", false, "M-1"},
+        {"null_move", "echo 'info depth 1 score mate 2'; echo 'bestmove 0000'", false, Mate{true, 2}},
+        {"no_move", "echo 'info depth 1 score mate -1'; echo 'bestmove (none)'", false, Mate{false, 1}},
         {"garbage", "echo 'info score cp lots'; echo '%% info'; echo 'bestmove'", false, 0.0},
         {"move_of_another_position", "echo 'bestmove e7e5'", false, 0.0},
     };
@@ -292,9 +292,9 @@ TEST(StockfishAnalyzerPositions, ScoresAreTurnedToWhitesPointOfView) {
     };
     const Case CASES[] = {
         {"cp 35", chess::WHITE, 0.35},   {"cp 35", chess::BLACK, -0.35},   {"cp -120", chess::WHITE, -1.2},
-        {"cp -120", chess::BLACK, 1.2},  {"cp 0", chess::BLACK, 0.0},      {"mate 3", chess::WHITE, "M3"},
-        {"mate 2", chess::BLACK, "M-2"}, {"mate -4", chess::WHITE, "M-4"}, {"mate -1", chess::BLACK, "M1"},
-        {"mate 0", chess::WHITE, "M-0"}, {"mate 0", chess::BLACK, "M0"},
+        {"cp -120", chess::BLACK, 1.2},  {"cp 0", chess::BLACK, 0.0},      {"mate 3", chess::WHITE, Mate{true, 3}},
+        {"mate 2", chess::BLACK, Mate{false, 2}}, {"mate -4", chess::WHITE, Mate{false, 4}}, {"mate -1", chess::BLACK, Mate{true, 1}},
+        {"mate 0", chess::WHITE, Mate{false, 0}}, {"mate 0", chess::BLACK, Mate{true, 0}},
     };
     for (const Case& c : CASES) {
         TempCwd folder;

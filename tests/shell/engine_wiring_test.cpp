@@ -19,13 +19,14 @@ TEST(EngineWiring, StartUpSetsTheStoredLevelAndShutdownEndsTheEngine) {
 
     OffscreenApp t(R"({"difficulty": 3})");
     ASSERT_TRUE(t.started);
-    ASSERT_NE(t.app.analyzer, nullptr);
-    ASSERT_NE(t.app.analyzer->engine, nullptr);
-    EXPECT_EQ(t.app.analyzer->path, "stockfish");
+    ASSERT_NE(t.app.engine, nullptr);
+    ASSERT_TRUE(t.settle_engine());
+    ASSERT_EQ(t.app.engine->has_engine(), true);
+    EXPECT_EQ(t.app.engine->engine_path(), "stockfish");
     EXPECT_EQ(t.state().ai_difficulty, 3);
     EXPECT_NE(read_file_bytes(log).find("setoption name Skill Level value 3\n"), std::string::npos);
 
-    pid_t pid = t.app.analyzer->engine->pid();
+    pid_t pid = t.app.engine->engine_pid();
     shell::shutdown(t.app);
     EXPECT_NE(read_file_bytes(log).find("quit\n"), std::string::npos);
     EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), -1);

@@ -34,6 +34,18 @@ bool move_shown_in_ranks(SDL_Surface* s, char low, char high) {
     return true;
 }
 
+// The sidebar line under the title says the engine is thinking (its text in its own colour).
+bool engine_thinking(SDL_Surface* s) {
+    int lit = 0;
+    for (int y = 80; y < 100; ++y)
+        for (int x = 660; x < 900; ++x) lit += pixel_at(s, x, y) == (Rgb{255, 200, 100});
+    return lit > 20;
+}
+
+bool rules_screen(SDL_Surface* s) {
+    return pixel_at(s, 360, 600) == (Rgb{70, 80, 100}) && pixel_at(s, 60, 600) == (Rgb{33, 37, 43});
+}
+
 bool settings_screen(SDL_Surface* s) {
     return pixel_at(s, 450 - 95, 545) == LAUNCH;
 }
@@ -109,6 +121,34 @@ TEST_F(FreePlayWindow, ANewGameIsSavedAndResumedWithTheEngineToMove) {
         const auto fen = s.saved_game_fen();
         return fen && fen->find(" b ") != std::string::npos && fen->find("3P") != std::string::npos;
     }));
+}
+
+TEST_F(FreePlayWindow, ThePlayersMoveShowsAtOnceWhileTheEngineThinksAndTheButtonsAnswer) {
+    start();
+    new_game();
+    click_square("e2");
+    click_square("e4");
+    const auto clicked = steady_clock::now();
+    // The first picture that shows the move also says that the engine is still thinking: the
+    // window drew the move before the engine's reply came.
+    gfx::SurfacePtr first;
+    while (!first && steady_clock::now() - clicked < seconds(5)) {
+        gfx::SurfacePtr shot = screenshot(window);
+        if (shot && highlighted_squares(shot.get()) ==
+                        std::set<chess::Square>{square_named("e2"), square_named("e4")})
+            first = std::move(shot);
+    }
+    ASSERT_TRUE(first) << "the move never showed";
+    std::printf("the move showed %lld ms after the click\n",
+                (long long)duration_cast<milliseconds>(steady_clock::now() - clicked).count());
+    EXPECT_TRUE(engine_thinking(first.get()));
+    // "Règles" answers while the engine thinks (once the slide is over); "RETOUR" brings the same
+    // game back, where the reply then shows.
+    ASSERT_TRUE(click_until(837, 490, rules_screen));
+    click(450, 600);
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return !rules_screen(s) && move_shown_in_ranks(s, '5', '8'); }));
+    EXPECT_EQ(saved_fen(), AFTER_E4);
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return !engine_thinking(s); }));
 }
 
 TEST_F(FreePlayWindow, AMateInOneEndsTheGameAndRatesIt) {

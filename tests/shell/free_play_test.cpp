@@ -37,20 +37,22 @@ TEST(FreePlay, AStoredPositionTheRulesRefuseGivesANewGameAndNeverReachesTheEngin
     for (const char* fen : unreadable) {
         SCOPED_TRACE(fen);
         OffscreenApp t(saved(fen, true));
-        ASSERT_TRUE(t.app.analyzer && t.app.analyzer->engine);
+        ASSERT_TRUE(t.settle_engine());
+        ASSERT_EQ(t.app.engine->has_engine(), true);
         write_file_bytes(log, "");
         resume_saved_game(t.app);
-        EXPECT_EQ(t.state().current_state, STATE_FREE);
-        EXPECT_EQ(t.state().initial_fen, chess::STARTING_FEN);
-        EXPECT_EQ(t.state().message, "Partie sauvegardée illisible : nouvelle partie.");
-        EXPECT_FALSE(t.state().game_over_processed);
+        ASSERT_TRUE(t.settle_engine());
+        EXPECT_EQ(t.state().current_state(), STATE_FREE);
+        EXPECT_EQ(t.state().play.initial_fen, chess::STARTING_FEN);
+        EXPECT_EQ(t.state().play.message, "Partie sauvegardée illisible : nouvelle partie.");
+        EXPECT_FALSE(t.state().play.game_over_processed);
         // Playing Black: the engine opens the new game from the standard position.
-        EXPECT_EQ(t.state().game.board.move_stack().size(), 1u);
+        EXPECT_EQ(t.state().play.game.board.move_stack().size(), 1u);
         EXPECT_EQ(read_file_bytes(log).find(fen), std::string::npos);
         // Nothing is written until the player's first move.
         EXPECT_EQ(SettingsManager((t.folder() / "settings.json").string()).saved_game_fen(), fen);
         for (int i = 0; i < 30; ++i) t.frame();
-        EXPECT_EQ(t.state().message, "Partie sauvegardée illisible : nouvelle partie.");
+        EXPECT_EQ(t.state().play.message, "Partie sauvegardée illisible : nouvelle partie.");
     }
 }
 
@@ -64,6 +66,7 @@ TEST(FreePlay, ResumingGivesTheMoveToWhoeverIsToPlay) {
         std::string message;
         size_t engine_moves;
     };
+    // The engine's move comes later; until it does the sidebar says the game has resumed.
     const Case cases[] = {
         {saved(chess::STARTING_FEN, true), "Partie reprise ! L'IA joue e2e4", 1},
         {saved(chess::STARTING_FEN, false), "Partie reprise ! À vous de jouer.", 0},
@@ -75,9 +78,16 @@ TEST(FreePlay, ResumingGivesTheMoveToWhoeverIsToPlay) {
         SCOPED_TRACE(c.settings);
         OffscreenApp t(c.settings);
         resume_saved_game(t.app);
-        EXPECT_EQ(t.state().current_state, STATE_FREE);
-        EXPECT_EQ(t.state().message, c.message);
-        EXPECT_EQ(t.state().game.board.move_stack().size(), c.engine_moves);
+        EXPECT_EQ(t.state().current_state(), STATE_FREE);
+        EXPECT_EQ(t.state().play.engine.awaiting_reply(), c.engine_moves == 1);
+        if (c.engine_moves == 0) {
+            EXPECT_EQ(t.state().play.message, c.message);
+            continue;
+        }
+        EXPECT_EQ(t.state().play.message, "Partie reprise !");
+        ASSERT_TRUE(t.settle_engine());
+        EXPECT_EQ(t.state().play.message, c.message);
+        EXPECT_EQ(t.state().play.game.board.move_stack().size(), c.engine_moves);
     }
 }
 
@@ -98,13 +108,13 @@ TEST(FreePlay, TheRatingOfAFinishedGameFromThePlayersSide) {
         SCOPED_TRACE(c.fen + (c.black ? " as Black" : " as White"));
         PlayApp t(STATE_FREE, saved(c.fen, c.black));
         resume_saved_game(t.app);
-        t.draw();
-        EXPECT_EQ(t.state().message, "Partie terminée. Nouvel Élo : " + std::to_string(c.elo));
+        t.frame();
+        EXPECT_EQ(t.state().play.message, "Partie terminée. Nouvel Élo : " + std::to_string(c.elo));
         const SettingsManager on_disk((t.folder() / "settings.json").string());
         EXPECT_EQ(on_disk.get_int("player_elo", 0), c.elo);
         EXPECT_FALSE(on_disk.has_saved_game());
         // Once per game: more frames change nothing.
-        t.draw();
+        t.frame();
         EXPECT_EQ(t.app.settings->get_int("player_elo", 0), c.elo);
     }
 }

@@ -29,21 +29,21 @@ class LessonPlay : public ::testing::Test {
         // The lessons are copies, so a test may change them on disk.
         fs::copy(FIXTURES, lessons_dir);
         use_lessons(lessons_dir);
-        s().show_lessons = true;
+        s().browser.show_lessons = true;
     }
 
     void use_lessons(const fs::path& dir) { t.app.lessons = std::make_unique<LessonManager>(dir); }
 
     LoopState& s() { return t.state(); }
     chess::Move move(const std::string& uci) {
-        std::optional<chess::Move> m = s().game.board.parse_uci(uci);
-        EXPECT_TRUE(m) << uci << " is not legal in " << s().game.board.fen();
+        std::optional<chess::Move> m = s().play.game.board.parse_uci(uci);
+        EXPECT_TRUE(m) << uci << " is not legal in " << s().play.game.board.fen();
         return m.value_or(chess::Move{});
     }
     // The player's move as the board hands it over: to the running state's rule.
     void play(const std::string& uci) {
         const chess::Move m = move(uci);
-        if (s().current_state == STATE_PRACTICE) {
+        if (s().current_state() == STATE_PRACTICE) {
             practice_move(t.app, m);
         } else {
             lesson_move(t.app, m);
@@ -51,26 +51,26 @@ class LessonPlay : public ::testing::Test {
     }
     // Draws play-screen frames until every slide, reply and blink is over.
     void settle() {
-        for (int i = 0; i < 200 && (s().animating_move || s().pending_auto_move || s().blink_timer > 0); ++i)
-            t.draw();
-        ASSERT_FALSE(s().animating_move || s().pending_auto_move || s().blink_timer > 0);
+        for (int i = 0; i < 200 && (s().play.animating_move || s().play.pending_auto_move || s().play.blink_timer > 0); ++i)
+            t.step();
+        ASSERT_FALSE(s().play.animating_move || s().play.pending_auto_move || s().play.blink_timer > 0);
     }
     std::vector<std::string> completed() { return t.app.settings->get_string_list("completed_lessons"); }
     std::vector<std::string> history() {
         std::vector<std::string> out;
-        for (chess::Move m : s().game.board.move_stack()) out.push_back(m.uci());
+        for (chess::Move m : s().play.game.board.move_stack()) out.push_back(m.uci());
         return out;
     }
     // Plays the expected move of every step until the lesson reports success.
     void solve_lesson() {
-        for (int i = 0; i < 20 && !s().success; ++i) {
+        for (int i = 0; i < 20 && !s().play.success; ++i) {
             const LessonStep* step = t.app.lessons->get_current_step();
             ASSERT_NE(step, nullptr);
             const nlohmann::json& expected = (*step)["move"];
             play(expected.is_array() ? expected[0].get<std::string>() : expected.get<std::string>());
-            if (!s().success) settle();
+            if (!s().play.success) settle();
         }
-        ASSERT_TRUE(s().success);
+        ASSERT_TRUE(s().play.success);
     }
 
     OffscreenApp t;
@@ -78,77 +78,77 @@ class LessonPlay : public ::testing::Test {
 };
 
 TEST_F(LessonPlay, StartingALessonSetsUpItsFirstStepWithNothingHighlighted) {
-    s().last_move = move("e2e4");
-    s().success = true;
+    s().play.last_move = move("e2e4");
+    s().play.success = true;
     ASSERT_TRUE(start_lesson(t.app, "deux_etapes.json"));
-    EXPECT_EQ(s().current_state, STATE_LESSON);
-    EXPECT_EQ(s().initial_fen, START);
-    EXPECT_EQ(s().game.board.fen(), START);
+    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(s().play.initial_fen, START);
+    EXPECT_EQ(s().play.game.board.fen(), START);
     EXPECT_TRUE(history().empty());
-    EXPECT_EQ(s().message, "Jouez e4, puis sortez le cavalier.");
-    EXPECT_FALSE(s().success);
-    EXPECT_FALSE(s().last_move);
-    EXPECT_EQ(lesson_text(*s().current_lesson, "title"), "Deux étapes");
+    EXPECT_EQ(s().play.message, "Jouez e4, puis sortez le cavalier.");
+    EXPECT_FALSE(s().play.success);
+    EXPECT_FALSE(s().play.last_move);
+    EXPECT_EQ(lesson_text(*s().play.current_lesson, "title"), "Deux étapes");
     EXPECT_EQ(t.app.lessons->current_filename, "deux_etapes.json");
 }
 
 TEST_F(LessonPlay, ALessonThatCannotBeLoadedLeavesTheBrowserAsItWasWithOneErrorLine) {
     for (const std::string name : {"absente.json", "casse.json"}) {
         SCOPED_TRACE(name);
-        s().current_state = STATE_MENU;
-        s().current_category = "Tactique";
-        s().message = "avant";
+        shell::show_screen(s(), STATE_MENU);
+        s().browser.current_category = "Tactique";
+        s().play.message = "avant";
         testing::internal::CaptureStdout();
         EXPECT_FALSE(start_lesson(t.app, name));
         EXPECT_EQ(testing::internal::GetCapturedStdout(),
                   "Erreur : impossible de charger la leçon " + name + "\n");
-        EXPECT_EQ(s().current_state, STATE_MENU);
-        EXPECT_TRUE(s().show_lessons);
-        EXPECT_EQ(s().current_category, "Tactique");
-        EXPECT_EQ(s().message, "avant");
-        EXPECT_FALSE(s().current_lesson);
+        EXPECT_EQ(s().current_state(), STATE_MENU);
+        EXPECT_TRUE(s().browser.show_lessons);
+        EXPECT_EQ(s().browser.current_category, "Tactique");
+        EXPECT_EQ(s().play.message, "avant");
+        EXPECT_FALSE(s().play.current_lesson);
     }
 }
 
 TEST_F(LessonPlay, ARefusedMoveKeepsTheStepAndThePosition) {
     ASSERT_TRUE(start_lesson(t.app, "deux_etapes.json"));
     play("d2d4");
-    EXPECT_EQ(s().message, "Jouez e4. Le coup attendu était  (e2e4).");
-    EXPECT_EQ(s().game.board.fen(), START);
-    EXPECT_FALSE(s().animating_move);
-    EXPECT_FALSE(s().success);
+    EXPECT_EQ(s().play.message, "Jouez e4. Le coup attendu était  (e2e4).");
+    EXPECT_EQ(s().play.game.board.fen(), START);
+    EXPECT_FALSE(s().play.animating_move);
+    EXPECT_FALSE(s().play.success);
     EXPECT_EQ(t.app.lessons->current_step_idx, 0u);
     play("e2e4");
-    EXPECT_EQ(s().message, "Bien.");
+    EXPECT_EQ(s().play.message, "Bien.");
     EXPECT_EQ(t.app.lessons->current_step_idx, 1u);
 }
 
 TEST_F(LessonPlay, RepliesSlideAfterTheMoveAndTheLastOneFollowsTheFinishingMove) {
     ASSERT_TRUE(start_lesson(t.app, "deux_etapes.json"));
     play("e2e4");
-    ASSERT_TRUE(s().animating_move);
-    EXPECT_EQ(s().animating_move->uci(), "e2e4");
-    EXPECT_EQ(s().pending_auto_move, "e7e5");
-    EXPECT_FALSE(s().last_move) << "the player's own move is not highlighted";
+    ASSERT_TRUE(s().play.animating_move);
+    EXPECT_EQ(s().play.animating_move->uci(), "e2e4");
+    EXPECT_EQ(s().play.pending_auto_move, "e7e5");
+    EXPECT_FALSE(s().play.last_move) << "the player's own move is not highlighted";
     settle();
     EXPECT_EQ(history(), (std::vector<std::string>{"e2e4", "e7e5"}));
-    EXPECT_EQ(s().last_move->uci(), "e7e5");
+    EXPECT_EQ(s().play.last_move->uci(), "e7e5");
 
     // The last step: finished at once, while its reply is still to come.
     play("g1f3");
-    EXPECT_TRUE(s().success);
-    EXPECT_EQ(s().message, "Terminé.");
-    EXPECT_EQ(s().pending_auto_move, "b8c6");
-    EXPECT_EQ(s().current_state, STATE_LESSON);
+    EXPECT_TRUE(s().play.success);
+    EXPECT_EQ(s().play.message, "Terminé.");
+    EXPECT_EQ(s().play.pending_auto_move, "b8c6");
+    EXPECT_EQ(s().current_state(), STATE_LESSON);
     EXPECT_EQ(completed(), std::vector<std::string>{"deux_etapes.json"});
     settle();
     EXPECT_EQ(history(), (std::vector<std::string>{"e2e4", "e7e5", "g1f3", "b8c6"}));
-    EXPECT_EQ(s().blink_timer, 0) << "only the two randomised lessons blink";
+    EXPECT_EQ(s().play.blink_timer, 0) << "only the two randomised lessons blink";
 
     // Past the last step any legal move is played with "ok"; completion stays recorded once.
     play("f1c4");
-    EXPECT_EQ(s().message, "ok");
-    EXPECT_TRUE(s().success);
+    EXPECT_EQ(s().play.message, "ok");
+    EXPECT_TRUE(s().play.success);
     settle();
     EXPECT_EQ(history().back(), "f1c4");
     EXPECT_EQ(completed(), std::vector<std::string>{"deux_etapes.json"});
@@ -160,19 +160,19 @@ TEST_F(LessonPlay, RepliesSlideAfterTheMoveAndTheLastOneFollowsTheFinishingMove)
 TEST_F(LessonPlay, AReachedTargetSquareShowsTheSuccessText) {
     ASSERT_TRUE(start_lesson(t.app, "cible.json"));
     play("d2d4");
-    EXPECT_EQ(s().message, "ok");
-    EXPECT_FALSE(s().success);
+    EXPECT_EQ(s().play.message, "ok");
+    EXPECT_FALSE(s().play.success);
     settle();
     play("e7e5");
     settle();
     play("d4e5");
-    EXPECT_EQ(s().message, "ok");
+    EXPECT_EQ(s().play.message, "ok");
     settle();
     play("e8e7");
     settle();
     play("e2e4");
-    EXPECT_EQ(s().message, "Bravo !");
-    EXPECT_TRUE(s().success);
+    EXPECT_EQ(s().play.message, "Bravo !");
+    EXPECT_TRUE(s().play.success);
     EXPECT_EQ(completed(), std::vector<std::string>{"cible.json"});
 }
 
@@ -181,27 +181,27 @@ TEST_F(LessonPlay, AnIllegalAutomaticReplyIsDroppedAndTheLessonGoesOn) {
     play("e2e4");
     settle();
     EXPECT_EQ(history(), std::vector<std::string>{"e2e4"});
-    EXPECT_FALSE(s().pending_auto_move);
-    EXPECT_FALSE(s().last_move);
+    EXPECT_FALSE(s().play.pending_auto_move);
+    EXPECT_FALSE(s().play.last_move);
     play("e7e5");
-    EXPECT_EQ(s().message, "Suite.");
-    EXPECT_TRUE(s().success);
+    EXPECT_EQ(s().play.message, "Suite.");
+    EXPECT_TRUE(s().play.success);
 }
 
 TEST_F(LessonPlay, AnnulerTakesBackTheLastStepOrNothingAtTheFirst) {
     ASSERT_TRUE(start_lesson(t.app, "ouverture.json"));
     EXPECT_FALSE(undo_opening_step(t.app));
-    EXPECT_EQ(s().message, "Jouez les deux camps.");
+    EXPECT_EQ(s().play.message, "Jouez les deux camps.");
 
     // One half-move in the history: that one.
     play("e2e4");
     settle();
-    s().success = true;
+    s().play.success = true;
     ASSERT_TRUE(undo_opening_step(t.app));
     EXPECT_TRUE(history().empty());
-    EXPECT_FALSE(s().last_move);
-    EXPECT_EQ(s().message, "Coup annulé. À vous !");
-    EXPECT_FALSE(s().success);
+    EXPECT_FALSE(s().play.last_move);
+    EXPECT_EQ(s().play.message, "Coup annulé. À vous !");
+    EXPECT_FALSE(s().play.success);
     EXPECT_EQ(t.app.lessons->current_step_idx, 0u);
 
     // A move with its reply: both, and the highlight goes to the player's own earlier move.
@@ -210,14 +210,14 @@ TEST_F(LessonPlay, AnnulerTakesBackTheLastStepOrNothingAtTheFirst) {
     play("e7e5");
     settle();
     ASSERT_EQ(history(), (std::vector<std::string>{"e2e4", "e7e5", "g1f3"}));
-    s().selected_square = chess::Square(12);
+    s().play.selected_square = chess::Square(12);
     ASSERT_TRUE(undo_opening_step(t.app));
     EXPECT_EQ(history(), std::vector<std::string>{"e2e4"});
-    EXPECT_EQ(s().last_move->uci(), "e2e4");
-    EXPECT_FALSE(s().selected_square);
+    EXPECT_EQ(s().play.last_move->uci(), "e2e4");
+    EXPECT_FALSE(s().play.selected_square);
     EXPECT_EQ(t.app.lessons->current_step_idx, 1u);
     play("e7e5");
-    EXPECT_EQ(s().message, "Symétrie.");
+    EXPECT_EQ(s().play.message, "Symétrie.");
 }
 
 TEST_F(LessonPlay, ResetGoesBackToTheStartWithoutReadingTheFileAgain) {
@@ -228,14 +228,41 @@ TEST_F(LessonPlay, ResetGoesBackToTheStartWithoutReadingTheFileAgain) {
     settle();
     fs::remove(lessons_dir / "ouverture.json");
     reset_opening_lesson(t.app);
-    EXPECT_EQ(s().current_state, STATE_LESSON);
-    EXPECT_EQ(s().game.board.fen(), START);
+    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(s().play.game.board.fen(), START);
     EXPECT_TRUE(history().empty());
-    EXPECT_EQ(s().message, "Jouez les deux camps.");
-    EXPECT_FALSE(s().last_move);
+    EXPECT_EQ(s().play.message, "Jouez les deux camps.");
+    EXPECT_FALSE(s().play.last_move);
     EXPECT_EQ(t.app.lessons->current_step_idx, 0u);
     play("e2e4");
-    EXPECT_EQ(s().message, "Le pion du roi.");
+    EXPECT_EQ(s().play.message, "Le pion du roi.");
+}
+
+TEST_F(LessonPlay, TheRulesOpenedFromALessonGoBackToTheSameStep) {
+    use_lessons(SHIPPED);
+    ASSERT_TRUE(start_lesson(t.app, "italienne.json"));
+    for (int step = 0; step < 3; ++step) {
+        const nlohmann::json& expected = (*t.app.lessons->get_current_step())["move"];
+        play(expected.is_array() ? expected[0].get<std::string>() : expected.get<std::string>());
+        settle();
+    }
+    ASSERT_EQ(t.app.lessons->current_step_idx, 3u);
+    const std::string fen = s().play.game.board.fen();
+    const std::string message = s().play.message;
+    const SDL_Rect rules = play_screen_layout(t.app)[2].rect;
+    t.click(rules.x + 5, rules.y + 5);
+    ASSERT_EQ(s().current_state(), STATE_RULES);
+    t.click(450, 600);  // "RETOUR"
+    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.app.lessons->current_step_idx, 3u);
+    EXPECT_EQ(s().play.game.board.fen(), fen);
+    EXPECT_EQ(s().play.message, message);
+    // The "Paramètres" screen, left with "< Menu", leaves the lesson for the menu.
+    const SDL_Rect settings = play_screen_layout(t.app)[3].rect;
+    t.click(settings.x + 5, settings.y + 5);
+    ASSERT_EQ(s().current_state(), STATE_SETTINGS);
+    t.click(20, 20);
+    EXPECT_EQ(s().screens, std::vector<ScreenState>{STATE_MENU});
 }
 
 TEST_F(LessonPlay, AFinishedOpeningLineIsHandedOverToTheEngine) {
@@ -245,56 +272,56 @@ TEST_F(LessonPlay, AFinishedOpeningLineIsHandedOverToTheEngine) {
         settle();
     }
     play("b8c6");
-    EXPECT_EQ(s().current_state, STATE_FREE);
-    EXPECT_EQ(s().message, "Le cavalier défend. Ouverture terminée ! L'IA prend le relais.");
-    EXPECT_TRUE(s().success);
-    EXPECT_EQ(s().animating_move->uci(), "b8c6") << "the last move still slides";
-    const std::string after = s().game.board.fen();
+    EXPECT_EQ(s().current_state(), STATE_FREE);
+    EXPECT_EQ(s().play.message, "Le cavalier défend. Ouverture terminée ! L'IA prend le relais.");
+    EXPECT_TRUE(s().play.success);
+    EXPECT_EQ(s().play.animating_move->uci(), "b8c6") << "the last move still slides";
+    const std::string after = s().play.game.board.fen();
     EXPECT_EQ(t.app.settings->saved_game_fen(), after);
     EXPECT_EQ(SettingsManager((t.folder() / "settings.json").string()).saved_game_fen(), after);
     EXPECT_EQ(completed(), std::vector<std::string>{"ouverture.json"});
-    ASSERT_TRUE(s().pending_auto_move) << "the engine's reply is queued";
-    ASSERT_TRUE(s().game.board.parse_uci(*s().pending_auto_move));
-    EXPECT_TRUE(s().current_lesson) << "the lesson stays as it was";
+    EXPECT_EQ(s().play.engine.reply, EngineWaits::Reply::HAND_OVER) << "the engine is asked for its reply";
+    EXPECT_TRUE(s().play.current_lesson) << "the lesson stays as it was";
+    ASSERT_TRUE(t.settle_engine());
     settle();
     EXPECT_EQ(history().size(), 5u);
-    EXPECT_EQ(s().last_move->uci(), history().back());
-    EXPECT_EQ(s().game.board.turn(), chess::BLACK);
+    EXPECT_EQ(s().play.last_move->uci(), history().back());
+    EXPECT_EQ(s().play.game.board.turn(), chess::BLACK);
 }
 
 TEST_F(LessonPlay, APracticeMoveIsPlayedOnlyWhenRightAndASolvedChallengeIsRenewedAfterItsBlink) {
     start_practice(t.app, "cavalier");
-    EXPECT_EQ(s().current_state, STATE_PRACTICE);
-    EXPECT_EQ(s().current_practice_piece, "cavalier");
-    const std::string fen = s().game.board.fen();
-    EXPECT_EQ(s().initial_fen, fen);
-    EXPECT_FALSE(s().last_move);
+    EXPECT_EQ(s().current_state(), STATE_PRACTICE);
+    EXPECT_EQ(s().play.current_practice_piece, "cavalier");
+    const std::string fen = s().play.game.board.fen();
+    EXPECT_EQ(s().play.initial_fen, fen);
+    EXPECT_FALSE(s().play.last_move);
 
     const std::vector<chess::Move>& solutions = t.app.practice->get_solutions();
     ASSERT_FALSE(solutions.empty());
     std::optional<chess::Move> wrong;
-    for (chess::Move m : s().game.board.legal_moves())
+    for (chess::Move m : s().play.game.board.legal_moves())
         if (std::find(solutions.begin(), solutions.end(), m) == solutions.end()) wrong = m;
     ASSERT_TRUE(wrong) << "a knight always has a move that is not the answer";
     practice_move(t.app, *wrong);
-    EXPECT_EQ(s().game.board.fen(), fen);
-    EXPECT_FALSE(s().success);
-    EXPECT_FALSE(s().animating_move);
+    EXPECT_EQ(s().play.game.board.fen(), fen);
+    EXPECT_FALSE(s().play.success);
+    EXPECT_FALSE(s().play.animating_move);
     const chess::Move right = solutions.front();
-    practice_move(t.app, *s().game.board.parse_uci(right.uci()));
-    EXPECT_TRUE(s().success);
-    EXPECT_EQ(s().animating_move, right);
-    EXPECT_NE(s().game.board.fen(), fen);
-    for (int i = 0; i < 13; ++i) t.draw();
-    EXPECT_EQ(s().blink_timer, 60);
-    EXPECT_EQ(s().blink_square, right.to());
+    practice_move(t.app, *s().play.game.board.parse_uci(right.uci()));
+    EXPECT_TRUE(s().play.success);
+    EXPECT_EQ(s().play.animating_move, right);
+    EXPECT_NE(s().play.game.board.fen(), fen);
+    for (int i = 0; i < 13; ++i) t.step();
+    EXPECT_EQ(s().play.blink_timer, 60);
+    EXPECT_EQ(s().play.blink_square, right.to());
     settle();
-    EXPECT_EQ(s().current_state, STATE_PRACTICE);
-    EXPECT_FALSE(s().success);
-    EXPECT_FALSE(s().blink_square);
-    EXPECT_FALSE(s().last_move);
-    EXPECT_TRUE(s().game.board.move_stack().empty());
-    EXPECT_EQ(s().initial_fen, s().game.board.fen());
+    EXPECT_EQ(s().current_state(), STATE_PRACTICE);
+    EXPECT_FALSE(s().play.success);
+    EXPECT_FALSE(s().play.blink_square);
+    EXPECT_FALSE(s().play.last_move);
+    EXPECT_TRUE(s().play.game.board.move_stack().empty());
+    EXPECT_EQ(s().play.initial_fen, s().play.game.board.fen());
     EXPECT_FALSE(t.app.practice->get_solutions().empty());
 }
 
@@ -303,20 +330,20 @@ TEST_F(LessonPlay, TheTwoRandomisedLessonsStartOverAfterTheirBlinkAndCountOnce) 
     for (const std::string file : {"mat_couloir.json", "fourchette.json"}) {
         SCOPED_TRACE(file);
         ASSERT_TRUE(start_lesson(t.app, file));
-        const std::string title = lesson_text(*s().current_lesson, "title");
+        const std::string title = lesson_text(*s().play.current_lesson, "title");
         for (int round = 0; round < 2; ++round) {
             solve_lesson();
-            const chess::Move last = *s().animating_move;
-            for (int i = 0; i < 13; ++i) t.draw();
-            EXPECT_EQ(s().blink_timer, 60);
-            EXPECT_EQ(s().blink_square, last.to());
+            const chess::Move last = *s().play.animating_move;
+            for (int i = 0; i < 13; ++i) t.step();
+            EXPECT_EQ(s().play.blink_timer, 60);
+            EXPECT_EQ(s().play.blink_square, last.to());
             settle();
-            EXPECT_EQ(s().current_state, STATE_LESSON);
-            EXPECT_EQ(lesson_text(*s().current_lesson, "title"), title);
-            EXPECT_FALSE(s().success);
-            EXPECT_FALSE(s().blink_square);
-            EXPECT_TRUE(s().game.board.move_stack().empty());
-            EXPECT_EQ(s().message, lesson_text(*s().current_lesson, "description"));
+            EXPECT_EQ(s().current_state(), STATE_LESSON);
+            EXPECT_EQ(lesson_text(*s().play.current_lesson, "title"), title);
+            EXPECT_FALSE(s().play.success);
+            EXPECT_FALSE(s().play.blink_square);
+            EXPECT_TRUE(s().play.game.board.move_stack().empty());
+            EXPECT_EQ(s().play.message, lesson_text(*s().play.current_lesson, "description"));
             EXPECT_EQ(t.app.lessons->current_step_idx, 0u);
         }
         const std::vector<std::string> done = completed();
@@ -333,13 +360,13 @@ TEST_F(LessonPlay, AFailedReloadAtTheBlinkEndReturnsToTheBrowser) {
     settle();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Erreur : impossible de charger la leçon mat_couloir.json\n");
-    EXPECT_EQ(s().current_state, STATE_MENU);
-    EXPECT_TRUE(s().show_lessons);
-    EXPECT_FALSE(s().current_lesson);
+    EXPECT_EQ(s().current_state(), STATE_MENU);
+    EXPECT_TRUE(s().browser.show_lessons);
+    EXPECT_FALSE(s().play.current_lesson);
 }
 
 TEST_F(LessonPlay, TheHintShowsTheExpectedMoveThenTheEnginesBestMove) {
-    s().hint_mode = true;
+    s().play.hint_mode = true;
     ASSERT_TRUE(start_lesson(t.app, "deux_etapes.json"));
     EXPECT_EQ(hint_move(t.app), move("e2e4"));
     play("e2e4");
@@ -347,12 +374,12 @@ TEST_F(LessonPlay, TheHintShowsTheExpectedMoveThenTheEnginesBestMove) {
     EXPECT_EQ(hint_move(t.app), move("g1f3"));
     play("g1f3");
     settle();
-    s().best_move = move("f1c4");
+    s().play.best_move = move("f1c4");
     EXPECT_EQ(hint_move(t.app), move("f1c4"));
-    s().hint_mode = false;
+    s().play.hint_mode = false;
     EXPECT_FALSE(hint_move(t.app));
 
-    s().hint_mode = true;
+    s().play.hint_mode = true;
     start_practice(t.app, "fou");
     const chess::Move first = t.app.practice->get_solutions().front();
     ASSERT_TRUE(hint_move(t.app));

@@ -108,8 +108,8 @@ TEST_F(Lifecycle, StartUpLessonIsLoadedWhenItsFileIsThere) {
     {
         App app;
         ASSERT_TRUE(startup(app));
-        EXPECT_FALSE(app.state.current_lesson.has_value());
-        EXPECT_EQ(app.state.game.get_fen(), chess::STARTING_FEN);
+        EXPECT_FALSE(app.state.play.current_lesson.has_value());
+        EXPECT_EQ(app.state.play.game.get_fen(), chess::STARTING_FEN);
         shutdown(app);
     }
     std::filesystem::create_directories("data/lessons");
@@ -117,10 +117,10 @@ TEST_F(Lifecycle, StartUpLessonIsLoadedWhenItsFileIsThere) {
                                                      R"(", "description": "Une tour.", "steps": []})");
     App app;
     ASSERT_TRUE(startup(app));
-    ASSERT_TRUE(app.state.current_lesson.has_value());
-    EXPECT_EQ(lesson_text(*app.state.current_lesson, "title"), "La Tour");
-    EXPECT_EQ(app.state.game.get_fen(), fen);
-    EXPECT_EQ(app.state.current_state, STATE_MENU);
+    ASSERT_TRUE(app.state.play.current_lesson.has_value());
+    EXPECT_EQ(lesson_text(*app.state.play.current_lesson, "title"), "La Tour");
+    EXPECT_EQ(app.state.play.game.get_fen(), fen);
+    EXPECT_EQ(app.state.current_state(), STATE_MENU);
     shutdown(app);
 }
 

@@ -7,6 +7,7 @@
 
 #include "settings/settings_manager.hpp"
 #include "shell/router.hpp"
+#include "shell/screens/play_screen.hpp"
 #include "shell/widgets/text_table.hpp"
 #include "shell/widgets/widgets.hpp"
 #include "support/offscreen_app.hpp"
@@ -43,7 +44,7 @@ TEST(Routing, CloseRequestEndsTheLoopAfterFinishingTheFrame) {
             e.type = SDL_QUIT;
         }
         push(e);
-        t.state().current_state = STATE_RULES;
+        shell::show_screen(t.state(), STATE_RULES);
         t.frame();
         EXPECT_FALSE(t.app.running);
         // The frame still drew its screen: the rules screen's "RETOUR" button.
@@ -68,27 +69,27 @@ TEST(Routing, HomeMenuClicksWithoutSavedGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OffscreenApp t;
-        t.state().rules_scroll = 90;
-        t.state().docs_scroll = 60;
-        t.state().menu_offset = 5;
-        t.state().search_query = "dragon";
-        t.state().is_typing_search = true;
+        t.state().text_screens.rules_scroll = 90;
+        t.state().text_screens.docs_scroll = 60;
+        t.state().browser.menu_offset = 5;
+        t.state().browser.search_query = "dragon";
+        t.state().browser.is_typing_search = true;
         t.click(X, c.y);
-        EXPECT_EQ(t.state().current_state, c.state);
+        EXPECT_EQ(t.state().current_state(), c.state);
         EXPECT_EQ(t.app.running, c.running);
-        EXPECT_EQ(t.state().show_lessons, c.show_lessons);
-        EXPECT_FALSE(t.state().is_typing_search);  // any click in the menu ends search typing
-        EXPECT_EQ(t.state().is_setup_mode, c.state == STATE_SETTINGS);
+        EXPECT_EQ(t.state().browser.show_lessons, c.show_lessons);
+        EXPECT_FALSE(t.state().browser.is_typing_search);  // any click in the menu ends search typing
+        EXPECT_EQ(t.state().settings_screen.is_setup_mode, c.state == STATE_SETTINGS);
         if (c.state == STATE_RULES) {
-            EXPECT_EQ(t.state().rules_scroll, 0);
+            EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
         }
         if (c.state == STATE_DOCS) {
-            EXPECT_EQ(t.state().docs_scroll, 0);
+            EXPECT_EQ(t.state().text_screens.docs_scroll, 0);
         }
         if (c.show_lessons) {
-            EXPECT_EQ(t.state().menu_offset, 0);
-            EXPECT_EQ(t.state().search_query, "");
-            EXPECT_FALSE(t.state().current_category.has_value());
+            EXPECT_EQ(t.state().browser.menu_offset, 0);
+            EXPECT_EQ(t.state().browser.search_query, "");
+            EXPECT_FALSE(t.state().browser.current_category.has_value());
         }
     }
 }
@@ -97,25 +98,25 @@ TEST(Routing, NewGameForgetsTheSavedGameAtOnceAndResumeOpensFreePlay) {
     {
         OffscreenApp t(SAVED_GAME);
         t.click(X, NEW_Y);
-        EXPECT_EQ(t.state().current_state, STATE_SETTINGS);
-        EXPECT_TRUE(t.state().is_setup_mode);
+        EXPECT_EQ(t.state().current_state(), STATE_SETTINGS);
+        EXPECT_TRUE(t.state().settings_screen.is_setup_mode);
         EXPECT_FALSE(t.app.settings->has_saved_game());
         // Written to the file at once, not only at exit.
         SettingsManager on_disk((t.folder() / "settings.json").string());
         EXPECT_FALSE(on_disk.has_saved_game());
         // Back on the menu, "Jeu Libre (IA)" stands where "Reprendre la partie" stood.
-        t.state().current_state = STATE_MENU;
+        shell::show_screen(t.state(), STATE_MENU);
         t.click(X, FREE_Y);
-        EXPECT_EQ(t.state().current_state, STATE_SETTINGS);
+        EXPECT_EQ(t.state().current_state(), STATE_SETTINGS);
     }
     {
         OffscreenApp t(SAVED_GAME);
         t.click(X, RESUME_Y);
-        EXPECT_EQ(t.state().current_state, STATE_FREE);
+        EXPECT_EQ(t.state().current_state(), STATE_FREE);
         EXPECT_TRUE(t.app.settings->has_saved_game());
-        t.state().current_state = STATE_MENU;
+        shell::show_screen(t.state(), STATE_MENU);
         t.click(X, SAVED_RULES_Y);
-        EXPECT_EQ(t.state().current_state, STATE_RULES);
+        EXPECT_EQ(t.state().current_state(), STATE_RULES);
     }
 }
 
@@ -124,21 +125,37 @@ TEST(Routing, EveryButtonButFourAndFiveClicks) {
         SCOPED_TRACE(button);
         OffscreenApp t;
         t.click(X, RULES_Y, Uint8(button));
-        EXPECT_EQ(t.state().current_state, button == 4 || button == 5 ? STATE_MENU : STATE_RULES);
+        EXPECT_EQ(t.state().current_state(), button == 4 || button == 5 ? STATE_MENU : STATE_RULES);
     }
 }
 
-TEST(Routing, PressesDuringASlidingPieceAreDroppedOnEveryScreen) {
+TEST(Routing, PressesDuringASlidingPieceAreDroppedOnThePlayScreenOnly) {
+    // On the play screen: "Règles" does nothing while the piece slides, and works after.
+    {
+        OffscreenApp t;
+        shell::show_screen(t.state(), STATE_FREE);
+        t.state().play.animating_move = chess::Move(chess::Square(12), chess::Square(28));
+        t.state().play.anim_progress = 0.48;
+        const SDL_Rect rules = play_screen_layout(t.app)[2].rect;
+        SDL_Event press{};
+        press.type = SDL_MOUSEBUTTONDOWN;
+        press.button.button = SDL_BUTTON_LEFT;
+        press.button.x = rules.x + 5;
+        press.button.y = rules.y + 5;
+        handle_event(t.app, press);
+        EXPECT_EQ(t.state().current_state(), STATE_FREE);
+        t.state().play.anim_progress = 1.0;
+        handle_event(t.app, press);
+        EXPECT_EQ(t.state().current_state(), STATE_RULES);
+    }
+    // A slide held still under another screen never blocks that screen.
     for (ScreenState state : {STATE_MENU, STATE_RULES, STATE_DOCS}) {
         OffscreenApp t;
-        t.state().current_state = state;
-        t.state().anim_progress = 0.48;
-        const int y = state == STATE_MENU ? RULES_Y : BACK_Y;
-        t.click(X, y);
-        EXPECT_EQ(t.state().current_state, state);
-        t.state().anim_progress = 1.0;
-        t.click(X, y);
-        EXPECT_NE(t.state().current_state, state);
+        shell::show_screen(t.state(), state);
+        t.state().play.animating_move = chess::Move(chess::Square(12), chess::Square(28));
+        t.state().play.anim_progress = 0.48;
+        t.click(X, state == STATE_MENU ? RULES_Y : BACK_Y);
+        EXPECT_NE(t.state().current_state(), state);
     }
 }
 
@@ -146,20 +163,20 @@ TEST(Routing, BackButtonOfTextScreensLeadsToTheMenuStateOnly) {
     for (ScreenState state : {STATE_RULES, STATE_DOCS}) {
         for (bool browser : {false, true}) {
             OffscreenApp t;
-            t.state().current_state = state;
-            t.state().show_lessons = browser;
-            t.state().rules_scroll = 60;
-            t.state().docs_scroll = 30;
+            shell::show_screen(t.state(), state);
+            t.state().browser.show_lessons = browser;
+            t.state().text_screens.rules_scroll = 60;
+            t.state().text_screens.docs_scroll = 30;
             // Just outside the button (350, 580, 200, 40), and elsewhere: nothing happens.
             for (auto [x, y] : {std::pair{349, 600}, {550, 600}, {450, 579}, {450, 620}, {60, 140}}) {
                 t.click(x, y);
-                EXPECT_EQ(t.state().current_state, state) << x << "," << y;
+                EXPECT_EQ(t.state().current_state(), state) << x << "," << y;
             }
             t.click(350, 580);
-            EXPECT_EQ(t.state().current_state, STATE_MENU);
-            EXPECT_EQ(t.state().show_lessons, browser);
-            EXPECT_EQ(t.state().rules_scroll, 60);
-            EXPECT_EQ(t.state().docs_scroll, 30);
+            EXPECT_EQ(t.state().current_state(), STATE_MENU);
+            EXPECT_EQ(t.state().browser.show_lessons, browser);
+            EXPECT_EQ(t.state().text_screens.rules_scroll, 60);
+            EXPECT_EQ(t.state().text_screens.docs_scroll, 30);
         }
     }
 }
@@ -167,59 +184,55 @@ TEST(Routing, BackButtonOfTextScreensLeadsToTheMenuStateOnly) {
 TEST(Routing, WheelScrollsTextScreensAndTheBrowserListOnly) {
     OffscreenApp t;
     t.wheel(-1);  // the home menu ignores the wheel
-    EXPECT_EQ(t.state().menu_offset, 0);
-    EXPECT_EQ(t.state().rules_scroll, 0);
+    EXPECT_EQ(t.state().browser.menu_offset, 0);
+    EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
 
-    t.state().current_state = STATE_RULES;
+    shell::show_screen(t.state(), STATE_RULES);
     t.wheel(1);  // up at the top stays at 0
-    EXPECT_EQ(t.state().rules_scroll, 0);
+    EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
     t.wheel(-1);
-    EXPECT_EQ(t.state().rules_scroll, 30);
+    EXPECT_EQ(t.state().text_screens.rules_scroll, 30);
     t.wheel(-3);
-    EXPECT_EQ(t.state().rules_scroll, 120);
+    EXPECT_EQ(t.state().text_screens.rules_scroll, 120);
     t.wheel(2);
-    EXPECT_EQ(t.state().rules_scroll, 60);
+    EXPECT_EQ(t.state().text_screens.rules_scroll, 60);
     t.wheel(5);
-    EXPECT_EQ(t.state().rules_scroll, 0);
-    EXPECT_EQ(t.state().docs_scroll, 0);
+    EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
+    EXPECT_EQ(t.state().text_screens.docs_scroll, 0);
 
-    t.state().current_state = STATE_DOCS;
+    shell::show_screen(t.state(), STATE_DOCS);
     t.wheel(-2);
-    EXPECT_EQ(t.state().docs_scroll, 60);
-    EXPECT_EQ(t.state().rules_scroll, 0);
+    EXPECT_EQ(t.state().text_screens.docs_scroll, 60);
+    EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
 
-    // With the browser open behind, the wheel moves its list on every other screen.
-    t.state().show_lessons = true;
+    // The wheel acts on the screen shown only: the browser open behind keeps its list still.
+    t.state().browser.show_lessons = true;
     t.wheel(-1);
-    EXPECT_EQ(t.state().docs_scroll, 90);
-    EXPECT_EQ(t.state().menu_offset, 0);
+    EXPECT_EQ(t.state().text_screens.docs_scroll, 90);
+    EXPECT_EQ(t.state().browser.menu_offset, 0);
     for (ScreenState state : {STATE_SETTINGS, STATE_FREE}) {
-        t.state().current_state = state;
-        t.state().menu_offset = 4;
+        shell::show_screen(t.state(), state);
+        t.state().browser.menu_offset = 4;
         t.wheel(-2);
-        EXPECT_EQ(t.state().menu_offset, 10);
-        t.wheel(3);
-        EXPECT_EQ(t.state().menu_offset, 1);
-        t.wheel(1);
-        EXPECT_EQ(t.state().menu_offset, 0);
+        EXPECT_EQ(t.state().browser.menu_offset, 4);
     }
     // On the browser itself the frame bounds it at once: the four categories never scroll.
-    t.state().current_state = STATE_MENU;
-    t.state().menu_offset = 4;
+    shell::show_screen(t.state(), STATE_MENU);
+    t.state().browser.menu_offset = 4;
     t.wheel(-2);
-    EXPECT_EQ(t.state().menu_offset, 0);
+    EXPECT_EQ(t.state().browser.menu_offset, 0);
     // Without it, the other screens ignore the wheel.
-    t.state().show_lessons = false;
-    t.state().current_state = STATE_SETTINGS;
-    t.state().menu_offset = 4;
+    t.state().browser.show_lessons = false;
+    shell::show_screen(t.state(), STATE_SETTINGS);
+    t.state().browser.menu_offset = 4;
     t.wheel(-2);
-    EXPECT_EQ(t.state().menu_offset, 4);
+    EXPECT_EQ(t.state().browser.menu_offset, 4);
 }
 
 TEST(Routing, KeyPressWithoutSearchTypingChangesNothing) {
     OffscreenApp t;
     for (ScreenState state : {STATE_MENU, STATE_RULES, STATE_DOCS, STATE_SETTINGS}) {
-        t.state().current_state = state;
+        shell::show_screen(t.state(), state);
         SDL_Event key{};
         key.type = SDL_KEYDOWN;
         key.key.keysym.sym = SDLK_q;
@@ -227,30 +240,30 @@ TEST(Routing, KeyPressWithoutSearchTypingChangesNothing) {
         key.key.keysym.sym = SDLK_ESCAPE;
         push(key);
         t.frame();
-        EXPECT_EQ(t.state().current_state, state);
+        EXPECT_EQ(t.state().current_state(), state);
         EXPECT_TRUE(t.app.running);
-        EXPECT_EQ(t.state().search_query, "");
+        EXPECT_EQ(t.state().browser.search_query, "");
     }
 }
 
 TEST(Routing, ButtonReleaseEndsScrollbarDragging) {
     OffscreenApp t;
-    t.state().scrollbar_dragging = true;
+    t.state().browser.scrollbar_dragging = true;
     SDL_Event up{};
     up.type = SDL_MOUSEBUTTONUP;
     up.button.button = SDL_BUTTON_RIGHT;
     push(up);
     t.frame();
-    EXPECT_FALSE(t.state().scrollbar_dragging);
+    EXPECT_FALSE(t.state().browser.scrollbar_dragging);
 }
 
 TEST(Routing, TheMenuBoxOfThePlayScreenLeadsHomeFromEveryPlayState) {
     for (ScreenState state : {STATE_LESSON, STATE_FREE, STATE_PRACTICE}) {
         SCOPED_TRACE(int(state));
         OffscreenApp t;
-        t.state().current_state = state;
+        shell::show_screen(t.state(), state);
         t.frame();
         t.click(40, 20);
-        EXPECT_EQ(t.state().current_state, STATE_MENU);
+        EXPECT_EQ(t.state().current_state(), STATE_MENU);
     }
 }

@@ -8,6 +8,7 @@
 #include "shell/router.hpp"
 #include "shell/screen.hpp"
 #include "shell/screens/menu_screen.hpp"
+#include "support/board_shot.hpp"
 #include "support/offscreen_app.hpp"
 
 using namespace shell;
@@ -22,13 +23,14 @@ Screen recording_screen() {
     static const std::string NAME = "s" + std::to_string(N);
     Screen screen;
     screen.layout = [](const App&) { return std::vector<ButtonHit>{}; };
-    screen.draw = [](App&) { calls.push_back(NAME + ":draw"); };
+    screen.draw = [](const App&) { calls.push_back(NAME + ":draw"); };
     screen.click = [](App&, int, int) { calls.push_back(NAME + ":click"); };
     screen.key = [](App&, const SDL_KeyboardEvent&) { calls.push_back(NAME + ":key"); };
     screen.text = [](App&, std::string_view t) { calls.push_back(NAME + ":text " + std::string(t)); };
     screen.wheel = [](App&, int steps) { calls.push_back(NAME + ":wheel " + std::to_string(steps)); };
     screen.motion = [](App&, int x, int y) {
         calls.push_back(NAME + ":motion " + std::to_string(x) + "," + std::to_string(y));
+        return false;
     };
     screen.release = [](App&, int, int) { calls.push_back(NAME + ":release"); };
     return screen;
@@ -59,8 +61,8 @@ TEST(ScreenTable, EachStateShowsItsScreen) {
         {STATE_RULES, true, &S4}, {STATE_DOCS, false, &S5},
     };
     for (const Case& c : cases) {
-        s.current_state = c.state;
-        s.show_lessons = c.show_lessons;
+        shell::show_screen(s, c.state);
+        s.browser.show_lessons = c.show_lessons;
         EXPECT_EQ(&TABLE.for_state(s), c.expected) << state_text(c.state) << " " << c.show_lessons;
     }
 }
@@ -68,7 +70,7 @@ TEST(ScreenTable, EachStateShowsItsScreen) {
 TEST(ScreenTable, EveryEventKindReachesTheScreenShown) {
     OffscreenApp t;
     ASSERT_TRUE(t.started);
-    t.state().current_state = STATE_SETTINGS;  // screen s3
+    shell::show_screen(t.state(), STATE_SETTINGS);  // screen s3
 
     SDL_Event wheel = event_of(SDL_MOUSEWHEEL);
     wheel.wheel.y = 2;
@@ -85,29 +87,39 @@ TEST(ScreenTable, EveryEventKindReachesTheScreenShown) {
     release.button.button = SDL_BUTTON_LEFT;
 
     calls.clear();
-    t.state().is_typing_search = false;
+    t.state().browser.is_typing_search = false;
     for (const SDL_Event& e : {wheel, key, text, motion, press, release}) handle_event(t.app, e, TABLE);
     // Keys and typed text go nowhere while the search box does not take the keyboard.
     EXPECT_EQ(calls, (std::vector<std::string>{"s3:wheel 2", "s3:motion 12,34", "s3:click", "s3:release"}));
 
     calls.clear();
-    t.state().is_typing_search = true;
+    t.state().browser.is_typing_search = true;
     for (const SDL_Event& e : {key, text}) handle_event(t.app, e, TABLE);
     EXPECT_EQ(calls, (std::vector<std::string>{"s3:key", "s3:text é"}));
 
-    // A press while a piece slides is dropped, and the wheel's own buttons never click.
+    // A press while a piece slides on the play screen is dropped, and the wheel's own buttons
+    // never click.
     calls.clear();
-    t.state().anim_progress = 0.5;
+    shell::show_screen(t.state(), STATE_FREE);
+    t.state().play.animating_move = chess::Move(square_named("e2"), square_named("e4"));
+    t.state().play.anim_progress = 0.5;
     handle_event(t.app, press, TABLE);
-    t.state().anim_progress = 1.0;
+    t.state().play.anim_progress = 1.0;
     for (Uint8 b : {Uint8(4), Uint8(5)}) {
         press.button.button = b;
         handle_event(t.app, press, TABLE);
     }
     EXPECT_TRUE(calls.empty());
+
+    // A slide held still under another screen does not keep that screen from being clicked.
+    t.state().play.anim_progress = 0.5;
+    open_screen(t.state(), STATE_RULES);
+    press.button.button = SDL_BUTTON_LEFT;
+    handle_event(t.app, press, TABLE);
+    EXPECT_EQ(calls, (std::vector<std::string>{"s4:click"}));
 }
 
-TEST(ScreenTable, WheelOnAScreenWithoutOneMovesTheBrowserListOnlyWhileItIsOpen) {
+TEST(ScreenTable, WheelOnAScreenWithoutOneMovesNothingElse) {
     OffscreenApp t;
     ASSERT_TRUE(t.started);
     Screen no_wheel = S2;
@@ -115,16 +127,17 @@ TEST(ScreenTable, WheelOnAScreenWithoutOneMovesTheBrowserListOnlyWhileItIsOpen) 
     const ScreenTable table{&S0, &S1, &no_wheel, &S3, &S4, &S5};
     SDL_Event wheel = event_of(SDL_MOUSEWHEEL);
     wheel.wheel.y = -1;
-    t.state().current_state = STATE_FREE;
+    shell::show_screen(t.state(), STATE_FREE);
 
     calls.clear();
-    t.state().show_lessons = false;
+    t.state().browser.show_lessons = false;
     handle_event(t.app, wheel, table);
     EXPECT_TRUE(calls.empty());
 
-    t.state().show_lessons = true;
+    // The browser open behind the game keeps its list where it was.
+    t.state().browser.show_lessons = true;
     handle_event(t.app, wheel, table);
-    EXPECT_EQ(calls, (std::vector<std::string>{"s1:wheel -1"}));
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST(ScreenTable, HomeMenuClickActsWithoutTouchingTheWindowSurface) {
@@ -135,7 +148,7 @@ TEST(ScreenTable, HomeMenuClickActsWithoutTouchingTheWindowSurface) {
     SDL_FillRect(screen, nullptr, marker);
     // "Règles du Jeu" at (300, 300, 300, 50) without a saved game.
     handle_click(t.app, 450, 325);
-    EXPECT_EQ(t.state().current_state, STATE_RULES);
+    EXPECT_EQ(t.state().current_state(), STATE_RULES);
     for (int y = 0; y < screen->h; y += 7) {
         for (int x = 0; x < screen->w; x += 7) {
             ASSERT_EQ(t.pixel(x, y), (Rgb{255, 0, 255})) << x << "," << y;
@@ -154,7 +167,7 @@ TEST(ScreenTable, LayoutsMatchWhatTheMenuAndTextScreensDraw) {
         EXPECT_EQ(drawn[i].action, laid_out[i].action) << i;
     }
     // The rules screen's one entry is its "RETOUR" button, whose fill the drawing shows.
-    t.state().current_state = STATE_RULES;
+    shell::show_screen(t.state(), STATE_RULES);
     const std::vector<ButtonHit> back = screen_table().rules->layout(t.app);
     ASSERT_EQ(back.size(), 1u);
     draw_screen(t.app);

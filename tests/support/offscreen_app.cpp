@@ -25,7 +25,29 @@ void OffscreenApp::draw() {
 }
 
 void OffscreenApp::frame() {
+    // A frame of the loop is drawn even when nothing changed, and never waits for an event.
+    app.needs_redraw = true;
     shell::run_frame(app);
+}
+
+void OffscreenApp::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        shell::update(app, 1.0 / 60);
+        shell::draw_screen(app);
+    }
+}
+
+bool OffscreenApp::settle_engine(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        frame();
+        if (!app.engine) return true;
+        const shell::EngineWaits& waits = state().play.engine;
+        const bool awaited = waits.awaiting_reply() || waits.evaluation_id || waits.best_move_id;
+        if (app.engine->idle() && !(awaited && shell::play_mode(state()))) return true;
+        app.engine->wait_for_answers(std::chrono::milliseconds(50));
+    }
+    return false;
 }
 
 void OffscreenApp::move_pointer(int x, int y) {

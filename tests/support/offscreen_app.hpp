@@ -34,8 +34,12 @@ class OffscreenApp {
 
     // Draws the current screen as the frame loop does.
     void draw();
-    // Runs one frame of the loop (events, drawing, presenting, frame wait).
+    // Runs one frame of the loop (events, update, drawing, presenting, frame wait), drawn even when
+    // nothing changed.
     void frame();
+    // `frames` updates of exactly 1/60 s, each followed by the drawing: frames at the loop's
+    // highest rate, whatever the time the test takes.
+    void step(int frames = 1);
     // Puts the pointer at (x, y) in the window, as the windowing system would.
     void move_pointer(int x, int y);
     // Pushes a button press and its release at (x, y) (the pointer moves there first) and runs one frame.
@@ -44,6 +48,9 @@ class OffscreenApp {
     void wheel(int steps);
     // Resizes the window as the windowing system would and runs one frame.
     void resize(int width, int height);
+    // Runs frames until the engine has started and has answered everything asked, and the answers
+    // have been taken (slides and blinks may still run). False after `timeout`.
+    bool settle_engine(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
 
   private:
     TempCwd _cwd;

@@ -2,18 +2,18 @@
 
 PlayApp::PlayApp(shell::ScreenState screen, const std::optional<std::string>& settings_json)
     : OffscreenApp(settings_json, Resources::SOURCE_TREE) {
-    if (app.analyzer) app.analyzer->quit();
-    app.analyzer.reset();
-    state().current_state = screen;
+    app.engine.reset();
+    shell::show_screen(state(), screen);
 }
 
 void PlayApp::set_position(const std::string& fen) {
-    state().initial_fen = fen;
-    state().game = GameLogic(fen);
-    state().selected_square.reset();
-    state().legal_moves_for_selected.clear();
-    state().animating_move.reset();
-    state().anim_progress = 1.0;
+    shell::PlaySession& p = state().play;
+    p.initial_fen = fen;
+    p.game = GameLogic(fen);
+    p.selected_square.reset();
+    p.legal_moves_for_selected.clear();
+    p.animating_move.reset();
+    p.anim_progress = 1.0;
 }
 
 SDL_Point PlayApp::centre(chess::Square square) const {
@@ -26,5 +26,5 @@ void PlayApp::click_square(const char* name) {
 }
 
 void PlayApp::finish_slides() {
-    for (int i = 0; i < 100 && state().animating_move; ++i) frame();
+    for (int i = 0; i < 100 && (state().play.animating_move || state().play.pending_auto_move); ++i) frame();
 }

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <regex>
 #include <thread>
 
@@ -123,14 +125,42 @@ std::optional<unsigned long> find_window(const std::string& title, milliseconds 
 }
 
 gfx::SurfacePtr screenshot(unsigned long window) {
-    const fs::path file = fs::temp_directory_path() / ("tavlinor-shot-" + std::to_string(getpid()) + ".png");
-    sys::ChildResult r =
-        sys::run_child_process({"import", "-window", std::to_string(window), "png24:" + file.string()},
-                               sys::ChildRunOptions{milliseconds(5000)});
+    // Read straight from the X server: a picture costs milliseconds, not a program start.
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return {};
+    // A window not on screen (yet, or any more) is an X error, which would otherwise end the test.
+    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     gfx::SurfacePtr image;
-    if (r.succeeded()) image.reset(IMG_Load(file.c_str()));
-    std::error_code ec;
-    fs::remove(file, ec);
+    XWindowAttributes attributes{};
+    XImage* shot = nullptr;
+    if (XGetWindowAttributes(display, window, &attributes))
+        shot = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes,
+                         ZPixmap);
+    if (shot) {
+        image.reset(SDL_CreateRGBSurfaceWithFormat(0, shot->width, shot->height, 32, SDL_PIXELFORMAT_RGB888));
+        auto channel = [](unsigned long pixel, unsigned long mask) {
+            if (!mask) return Uint8(0);
+            while (!(mask & 1)) mask >>= 1, pixel >>= 1;
+            return Uint8((pixel & mask) * 255 / mask);
+        };
+        const bool same_layout = shot->bits_per_pixel == 32 && shot->red_mask == 0xff0000 &&
+                                 shot->green_mask == 0xff00 && shot->blue_mask == 0xff;
+        for (int y = 0; image && same_layout && y < shot->height; ++y)
+            std::memcpy(static_cast<Uint8*>(image->pixels) + y * image->pitch, shot->data + y * shot->bytes_per_line,
+                        size_t(shot->width) * 4);
+        for (int y = 0; image && !same_layout && y < shot->height; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(image->pixels) + y * image->pitch);
+            for (int x = 0; x < shot->width; ++x) {
+                const unsigned long p = XGetPixel(shot, x, y);
+                row[x] = SDL_MapRGB(image->format, channel(p, shot->red_mask), channel(p, shot->green_mask),
+                                    channel(p, shot->blue_mask));
+            }
+        }
+        XDestroyImage(shot);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
     return image;
 }
 

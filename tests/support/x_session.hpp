@@ -54,7 +54,7 @@ class BackgroundProcess {
 // The id of the visible window with exactly this title, waiting up to `timeout` for it to appear.
 std::optional<unsigned long> find_window(const std::string& title, std::chrono::milliseconds timeout);
 
-// A screenshot of the window (ImageMagick's import), or null.
+// A screenshot of the window, read from the X server, or null.
 gfx::SurfacePtr screenshot(unsigned long window);
 
 // Takes screenshots of the window until `shown` holds for one (the program draws at its own pace);

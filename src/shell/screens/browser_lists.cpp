@@ -87,7 +87,7 @@ MenuItem BrowserList::operator[](int index) const {
 }
 
 BrowserList browser_list(const App& app) {
-    const LoopState& s = app.state;
+    const BrowserState& s = app.state.browser;
     BrowserList list;
     if (!s.search_query.empty()) {
         list.kind = BrowserList::FOUND;
@@ -113,12 +113,13 @@ BrowserList browser_list(const App& app) {
     return list;
 }
 
-bool is_opening_view(const LoopState& s) {
+bool is_opening_view(const LoopState& state) {
+    const BrowserState& s = state.browser;
     return s.current_category == OPENINGS_CATEGORY || !s.search_query.empty();
 }
 
 std::string browser_title(const App& app) {
-    const LoopState& s = app.state;
+    const BrowserState& s = app.state.browser;
     if (!s.current_category) return "APPRENTISSAGE";
     if (!s.search_query.empty()) return "RECHERCHE : " + s.search_query;
     if (!s.current_subcategory) return utf8_upper(*s.current_category);

@@ -55,11 +55,16 @@ const Screen& docs_screen() {
     static const Screen SCREEN{
         .layout = text_table_layout,
         .draw =
-            [](App& app) {
-                draw_text_table_screen(app, "DOCUMENTATION TECHNIQUE", app.tech_docs, app.state.docs_scroll);
+            [](const App& app) {
+                draw_text_table_screen(app, "DOCUMENTATION TECHNIQUE", app.tech_docs,
+                                       app.state.text_screens.docs_scroll);
             },
         .click = click_text_table_screen,
-        .wheel = [](App& app, int steps) { app.state.docs_scroll = scrolled(app.state.docs_scroll, steps); },
+        .wheel =
+            [](App& app, int steps) {
+                int& scroll = app.state.text_screens.docs_scroll;
+                scroll = scrolled(scroll, steps);
+            },
     };
     return SCREEN;
 }

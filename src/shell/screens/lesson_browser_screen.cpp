@@ -32,8 +32,8 @@ SDL_Rect search_box_rect(const LoopState& s) {
     return SDL_Rect{s.WIDTH / 2 - 200, SEARCH_BOX_Y, 400, 40};
 }
 
-ButtonHit bottom_button(const char* label, SDL_Rect rect, const char* action) {
-    return ButtonHit{rect, std::string(label), std::string(action)};
+ButtonHit bottom_button(const char* label, SDL_Rect rect, Action action) {
+    return ButtonHit{rect, std::string(label), action};
 }
 
 // The clickable entries for `items` scrolled to `offset` (already in range), in list order.
@@ -44,18 +44,18 @@ std::vector<ButtonHit> layout_of(const App& app, const BrowserList& items, int o
     const int count = items.size();
     std::vector<ButtonHit> hits;
     const bool openings = is_opening_view(s);
-    if (openings) hits.push_back({search_box_rect(s), std::monostate{}, std::string("search_box")});
+    if (openings) hits.push_back({search_box_rect(s), std::monostate{}, Action::SEARCH_BOX});
     for (int i = 0; i < VISIBLE_ROWS && offset + i < count; ++i)
         hits.push_back({list_row(cx, list_y, i), items[offset + i], std::nullopt});
     if (auto handle = scroll_handle(cx, list_y, offset, count))
-        hits.push_back({*handle, std::monostate{}, std::string("scrollbar_handle")});
+        hits.push_back({*handle, std::monostate{}, Action::SCROLLBAR_HANDLE});
     const int y = s.HEIGHT - BOTTOM_MARGIN;
     if (openings) {
-        hits.push_back(bottom_button("Reset Prog.", SDL_Rect{cx + 100, y, 150, 40}, "reset_progress"));
-        hits.push_back(bottom_button("Règles", SDL_Rect{cx - 75, y, 150, 40}, "show_rules"));
-        hits.push_back(bottom_button("< Retour", SDL_Rect{cx - 250, y, 150, 40}, "back"));
+        hits.push_back(bottom_button("Reset Prog.", SDL_Rect{cx + 100, y, 150, 40}, Action::RESET_PROGRESS));
+        hits.push_back(bottom_button("Règles", SDL_Rect{cx - 75, y, 150, 40}, Action::SHOW_RULES));
+        hits.push_back(bottom_button("< Retour", SDL_Rect{cx - 250, y, 150, 40}, Action::BACK));
     } else {
-        hits.push_back(bottom_button("< Retour", SDL_Rect{cx - 150, y, 300, 40}, "back"));
+        hits.push_back(bottom_button("< Retour", SDL_Rect{cx - 150, y, 300, 40}, Action::BACK));
     }
     return hits;
 }
@@ -63,11 +63,11 @@ std::vector<ButtonHit> layout_of(const App& app, const BrowserList& items, int o
 // The list for the state, with `menu_offset` brought into range for it.
 BrowserList items_in_range(App& app) {
     BrowserList items = browser_list(app);
-    app.state.menu_offset = clamp_offset(app.state.menu_offset, items.size());
+    app.state.browser.menu_offset = clamp_offset(app.state.browser.menu_offset, items.size());
     return items;
 }
 
-void go_back(LoopState& s) {
+void go_back(BrowserState& s) {
     if (!s.search_query.empty()) {
         s.search_query.clear();
     } else if (s.current_subcategory) {
@@ -82,18 +82,17 @@ void go_back(LoopState& s) {
 
 // Acts on one element under the click. False when it is not recognised and the walk goes on.
 bool act_on(App& app, const ButtonHit& hit) {
-    LoopState& s = app.state;
-    const std::string action = hit.action.value_or("");
-    if (action == "search_box") {
+    BrowserState& s = app.state.browser;
+    if (hit.action == Action::SEARCH_BOX) {
         s.is_typing_search = true;
-    } else if (action == "scrollbar_handle") {
+    } else if (hit.action == Action::SCROLLBAR_HANDLE) {
         s.scrollbar_dragging = true;
-    } else if (action == "show_rules") {
-        s.current_state = STATE_RULES;
-        s.rules_scroll = 0;
-    } else if (action == "back") {
+    } else if (hit.action == Action::SHOW_RULES) {
+        open_screen(app.state, STATE_RULES);
+        app.state.text_screens.rules_scroll = 0;
+    } else if (hit.action == Action::BACK) {
         go_back(s);
-    } else if (action == "reset_progress") {
+    } else if (hit.action == Action::RESET_PROGRESS) {
         if (app.settings) app.settings->update("completed_lessons", SettingsManager::Json::array());
     } else if (const auto* item = std::get_if<MenuItem>(&hit.item)) {
         if (item->type == "cat" && item->id) {
@@ -117,8 +116,8 @@ bool act_on(App& app, const ButtonHit& hit) {
 
 void click_browser(App& app, int mx, int my) {
     const BrowserList items = items_in_range(app);
-    const std::vector<ButtonHit> hits = layout_of(app, items, app.state.menu_offset);
-    app.state.is_typing_search = false;
+    const std::vector<ButtonHit> hits = layout_of(app, items, app.state.browser.menu_offset);
+    app.state.browser.is_typing_search = false;
     for (const ButtonHit& hit : hits) {
         if (contains(hit.rect, mx, my) && act_on(app, hit)) return;
     }
@@ -134,7 +133,7 @@ void drop_last_char(std::string& text) {
 }
 
 void key_browser(App& app, const SDL_KeyboardEvent& key) {
-    LoopState& s = app.state;
+    BrowserState& s = app.state.browser;
     switch (key.keysym.sym) {
         case SDLK_BACKSPACE:
             drop_last_char(s.search_query);
@@ -152,48 +151,59 @@ void key_browser(App& app, const SDL_KeyboardEvent& key) {
 }
 
 void text_browser(App& app, std::string_view utf8) {
-    app.state.search_query += utf8;
-    app.state.menu_offset = 0;
+    app.state.browser.search_query += utf8;
+    app.state.browser.menu_offset = 0;
 }
 
 void wheel_browser(App& app, int steps) {
-    app.state.menu_offset = std::max(0, app.state.menu_offset - 3 * steps);
+    app.state.browser.menu_offset = std::max(0, app.state.browser.menu_offset - 3 * steps);
 }
 
-void motion_browser(App& app, int, int my) {
-    LoopState& s = app.state;
-    if (!s.scrollbar_dragging) return;
+bool motion_browser(App& app, int, int my) {
+    BrowserState& s = app.state.browser;
+    if (!s.scrollbar_dragging) return false;
     // The top level counts no entries: it never scrolls.
     const int count = s.current_category ? browser_list(app).size() : 0;
     if (std::optional<int> offset = offset_for_drag(my, count)) s.menu_offset = *offset;
+    return true;
+}
+
+// The list position is brought into range for the list shown (a wheel turn past the end is undone
+// here, before the frame is drawn).
+bool update_browser(App& app, double) {
+    const int before = app.state.browser.menu_offset;
+    items_in_range(app);
+    return app.state.browser.menu_offset != before;
 }
 
 }  // namespace
 
 std::vector<ButtonHit> lesson_browser_layout(const App& app) {
     const BrowserList items = browser_list(app);
-    return layout_of(app, items, clamp_offset(app.state.menu_offset, items.size()));
+    return layout_of(app, items, clamp_offset(app.state.browser.menu_offset, items.size()));
 }
 
-std::vector<ButtonHit> draw_lesson_browser(App& app) {
-    const BrowserList items = items_in_range(app);
-    LoopState& s = app.state;
-    std::vector<ButtonHit> hits = layout_of(app, items, s.menu_offset);
+std::vector<ButtonHit> draw_lesson_browser(const App& app) {
+    const BrowserList items = browser_list(app);
+    const LoopState& s = app.state;
+    const BrowserState& b = s.browser;
+    const int offset = clamp_offset(b.menu_offset, items.size());
+    std::vector<ButtonHit> hits = layout_of(app, items, offset);
 
     fill_background(app);
     draw_title(app, browser_title(app), TITLE_Y);
     if (is_opening_view(s)) {
         SearchBoxLook look;
-        const bool placeholder = s.search_query.empty() && !s.is_typing_search;
-        const bool caret = s.is_typing_search && (SDL_GetTicks() / CARET_PERIOD_MS) % 2 == 1;
-        look.text = placeholder ? PLACEHOLDER : s.search_query + (caret ? "|" : "");
+        const bool placeholder = b.search_query.empty() && !b.is_typing_search;
+        const bool caret = b.is_typing_search && (SDL_GetTicks() / CARET_PERIOD_MS) % 2 == 1;
+        look.text = placeholder ? PLACEHOLDER : b.search_query + (caret ? "|" : "");
         look.colour = placeholder ? PLACEHOLDER_TEXT : WHITE;
         look.counter = std::to_string(items.size()) + " / " + std::to_string(opening_total(app));
-        look.active = s.is_typing_search;
+        look.active = b.is_typing_search;
         draw_search_box(app, search_box_rect(s), look);
     }
     const int cx = s.WIDTH / 2;
-    if (auto handle = scroll_handle(cx, list_top(s), s.menu_offset, items.size()))
+    if (auto handle = scroll_handle(cx, list_top(s), offset, items.size()))
         draw_scrollbar(app, scroll_track(cx, list_top(s)), *handle);
     return draw_buttons(app, std::move(hits));
 }
@@ -201,7 +211,8 @@ std::vector<ButtonHit> draw_lesson_browser(App& app) {
 const Screen& lesson_browser_screen() {
     static const Screen SCREEN{
         .layout = lesson_browser_layout,
-        .draw = [](App& app) { draw_lesson_browser(app); },
+        .update = update_browser,
+        .draw = [](const App& app) { draw_lesson_browser(app); },
         .click = click_browser,
         .key = key_browser,
         .text = text_browser,

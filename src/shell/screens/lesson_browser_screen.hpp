@@ -16,6 +16,6 @@ const Screen& lesson_browser_screen();
 std::vector<ButtonHit> lesson_browser_layout(const App& app);
 
 // Draws the browser and returns its clickable entries in drawing order.
-std::vector<ButtonHit> draw_lesson_browser(App& app);
+std::vector<ButtonHit> draw_lesson_browser(const App& app);
 
 }  // namespace shell

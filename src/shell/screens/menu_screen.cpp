@@ -15,35 +15,45 @@ constexpr int TITLE_Y = 50;
 constexpr int BUTTON_WIDTH = 300;
 constexpr int BUTTON_HEIGHT = 50;
 
+void open_settings_for_new_game(LoopState& s) {
+    open_screen(s, STATE_SETTINGS);
+    s.settings_screen.is_setup_mode = true;
+}
+
 // Acts on one entry under the click. False when the entry is not recognised and the walk goes on.
 bool act_on_entry(App& app, const ButtonHit& hit) {
     LoopState& s = app.state;
-    const std::string action = hit.action.value_or("");
-    if (action == "go_learn") {
-        s.show_lessons = true;
-        s.menu_offset = 0;
-        s.search_query.clear();
-    } else if (action == "show_rules") {
-        s.current_state = STATE_RULES;
-        s.rules_scroll = 0;
-    } else if (action == "show_docs") {
-        s.current_state = STATE_DOCS;
-        s.docs_scroll = 0;
-    } else if (action == "resume") {
-        resume_saved_game(app);
-    } else if (action == "new") {
-        s.current_state = STATE_SETTINGS;
-        s.is_setup_mode = true;
-        if (app.settings) app.settings->update("saved_game", nullptr);
-    } else if (action == "free") {
-        s.current_state = STATE_SETTINGS;
-        s.is_setup_mode = true;
-    } else if (action == "quit") {
-        app.running = false;
-    } else {
-        return false;
+    if (!hit.action) return false;
+    switch (*hit.action) {
+        case Action::GO_LEARN:
+            s.browser.show_lessons = true;
+            s.browser.menu_offset = 0;
+            s.browser.search_query.clear();
+            return true;
+        case Action::SHOW_RULES:
+            open_screen(s, STATE_RULES);
+            s.text_screens.rules_scroll = 0;
+            return true;
+        case Action::SHOW_DOCS:
+            open_screen(s, STATE_DOCS);
+            s.text_screens.docs_scroll = 0;
+            return true;
+        case Action::RESUME:
+            resume_saved_game(app);
+            return true;
+        case Action::NEW_GAME:
+            if (app.settings) app.settings->update("saved_game", nullptr);
+            open_settings_for_new_game(s);
+            return true;
+        case Action::FREE_GAME:
+            open_settings_for_new_game(s);
+            return true;
+        case Action::QUIT:
+            app.running = false;
+            return true;
+        default:
+            return false;
     }
-    return true;
 }
 
 }  // namespace
@@ -51,28 +61,28 @@ bool act_on_entry(App& app, const ButtonHit& hit) {
 std::vector<ButtonHit> home_menu_buttons(const App& app) {
     const bool saved = app.settings && app.settings->has_saved_game();
     const int x = app.state.WIDTH / 2 - BUTTON_WIDTH / 2;
-    auto button = [&](const char* label, int y, const char* action) {
+    auto button = [&](const char* label, int y, Action action) {
         MenuItem item;
         item.title = label;
         return ButtonHit{SDL_Rect{x, y, BUTTON_WIDTH, BUTTON_HEIGHT}, std::move(item), action};
     };
     std::vector<ButtonHit> buttons;
-    buttons.push_back(button("Apprendre (Leçons)", 180, "go_learn"));
+    buttons.push_back(button("Apprendre (Leçons)", 180, Action::GO_LEARN));
     if (saved) {
-        buttons.push_back(button("Reprendre la partie", 240, "resume"));
-        buttons.push_back(button("Nouvelle Partie (IA)", 300, "new"));
+        buttons.push_back(button("Reprendre la partie", 240, Action::RESUME));
+        buttons.push_back(button("Nouvelle Partie (IA)", 300, Action::NEW_GAME));
     } else {
-        buttons.push_back(button("Jeu Libre (IA)", 240, "free"));
+        buttons.push_back(button("Jeu Libre (IA)", 240, Action::FREE_GAME));
     }
     const int y0 = saved ? 360 : 300;
-    buttons.push_back(button("Règles du Jeu", y0, "show_rules"));
-    buttons.push_back(button("Doc. Technique", y0 + 60, "show_docs"));
-    buttons.push_back(button("Quitter", y0 + 120, "quit"));
+    buttons.push_back(button("Règles du Jeu", y0, Action::SHOW_RULES));
+    buttons.push_back(button("Doc. Technique", y0 + 60, Action::SHOW_DOCS));
+    buttons.push_back(button("Quitter", y0 + 120, Action::QUIT));
     return buttons;
 }
 
-std::vector<ButtonHit> draw_menu(App& app) {
-    if (app.state.show_lessons) return draw_lesson_browser(app);
+std::vector<ButtonHit> draw_menu(const App& app) {
+    if (app.state.browser.show_lessons) return draw_lesson_browser(app);
     fill_background(app);
     draw_title(app, "TAVLINOR", TITLE_Y);
     return draw_buttons(app, home_menu_buttons(app));
@@ -80,7 +90,7 @@ std::vector<ButtonHit> draw_menu(App& app) {
 
 void click_menu(App& app, int mx, int my) {
     const std::vector<ButtonHit> hits = home_menu_buttons(app);
-    app.state.is_typing_search = false;
+    app.state.browser.is_typing_search = false;
     for (const ButtonHit& hit : hits) {
         if (contains(hit.rect, mx, my) && act_on_entry(app, hit)) return;
     }
@@ -89,7 +99,7 @@ void click_menu(App& app, int mx, int my) {
 const Screen& home_menu_screen() {
     static const Screen SCREEN{
         .layout = home_menu_buttons,
-        .draw = [](App& app) { draw_menu(app); },
+        .draw = [](const App& app) { draw_menu(app); },
         .click = click_menu,
     };
     return SCREEN;

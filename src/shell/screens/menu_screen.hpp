@@ -15,7 +15,7 @@ const Screen& home_menu_screen();
 
 // Draws the menu screen of the menu state (the home menu, or the lesson browser while
 // `show_lessons` is true) and returns its clickable entries in drawing order.
-std::vector<ButtonHit> draw_menu(App& app);
+std::vector<ButtonHit> draw_menu(const App& app);
 
 // The home menu's buttons for the current window width and saved game.
 std::vector<ButtonHit> home_menu_buttons(const App& app);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "shell/app.hpp"
+#include "shell/engine_play.hpp"
 #include "shell/free_play.hpp"
 #include "shell/lesson_play.hpp"
 #include "shell/screens/play_screen.hpp"
@@ -12,59 +13,70 @@ namespace {
 
 constexpr int BOARD_X = 10;
 
+// Leaving the game: the engine's work for it is dropped and the menu shown.
 void back_to_menu(App& app) {
-    LoopState& s = app.state;
-    s.current_state = STATE_MENU;
-    s.selected_square.reset();
-    s.legal_moves_for_selected.clear();
-    s.last_move.reset();
-    s.evaluation = 0.0;
-    s.best_move.reset();
-    s.hint_mode = false;
-    s.message.clear();
-    s.success = false;
-    s.last_message.reset();
-    s.text_surf_cache.clear();
+    PlaySession& p = app.state.play;
+    drop_engine_requests(app);
+    go_home(app.state);
+    p.selected_square.reset();
+    p.legal_moves_for_selected.clear();
+    p.last_move.reset();
+    p.evaluation = 0.0;
+    p.best_move.reset();
+    p.hint_mode = false;
+    p.message.clear();
+    p.success = false;
+    app.caches.clear_texts();
 }
 
 // Acts on the control `action`. False when the press goes on to the board.
-bool press_control(App& app, const std::string& action) {
+bool press_control(App& app, Action action) {
     LoopState& s = app.state;
-    if (action == "menu") {
-        back_to_menu(app);
-    } else if (action == "hint") {
-        s.hint_mode = !s.hint_mode;
-    } else if (action == "rules") {
-        s.current_state = STATE_RULES;
-        s.rules_scroll = 0;
-    } else if (action == "settings") {
-        s.current_state = STATE_SETTINGS;
-        s.is_setup_mode = false;
-    } else if (action == "reset") {
-        reset_opening_lesson(app);
-    } else if (action == "undo") {
-        return undo_opening_step(app);
-    } else {
-        return false;
+    switch (action) {
+        case Action::MENU:
+            back_to_menu(app);
+            return true;
+        case Action::HINT:
+            s.play.hint_mode = !s.play.hint_mode;
+            return true;
+        case Action::RULES:
+            open_screen(s, STATE_RULES);
+            s.text_screens.rules_scroll = 0;
+            return true;
+        case Action::SETTINGS:
+            open_screen(s, STATE_SETTINGS);
+            s.settings_screen.is_setup_mode = false;
+            return true;
+        case Action::RESET:
+            reset_opening_lesson(app);
+            return true;
+        case Action::UNDO:
+            return undo_opening_step(app);
+        default:
+            return false;
     }
-    return true;
 }
 
-std::optional<chess::Move> selected_move_to(const LoopState& s, chess::Square square) {
-    for (chess::Move m : s.legal_moves_for_selected)
+std::optional<chess::Move> selected_move_to(const PlaySession& p, chess::Square square) {
+    for (chess::Move m : p.legal_moves_for_selected)
         if (m.to() == square) return m;
     return std::nullopt;
 }
 
-void end_drag(LoopState& s) {
-    s.drag_armed = false;
-    s.dragging = false;
+void end_drag(PlaySession& p) {
+    p.drag_armed = false;
+    p.dragging = false;
+}
+
+// The board takes no move while a move slides or the engine's move is awaited.
+bool board_busy(const PlaySession& p) {
+    return p.animating_move || p.pending_auto_move || p.engine.awaiting_reply();
 }
 
 }  // namespace
 
 void board_click(App& app, chess::Square square) {
-    LoopState& s = app.state;
+    PlaySession& s = app.state.play;
     chess::Position& board = s.game.board;
     if (!s.selected_square) {
         const std::optional<chess::Piece> piece = board.piece_at(square);
@@ -81,14 +93,14 @@ void board_click(App& app, chess::Square square) {
         const int last_rank = board.turn() == chess::WHITE ? 7 : 0;
         if (piece && piece->type == chess::PAWN && chess::rank_of(move->to()) == last_rank)
             *move = move->with_promotion(chess::QUEEN);
-        if (s.current_state == STATE_LESSON) {
+        const std::optional<ScreenState> mode = play_mode(app.state);
+        if (mode == STATE_LESSON) {
             lesson_move(app, *move);
-        } else if (s.current_state == STATE_PRACTICE) {
+        } else if (mode == STATE_PRACTICE) {
             practice_move(app, *move);
         } else {
             free_move(app, *move);
         }
-        refresh_analysis(app);
     } else {
         s.message = "Coup illégal !";
     }
@@ -97,37 +109,38 @@ void board_click(App& app, chess::Square square) {
 }
 
 void play_screen_press(App& app, int mx, int my) {
-    LoopState& s = app.state;
-    end_drag(s);
+    PlaySession& p = app.state.play;
+    end_drag(p);
     for (const ButtonHit& hit : play_screen_layout(app)) {
-        if (contains(hit.rect, mx, my) && press_control(app, hit.action.value_or(""))) return;
+        if (contains(hit.rect, mx, my) && hit.action && press_control(app, *hit.action)) return;
     }
-    if (s.animating_move || !app.view) return;
-    const std::optional<chess::Square> square = app.view->square_at(mx, my, BOARD_X, s.BOARD_Y);
+    if (board_busy(p) || !app.view) return;
+    const std::optional<chess::Square> square = app.view->square_at(mx, my, BOARD_X, app.state.BOARD_Y);
     if (!square) return;
-    const bool was_selected = s.selected_square.has_value();
+    const bool was_selected = p.selected_square.has_value();
     board_click(app, *square);
     // The press that picks a piece up may carry it away.
-    s.drag_armed = !was_selected && s.selected_square.has_value();
+    p.drag_armed = !was_selected && p.selected_square.has_value();
 }
 
-void play_screen_motion(App& app, int mx, int my) {
-    LoopState& s = app.state;
-    if (!s.drag_armed || !s.selected_square) return;
-    s.dragging = true;
-    s.drag_x = mx;
-    s.drag_y = my;
+bool play_screen_motion(App& app, int mx, int my) {
+    PlaySession& p = app.state.play;
+    if (!p.drag_armed || !p.selected_square) return false;
+    p.dragging = true;
+    p.drag_x = mx;
+    p.drag_y = my;
+    return true;
 }
 
 void play_screen_release(App& app, int mx, int my) {
-    LoopState& s = app.state;
-    const bool dropped = s.dragging && s.selected_square;
-    end_drag(s);
-    if (!dropped || !app.view || s.animating_move) return;
+    PlaySession& p = app.state.play;
+    const bool dropped = p.dragging && p.selected_square;
+    end_drag(p);
+    if (!dropped || !app.view || board_busy(p)) return;
     // Dropped on one of its destinations: the move, as a second click would play it. Anywhere
     // else the piece goes back and stays selected.
-    const std::optional<chess::Square> square = app.view->square_at(mx, my, BOARD_X, s.BOARD_Y);
-    if (square && selected_move_to(s, *square)) board_click(app, *square);
+    const std::optional<chess::Square> square = app.view->square_at(mx, my, BOARD_X, app.state.BOARD_Y);
+    if (square && selected_move_to(p, *square)) board_click(app, *square);
 }
 
 }  // namespace shell

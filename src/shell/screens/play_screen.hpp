@@ -17,18 +17,27 @@ struct Screen;
 
 const Screen& play_screen();
 
-// The clickable controls for the current state and window: "menu" (the area x < 100, y < 40),
-// "hint", "rules", "settings", and in an opening lesson "reset" and "undo".
+// What the sidebar says, in place of the side to move, while the engine's move is awaited.
+inline constexpr const char* THINKING = "L'IA réfléchit…";
+
+// The clickable controls for the current state and window: MENU (the area x < 100, y < 40),
+// HINT, RULES, SETTINGS, and in an opening lesson RESET and UNDO.
 std::vector<ButtonHit> play_screen_layout(const App& app);
 
-// One frame of the play screen; advances the slide and the blink by one step.
-void draw_play_screen(App& app);
+// Advances the slide (with the automatic move that follows it), the blink and the end-of-game
+// rating by `dt` seconds. True when something on screen changed.
+bool update_play_screen(App& app, double dt);
+// True while a piece slides or blinks.
+bool play_screen_animating(const App& app);
+
+// Draws the play screen; changes nothing.
+void draw_play_screen(const App& app);
 
 // A press at (mx, my) on the play screen.
 void play_screen_press(App& app, int mx, int my);
 
 // The pointer moved to (mx, my) / a button was released there: dragging a selected piece.
-void play_screen_motion(App& app, int mx, int my);
+bool play_screen_motion(App& app, int mx, int my);
 void play_screen_release(App& app, int mx, int my);
 
 // A click on square `square` of the board: selects a piece or plays the selected piece's move.
@@ -39,7 +48,7 @@ std::string practice_title(const std::string& piece);
 
 // The move history as shown: "{n}. {move}" for the last eight moves replayed from `initial_fen`,
 // each move in French notation ("Cf3", "O-O", "exd8=D+").
-std::vector<std::string> history_lines(App& app);
+std::vector<std::string> history_lines(const App& app);
 
 // The move the hint arrow shows, when "Indice" is on and there is one.
 std::optional<chess::Move> hint_move(const App& app);

@@ -31,12 +31,15 @@ const Screen& rules_screen() {
     static const Screen SCREEN{
         .layout = text_table_layout,
         .draw =
-            [](App& app) {
-                draw_text_table_screen(app, "RÈGLES DU JEU", CHESS_RULES, app.state.rules_scroll);
+            [](const App& app) {
+                draw_text_table_screen(app, "RÈGLES DU JEU", CHESS_RULES, app.state.text_screens.rules_scroll);
             },
         .click = click_text_table_screen,
-        .wheel = [](App& app,
-                    int steps) { app.state.rules_scroll = scrolled(app.state.rules_scroll, steps); },
+        .wheel =
+            [](App& app, int steps) {
+                int& scroll = app.state.text_screens.rules_scroll;
+                scroll = scrolled(scroll, steps);
+            },
     };
     return SCREEN;
 }

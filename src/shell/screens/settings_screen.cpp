@@ -4,6 +4,7 @@
 
 #include "gfx/draw.hpp"
 #include "shell/app.hpp"
+#include "shell/engine_play.hpp"
 #include "shell/free_play.hpp"
 #include "shell/screen.hpp"
 #include "shell/widgets/widgets.hpp"
@@ -28,7 +29,7 @@ bool play_as_black(const App& app) {
 }
 
 // A filled button with its label centred, raised by `raise` pixels.
-void draw_button(App& app, const SDL_Rect& rect, int radius, SDL_Color fill, const std::string& label,
+void draw_button(const App& app, const SDL_Rect& rect, int radius, SDL_Color fill, const std::string& label,
                  TTF_Font* font, int raise = 0) {
     gfx::fill_rounded_rect(app.screen, rect, radius, fill);
     blit_centred(app, text_image(app, label, font, WHITE), SDL_Rect{rect.x, rect.y - raise, rect.w, rect.h});
@@ -37,7 +38,27 @@ void draw_button(App& app, const SDL_Rect& rect, int radius, SDL_Color fill, con
 void set_level(App& app, int level) {
     app.state.ai_difficulty = level;
     if (app.settings) app.settings->update("difficulty", level);
-    if (app.analyzer) app.analyzer->set_skill_level(level);
+    if (app.engine) app.engine->set_skill_level(level);
+}
+
+// "< Menu": the menu alone is left; a game under this screen is left too.
+void leave_to_menu(App& app) {
+    if (play_mode(app.state)) drop_engine_requests(app);
+    go_home(app.state);
+}
+
+// The launch button: a new game in set-up mode; otherwise back to the game under this screen,
+// which goes on as a free game against the engine.
+void launch(App& app) {
+    LoopState& s = app.state;
+    if (s.settings_screen.is_setup_mode || !play_mode(s)) {
+        enter_play(s, STATE_FREE);
+        if (s.settings_screen.is_setup_mode) start_new_free_game(app);
+    } else {
+        close_screen(s);
+        set_play_mode(s, STATE_FREE);
+    }
+    s.settings_screen.is_setup_mode = false;
 }
 
 }  // namespace
@@ -53,70 +74,78 @@ std::string level_description(int level) {
 
 std::vector<ButtonHit> settings_layout(const App& app) {
     const int cx = app.state.WIDTH / 2;
-    const bool setup = app.state.is_setup_mode;
+    const bool setup = app.state.settings_screen.is_setup_mode;
     return {
-        {MENU_AREA, std::string("< Menu"), "menu"},
-        {SDL_Rect{cx - 160, 220, 40, 40}, std::string("-"), "minus"},
-        {SDL_Rect{cx + 120, 220, 40, 40}, std::string("+"), "plus"},
-        {SDL_Rect{cx - 50, 360, 100, 35}, std::string(show_legal_moves(app) ? "OUI" : "NON"), "dots"},
-        {SDL_Rect{cx - 100, 450, 90, 35}, std::string("Blancs"), "white"},
-        {SDL_Rect{cx + 10, 450, 90, 35}, std::string("Noirs"), "black"},
-        {SDL_Rect{cx - 100, 520, 200, 50}, std::string(setup ? "DÉMARRER" : "CONTINUER"), "launch"},
+        {MENU_AREA, std::string("< Menu"), Action::MENU},
+        {SDL_Rect{cx - 160, 220, 40, 40}, std::string("-"), Action::LEVEL_DOWN},
+        {SDL_Rect{cx + 120, 220, 40, 40}, std::string("+"), Action::LEVEL_UP},
+        {SDL_Rect{cx - 50, 360, 100, 35}, std::string(show_legal_moves(app) ? "OUI" : "NON"), Action::TOGGLE_DOTS},
+        {SDL_Rect{cx - 100, 450, 90, 35}, std::string("Blancs"), Action::PLAY_WHITE},
+        {SDL_Rect{cx + 10, 450, 90, 35}, std::string("Noirs"), Action::PLAY_BLACK},
+        {SDL_Rect{cx - 100, 520, 200, 50}, std::string(setup ? "DÉMARRER" : "CONTINUER"), Action::LAUNCH},
     };
 }
 
-void draw_settings_screen(App& app) {
-    LoopState& s = app.state;
+void draw_settings_screen(const App& app) {
+    const LoopState& s = app.state;
+    const bool setup = s.settings_screen.is_setup_mode;
     TTF_Font* title_font = app.font_title.get();
     TTF_Font* text_font = app.font_text.get();
     fill_background(app);
-    draw_centred_text(app, s.is_setup_mode ? "CONFIGURATION" : "PARAMÈTRES", title_font, GOLD, 80);
+    draw_centred_text(app, setup ? "CONFIGURATION" : "PARAMÈTRES", title_font, GOLD, 80);
     draw_menu_box(app);
 
     draw_centred_text(app, "Difficulté de l'IA (0-20)", text_font, WHITE, 180);
     const std::vector<ButtonHit> hits = settings_layout(app);
-    auto rect_of = [&](std::string_view action) {
+    auto rect_of = [&](Action action) {
         return std::find_if(hits.begin(), hits.end(), [&](const ButtonHit& h) { return h.action == action; })
             ->rect;
     };
-    draw_button(app, rect_of("minus"), 5, BUTTON_FILL, "-", title_font, 2);
+    draw_button(app, rect_of(Action::LEVEL_DOWN), 5, BUTTON_FILL, "-", title_font, 2);
     const int estimate = int(get_elo_for_level(s.ai_difficulty));
     draw_centred_text(app, std::to_string(s.ai_difficulty) + " (Élo ~" + std::to_string(estimate) + ")",
                       title_font, LEVEL_VALUE, 225);
-    draw_button(app, rect_of("plus"), 5, BUTTON_FILL, "+", title_font, 2);
+    draw_button(app, rect_of(Action::LEVEL_UP), 5, BUTTON_FILL, "+", title_font, 2);
     draw_centred_text(app, level_description(s.ai_difficulty), text_font, DESCRIPTION, 280);
 
     draw_centred_text(app, "Surligner les coups légaux", text_font, LABEL, 330);
     const bool dots = show_legal_moves(app);
-    draw_button(app, rect_of("dots"), 5, dots ? BUTTON_FILL : TOGGLE_OFF, dots ? "OUI" : "NON", text_font);
+    draw_button(app, rect_of(Action::TOGGLE_DOTS), 5, dots ? BUTTON_FILL : TOGGLE_OFF, dots ? "OUI" : "NON", text_font);
 
     draw_centred_text(app, "Votre couleur", text_font, LABEL, 420);
     const bool black = play_as_black(app);
-    draw_button(app, rect_of("white"), 5, black ? BUTTON_FILL : CHOSEN_COLOUR, "Blancs", text_font);
-    draw_button(app, rect_of("black"), 5, black ? CHOSEN_COLOUR : BUTTON_FILL, "Noirs", text_font);
+    draw_button(app, rect_of(Action::PLAY_WHITE), 5, black ? BUTTON_FILL : CHOSEN_COLOUR, "Blancs", text_font);
+    draw_button(app, rect_of(Action::PLAY_BLACK), 5, black ? CHOSEN_COLOUR : BUTTON_FILL, "Noirs", text_font);
 
-    draw_button(app, rect_of("launch"), 8, LAUNCH, s.is_setup_mode ? "DÉMARRER" : "CONTINUER", title_font);
+    draw_button(app, rect_of(Action::LAUNCH), 8, LAUNCH, setup ? "DÉMARRER" : "CONTINUER", title_font);
 }
 
 void settings_click(App& app, int mx, int my) {
     LoopState& s = app.state;
     for (const ButtonHit& hit : settings_layout(app)) {
         if (!contains(hit.rect, mx, my)) continue;
-        const std::string action = hit.action.value_or("");
-        if (action == "menu") {
-            s.current_state = STATE_MENU;
-        } else if (action == "minus") {
-            set_level(app, std::max(0, s.ai_difficulty - 1));
-        } else if (action == "plus") {
-            set_level(app, std::min(20, s.ai_difficulty + 1));
-        } else if (action == "dots") {
-            if (app.settings) app.settings->update("show_legal_moves", !show_legal_moves(app));
-        } else if (action == "white" || action == "black") {
-            if (app.settings) app.settings->update("play_as_black", action == "black");
-        } else if (action == "launch") {
-            s.current_state = STATE_FREE;
-            if (s.is_setup_mode) start_new_free_game(app);
-            s.is_setup_mode = false;
+        switch (hit.action.value_or(Action::MENU)) {
+            case Action::MENU:
+                leave_to_menu(app);
+                break;
+            case Action::LEVEL_DOWN:
+                set_level(app, std::max(0, s.ai_difficulty - 1));
+                break;
+            case Action::LEVEL_UP:
+                set_level(app, std::min(20, s.ai_difficulty + 1));
+                break;
+            case Action::TOGGLE_DOTS:
+                if (app.settings) app.settings->update("show_legal_moves", !show_legal_moves(app));
+                break;
+            case Action::PLAY_WHITE:
+            case Action::PLAY_BLACK:
+                if (app.settings) app.settings->update("play_as_black", hit.action == Action::PLAY_BLACK);
+                break;
+            case Action::LAUNCH:
+                launch(app);
+                break;
+            default:
+                break;
         }
         return;
     }

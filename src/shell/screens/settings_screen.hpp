@@ -14,13 +14,14 @@ struct Screen;
 
 const Screen& settings_screen();
 
-// "menu" (the area x < 100, y < 40), "minus", "plus", "dots", "white", "black" and "launch".
+// MENU (the area x < 100, y < 40), LEVEL_DOWN, LEVEL_UP, TOGGLE_DOTS, PLAY_WHITE, PLAY_BLACK and
+// LAUNCH.
 std::vector<ButtonHit> settings_layout(const App& app);
 
 // The line under the level: "Débutant (L'IA fait des erreurs)", "Moyen", "Niveau Facile", ...
 std::string level_description(int level);
 
-void draw_settings_screen(App& app);
+void draw_settings_screen(const App& app);
 void settings_click(App& app, int mx, int my);
 
 }  // namespace shell

@@ -31,16 +31,16 @@ const std::string& label_of(const ButtonItem& item) {
 }  // namespace
 
 SDL_Color button_fill(const App& app, const ButtonHit& button) {
-    if (button.action == "reset_progress") return RESET_FILL;
+    if (button.action == Action::RESET_PROGRESS) return RESET_FILL;
     if (const auto* item = std::get_if<MenuItem>(&button.item); item && is_completed_lesson(app, *item)) {
         return COMPLETED_FILL;
     }
     return BUTTON_FILL;
 }
 
-std::vector<ButtonHit> draw_buttons(App& app, std::vector<ButtonHit> buttons) {
+std::vector<ButtonHit> draw_buttons(const App& app, std::vector<ButtonHit> buttons) {
     for (const ButtonHit& button : buttons) {
-        if (button.action == "search_box" || button.action == "scrollbar_handle") continue;
+        if (button.action == Action::SEARCH_BOX || button.action == Action::SCROLLBAR_HANDLE) continue;
         const SDL_Rect& rect = button.rect;
         gfx::fill_rounded_rect(app.screen, rect, MENU_CORNER_RADIUS, button_fill(app, button));
         gfx::draw_rounded_outline(app.screen, rect, MENU_CORNER_RADIUS, OUTLINE_WIDTH, BUTTON_OUTLINE);

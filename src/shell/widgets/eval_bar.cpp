@@ -17,10 +17,7 @@ constexpr SDL_Color BAR_OUTLINE = gfx::rgb(200, 200, 200);
 double white_share(const Evaluation& evaluation) {
     if (const double* pawns = std::get_if<double>(&evaluation))
         return (std::clamp(*pawns, -5.0, 5.0) + 5.0) / 10.0;
-    if (const std::string* mate = std::get_if<std::string>(&evaluation)) {
-        const bool for_white = mate->find('M') != std::string::npos && mate->find('-') == std::string::npos;
-        return for_white ? 1.0 : 0.0;
-    }
+    if (const Mate* mate = std::get_if<Mate>(&evaluation)) return mate->white_mates ? 1.0 : 0.0;
     return 0.0;
 }
 

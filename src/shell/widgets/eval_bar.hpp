@@ -8,7 +8,7 @@
 namespace shell {
 
 // White's share of the bar: a number of pawns clamped to ±5 and mapped to 0..1; a mate for White
-// ("M3") gives 1, a mate for Black ("M-2") and no evaluation give 0.
+// gives 1, a mate for Black and no evaluation give 0.
 double white_share(const Evaluation& evaluation);
 
 // Draws the bar in (x, y, w, h): white, its dark part int(h · (1 − share)) high from the top, and a

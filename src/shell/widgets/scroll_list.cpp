@@ -40,7 +40,7 @@ std::optional<SDL_Rect> scroll_handle(int cx, int list_y, int offset, int count)
     return SDL_Rect{cx + 185, int(y), TRACK_WIDTH, int(h)};
 }
 
-void draw_scrollbar(App& app, const SDL_Rect& track, const SDL_Rect& handle) {
+void draw_scrollbar(const App& app, const SDL_Rect& track, const SDL_Rect& handle) {
     gfx::fill_rounded_rect(app.screen, track, TRACK_RADIUS, TRACK_FILL);
     gfx::fill_rounded_rect(app.screen, handle, TRACK_RADIUS, HANDLE_FILL);
 }

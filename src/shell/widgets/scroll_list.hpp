@@ -29,7 +29,7 @@ SDL_Rect scroll_track(int cx, int list_y);
 std::optional<SDL_Rect> scroll_handle(int cx, int list_y, int offset, int count);
 
 // Draws the track and the handle.
-void draw_scrollbar(App& app, const SDL_Rect& track, const SDL_Rect& handle);
+void draw_scrollbar(const App& app, const SDL_Rect& track, const SDL_Rect& handle);
 
 // The scroll position for the pointer at `pointer_y` while the handle is dragged over a list of
 // `count` entries: y from DRAG_TOP to DRAG_TOP + 400 covers the first to the last position.

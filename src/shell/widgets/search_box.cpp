@@ -16,7 +16,7 @@ constexpr SDL_Color BOX_FILL = gfx::rgb(45, 50, 60);
 constexpr SDL_Color IDLE_FRAME = gfx::rgb(100, 100, 120);
 constexpr SDL_Color COUNTER_TEXT = gfx::rgb(100, 100, 120);
 
-int width_of(App& app, const std::string& text, TTF_Font* font, SDL_Color colour) {
+int width_of(const App& app, const std::string& text, TTF_Font* font, SDL_Color colour) {
     SDL_Surface* image = text_image(app, text, font, colour);
     return image ? image->w : 0;
 }
@@ -30,7 +30,7 @@ std::size_t char_length(const std::string& text, std::size_t i) {
 
 }  // namespace
 
-std::string shorten_from_left(App& app, const std::string& text, TTF_Font* font, SDL_Color colour, int room) {
+std::string shorten_from_left(const App& app, const std::string& text, TTF_Font* font, SDL_Color colour, int room) {
     if (width_of(app, text, font, colour) <= room) return text;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -41,7 +41,7 @@ std::string shorten_from_left(App& app, const std::string& text, TTF_Font* font,
     return "...";
 }
 
-void draw_search_box(App& app, const SDL_Rect& box, const SearchBoxLook& look) {
+void draw_search_box(const App& app, const SDL_Rect& box, const SearchBoxLook& look) {
     gfx::fill_rounded_rect(app.screen, box, BOX_RADIUS, BOX_FILL);
     gfx::draw_rounded_outline(app.screen, box, BOX_RADIUS, FRAME_WIDTH, look.active ? GOLD : IDLE_FRAME);
     TTF_Font* font = app.font_text.get();

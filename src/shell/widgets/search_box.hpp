@@ -19,11 +19,11 @@ struct SearchBoxLook {
 };
 
 // Draws the box at `box`.
-void draw_search_box(App& app, const SDL_Rect& box, const SearchBoxLook& look);
+void draw_search_box(const App& app, const SDL_Rect& box, const SearchBoxLook& look);
 
 // `text` when its image is at most `room` pixels wide; else "..." and the longest tail of it that
 // fits after those dots, dropping whole characters from the front (just "..." when none fits).
 // Every candidate is measured through the render cache.
-std::string shorten_from_left(App& app, const std::string& text, TTF_Font* font, SDL_Color colour, int room);
+std::string shorten_from_left(const App& app, const std::string& text, TTF_Font* font, SDL_Color colour, int room);
 
 }  // namespace shell

@@ -21,7 +21,7 @@ SDL_Rect back_button_rect(const App& app) {
     return SDL_Rect{app.state.WIDTH / 2 - 100, app.state.HEIGHT - 70, 200, 40};
 }
 
-void draw_text_table_screen(App& app, const std::string& title, const std::vector<TextRow>& rows,
+void draw_text_table_screen(const App& app, const std::string& title, const std::vector<TextRow>& rows,
                             int scroll) {
     fill_background(app);
     draw_title(app, title, TITLE_Y);
@@ -49,11 +49,11 @@ void draw_text_table_screen(App& app, const std::string& title, const std::vecto
 }
 
 std::vector<ButtonHit> text_table_layout(const App& app) {
-    return {ButtonHit{back_button_rect(app), std::string("RETOUR"), "back"}};
+    return {ButtonHit{back_button_rect(app), std::string("RETOUR"), Action::RETURN}};
 }
 
 void click_text_table_screen(App& app, int mx, int my) {
-    if (contains(back_button_rect(app), mx, my)) app.state.current_state = STATE_MENU;
+    if (contains(back_button_rect(app), mx, my)) close_screen(app.state);
 }
 
 int scrolled(int scroll, int steps) {

@@ -23,7 +23,7 @@ struct TextRow {
 inline constexpr int SCROLL_STEP = 30;
 
 // Draws a text screen with its rows scrolled up by `scroll` pixels.
-void draw_text_table_screen(App& app, const std::string& title, const std::vector<TextRow>& rows, int scroll);
+void draw_text_table_screen(const App& app, const std::string& title, const std::vector<TextRow>& rows, int scroll);
 
 // The "RETOUR" button of a text screen for the current window size.
 SDL_Rect back_button_rect(const App& app);
@@ -31,7 +31,8 @@ SDL_Rect back_button_rect(const App& app);
 // The clickable entries of a text screen: its "RETOUR" button.
 std::vector<ButtonHit> text_table_layout(const App& app);
 
-// A click on a text screen: "RETOUR" leads to the menu state; clicks elsewhere do nothing.
+// A click on a text screen: "RETOUR" goes back to the screen it was opened from; clicks elsewhere
+// do nothing.
 void click_text_table_screen(App& app, int mx, int my);
 
 // The scroll offset after `steps` wheel steps (positive away from the player), never below 0.

@@ -21,26 +21,26 @@ inline constexpr SDL_Color BUTTON_OUTLINE = gfx::rgb(200, 200, 200);
 inline constexpr int MENU_CORNER_RADIUS = 8;
 
 // Fills the whole window with the background colour.
-void fill_background(App& app);
+void fill_background(const App& app);
 
 // The cached image of `text` (null when there is no font); it belongs to the render cache.
-SDL_Surface* text_image(App& app, std::string_view text, TTF_Font* font, SDL_Color color);
+SDL_Surface* text_image(const App& app, std::string_view text, TTF_Font* font, SDL_Color color);
 
 // Draws `text` with its top-left corner at (x, y), through the render cache.
-void draw_text(App& app, std::string_view text, TTF_Font* font, SDL_Color color, int x, int y);
+void draw_text(const App& app, std::string_view text, TTF_Font* font, SDL_Color color, int x, int y);
 
 // Draws `text` centred on WIDTH // 2, its top at y.
-void draw_centred_text(App& app, std::string_view text, TTF_Font* font, SDL_Color color, int y);
+void draw_centred_text(const App& app, std::string_view text, TTF_Font* font, SDL_Color color, int y);
 
 // Draws a title in the title font and gold, centred on WIDTH // 2, its top at y.
-void draw_title(App& app, std::string_view text, int y);
+void draw_title(const App& app, std::string_view text, int y);
 
 // The "< Menu" box of the play and settings screens: (10, 10, 80, 30), corner radius 5, its text at
 // (20, 15). Presses count in the wider area MENU_AREA.
-void draw_menu_box(App& app);
+void draw_menu_box(const App& app);
 inline constexpr SDL_Rect MENU_AREA = {0, 0, 100, 40};
 
 // Draws an image centred in `rect`: rect centre minus half the image size, whole-pixel division.
-void blit_centred(App& app, SDL_Surface* image, const SDL_Rect& rect);
+void blit_centred(const App& app, SDL_Surface* image, const SDL_Rect& rect);
 
 }  // namespace shell

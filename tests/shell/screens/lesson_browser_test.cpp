@@ -65,7 +65,7 @@ class Browser : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(t.started);
-        s().show_lessons = true;
+        s().browser.show_lessons = true;
         cx = s().WIDTH / 2;
     }
     LoopState& s() { return t.state(); }
@@ -100,8 +100,12 @@ class Browser : public ::testing::Test {
         push(e);
         t.frame();
     }
-    std::vector<ButtonHit> drawn() { return draw_lesson_browser(t.app); }
-    const ButtonHit* hit_with(const std::vector<ButtonHit>& hits, const std::string& action) {
+    // A frame's update (which brings the list position into range) and its drawing.
+    std::vector<ButtonHit> drawn() {
+        shell::update(t.app, 0);
+        return draw_lesson_browser(t.app);
+    }
+    const ButtonHit* hit_with(const std::vector<ButtonHit>& hits, Action action) {
         for (const ButtonHit& h : hits)
             if (h.action == action) return &h;
         return nullptr;
@@ -154,7 +158,7 @@ TEST_F(Browser, TheCategoryLevelListsFourEntriesWithoutSearchBox) {
         EXPECT_EQ(t.pixel(cx - 196, mid), FILL);
         EXPECT_EQ(t.pixel(cx + 179, mid), OUTLINE);
     }
-    EXPECT_EQ(hits[4].action, "back");
+    EXPECT_EQ(hits[4].action, Action::BACK);
     EXPECT_EQ(title_of(hits[4]), "< Retour");
     EXPECT_EQ(rect_of(hits[4].rect), (std::vector<int>{cx - 150, s().HEIGHT - 70, 300, 40}));
     EXPECT_EQ(t.pixel(cx - 146, s().HEIGHT - 50), FILL);
@@ -164,23 +168,23 @@ TEST_F(Browser, TheCategoryLevelListsFourEntriesWithoutSearchBox) {
 
 TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     use_shipped();
-    s().current_category = "Ouvertures";
+    s().browser.current_category = "Ouvertures";
     std::vector<ButtonHit> hits = drawn();
     const std::size_t families = t.app.lessons->get_opening_categories().size();
     ASSERT_EQ(families, 130u);
     EXPECT_TRUE(shows_title("OUVERTURES"));
     // Inside a family, its French name from the library's family table, in capitals.
-    s().current_subcategory = "défense_caro_kann";
+    s().browser.current_subcategory = "défense_caro_kann";
     drawn();
     EXPECT_TRUE(shows_title("DÉFENSE CARO-KANN"));
-    s().current_subcategory.reset();
+    s().browser.current_subcategory.reset();
     hits = drawn();
     // Search box, 8 entries, handle, then "Reset Prog.", "Règles", "< Retour".
     ASSERT_EQ(hits.size(), 13u);
-    EXPECT_EQ(hits[0].action, "search_box");
+    EXPECT_EQ(hits[0].action, Action::SEARCH_BOX);
     EXPECT_EQ(std::get<MenuItem>(hits[1].item).type, "sub");
     EXPECT_EQ(hits[1].rect.y, 160);
-    const ButtonHit* handle = hit_with(hits, "scrollbar_handle");
+    const ButtonHit* handle = hit_with(hits, Action::SCROLLBAR_HANDLE);
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(rect_of(handle->rect), (std::vector<int>{cx + 185, 160, 15, 24}));
     EXPECT_EQ(t.pixel(cx + 192, 170), HANDLE);
@@ -197,43 +201,45 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
 
     // Dragged to the bottom: the last eight families, the handle at the end of the track.
     t.click(cx + 192, 170);
-    EXPECT_FALSE(s().scrollbar_dragging) << "the click's own release ends the drag";
+    EXPECT_FALSE(s().browser.scrollbar_dragging) << "the click's own release ends the drag";
     SDL_Event down{};
     down.type = SDL_MOUSEBUTTONDOWN;
     down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = cx + 192;
+    down.button.y = 170;
     t.move_pointer(cx + 192, 170);
     push(down);
     t.frame();
-    ASSERT_TRUE(s().scrollbar_dragging);
+    ASSERT_TRUE(s().browser.scrollbar_dragging);
     motion(cx + 192, 600);
-    EXPECT_EQ(s().menu_offset, 122);
+    EXPECT_EQ(s().browser.menu_offset, 122);
     hits = drawn();
     const std::vector<OpeningCategory> all = t.app.lessons->get_opening_categories();
     EXPECT_EQ(title_of(hits[1]), all[122].title);
     EXPECT_EQ(title_of(hits[8]), all[129].title);
-    EXPECT_EQ(hit_with(hits, "scrollbar_handle")->rect.y, 535);  // 160 + 122 / 122 × (400 − 24.62)
+    EXPECT_EQ(hit_with(hits, Action::SCROLLBAR_HANDLE)->rect.y, 535);  // 160 + 122 / 122 × (400 − 24.62)
     EXPECT_EQ(t.pixel(cx + 192, 555), HANDLE);
 }
 
 TEST_F(Browser, EightEntriesNeverScrollAndNineHaveTwoPositions) {
     use_library({{"huit", 8}, {"neuf", 9}});
-    s().current_category = "Ouvertures";
-    s().current_subcategory = "huit";
-    s().menu_offset = 5;
+    s().browser.current_category = "Ouvertures";
+    s().browser.current_subcategory = "huit";
+    s().browser.menu_offset = 5;
     std::vector<ButtonHit> hits = drawn();
     EXPECT_TRUE(shows_title("HUIT"));
-    EXPECT_EQ(s().menu_offset, 0);
-    EXPECT_EQ(hit_with(hits, "scrollbar_handle"), nullptr);
+    EXPECT_EQ(s().browser.menu_offset, 0);
+    EXPECT_EQ(hit_with(hits, Action::SCROLLBAR_HANDLE), nullptr);
     EXPECT_EQ(entry_titles(hits).size(), 8u);
     EXPECT_EQ(t.pixel(cx + 192, 200), BG);
 
-    s().current_subcategory = "neuf";
+    s().browser.current_subcategory = "neuf";
     for (const auto& [offset, top, first] : std::vector<std::tuple<int, int, std::string>>{
              {0, 160, "neuf 1"}, {1, 204, "neuf 2"}, {7, 204, "neuf 2"}}) {
         SCOPED_TRACE(offset);
-        s().menu_offset = offset;
+        s().browser.menu_offset = offset;
         hits = drawn();
-        const ButtonHit* handle = hit_with(hits, "scrollbar_handle");
+        const ButtonHit* handle = hit_with(hits, Action::SCROLLBAR_HANDLE);
         ASSERT_NE(handle, nullptr);
         EXPECT_EQ(rect_of(handle->rect), (std::vector<int>{cx + 185, top, 15, 355}));
         EXPECT_EQ(entry_titles(hits).front(), first);
@@ -245,7 +251,7 @@ TEST_F(Browser, EightEntriesNeverScrollAndNineHaveTwoPositions) {
 
 TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
     use_library({{"huit", 8}, {"neuf", 9}});
-    s().current_category = "Ouvertures";
+    s().browser.current_category = "Ouvertures";
     TTF_Font* font = t.app.font_text.get();
     drawn();
     EXPECT_EQ(t.pixel(cx - 200, 120), IDLE_FRAME);
@@ -259,7 +265,7 @@ TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
 
     // Typing: a gold frame, the query in white with or without its caret, the results counted.
     t.click(cx, 120);
-    ASSERT_TRUE(s().is_typing_search);
+    ASSERT_TRUE(s().browser.is_typing_search);
     drawn();
     EXPECT_EQ(t.pixel(cx - 200, 120), GOLD_FRAME);
     const bool caret = shows_text("|", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60));
@@ -276,7 +282,7 @@ TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
 
     // Not typing any more: the query stays, in white, without caret.
     t.click(10, 10);
-    EXPECT_FALSE(s().is_typing_search);
+    EXPECT_FALSE(s().browser.is_typing_search);
     drawn();
     EXPECT_EQ(t.pixel(cx - 200, 120), IDLE_FRAME);
     EXPECT_TRUE(shows_text("neuf", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60)));
@@ -284,7 +290,7 @@ TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
 
 TEST_F(Browser, ThePlaceholderIsCutFromTheLeftWhenTheCounterLeavesTooLittleRoom) {
     use_shipped();
-    s().current_category = "Ouvertures";
+    s().browser.current_category = "Ouvertures";
     drawn();
     TTF_Font* font = t.app.font_text.get();
     const SDL_Color grey = gfx::rgb(150, 150, 150);
@@ -301,24 +307,24 @@ TEST_F(Browser, CompletedLessonsAreGreenUntilResetProgress) {
     use_library({{"huit", 8}});
     t.app.settings->update("completed_lessons",
                            SettingsManager::Json{"openings/huit/02.json", "pion", "escalier.json"});
-    s().current_category = "Ouvertures";
-    s().current_subcategory = "huit";
+    s().browser.current_category = "Ouvertures";
+    s().browser.current_subcategory = "huit";
     drawn();
     const int second = 160 + 50 + 22;
     EXPECT_EQ(t.pixel(cx - 196, 160 + 22), FILL);
     EXPECT_EQ(t.pixel(cx - 196, second), DONE);
 
     // Practice entries are never marked; lessons of a fixed category are.
-    s().current_subcategory.reset();
-    s().current_category = "Mouvements";
+    s().browser.current_subcategory.reset();
+    s().browser.current_category = "Mouvements";
     drawn();
     EXPECT_EQ(t.pixel(cx - 196, 140 + 22), FILL);
-    s().current_category = "Schémas de Mat";
+    s().browser.current_category = "Schémas de Mat";
     drawn();
     EXPECT_EQ(t.pixel(cx - 196, 140 + 22), DONE);
 
-    s().current_category = "Ouvertures";
-    s().current_subcategory = "huit";
+    s().browser.current_category = "Ouvertures";
+    s().browser.current_subcategory = "huit";
     t.click(cx + 175, s().HEIGHT - 50);
     EXPECT_TRUE(t.app.settings->get_string_list("completed_lessons").empty());
     EXPECT_TRUE(SettingsManager((t.folder() / "settings.json").string())
@@ -330,49 +336,49 @@ TEST_F(Browser, CompletedLessonsAreGreenUntilResetProgress) {
 
 TEST_F(Browser, TheWheelMovesTheListAndTheDrawingBoundsIt) {
     use_library({{"neuf", 9}, {"vingt", 20}});
-    s().current_category = "Ouvertures";
-    s().current_subcategory = "vingt";
+    s().browser.current_category = "Ouvertures";
+    s().browser.current_subcategory = "vingt";
     struct Case {
         int start, steps, after_wheel, after_draw;
     };
     for (const Case& c :
          std::vector<Case>{{0, 1, 0, 0}, {0, -1, 3, 3}, {3, -4, 15, 12}, {12, 2, 6, 6}, {2, 1, 0, 0}}) {
         SCOPED_TRACE(c.start * 100 + c.steps);
-        s().menu_offset = c.start;
+        s().browser.menu_offset = c.start;
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
         e.wheel.y = c.steps;
         e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
         handle_event(t.app, e);
-        EXPECT_EQ(s().menu_offset, c.after_wheel);
+        EXPECT_EQ(s().browser.menu_offset, c.after_wheel);
         drawn();
-        EXPECT_EQ(s().menu_offset, c.after_draw);
+        EXPECT_EQ(s().browser.menu_offset, c.after_draw);
     }
-    // Behind the play screen the wheel still moves the browser's list; it is bounded when shown.
-    s().current_state = STATE_PRACTICE;
-    s().menu_offset = 0;
+    // Behind the play screen the wheel leaves the browser's list where it was.
+    shell::show_screen(s(), STATE_PRACTICE);
+    s().browser.menu_offset = 5;
     t.wheel(-10);
-    EXPECT_EQ(s().menu_offset, 30);
-    s().current_state = STATE_MENU;
+    EXPECT_EQ(s().browser.menu_offset, 5);
+    shell::show_screen(s(), STATE_MENU);
     t.frame();
-    EXPECT_EQ(s().menu_offset, 12);
+    EXPECT_EQ(s().browser.menu_offset, 5);
 }
 
 TEST_F(Browser, KeysActOnlyWhileTyping) {
     use_library({{"neuf", 9}});
-    s().current_category = "Ouvertures";
-    s().search_query = "né";
-    s().menu_offset = 1;
+    s().browser.current_category = "Ouvertures";
+    s().browser.search_query = "né";
+    s().browser.menu_offset = 1;
     // Not typing: nothing reaches the query, on the browser or elsewhere.
     for (ScreenState state : {STATE_MENU, STATE_LESSON, STATE_SETTINGS}) {
-        s().current_state = state;
+        shell::show_screen(s(), state);
         key(SDLK_BACKSPACE);
         key(SDLK_a);
         type("a");
-        EXPECT_EQ(s().search_query, "né");
+        EXPECT_EQ(s().browser.search_query, "né");
     }
-    s().current_state = STATE_MENU;
-    s().is_typing_search = true;
+    shell::show_screen(s(), STATE_MENU);
+    s().browser.is_typing_search = true;
     struct Case {
         std::function<void()> act;
         std::string query;
@@ -388,30 +394,30 @@ TEST_F(Browser, KeysActOnlyWhileTyping) {
              {press(SDLK_LSHIFT), "neû", 0, true},   // no text, back to the top
              {press(SDLK_RETURN), "neû", 1, false},  // typing stops, the position stays
          }) {
-        s().menu_offset = 1;
+        s().browser.menu_offset = 1;
         c.act();
-        EXPECT_EQ(s().search_query, c.query);
-        EXPECT_EQ(s().menu_offset, c.offset);
-        EXPECT_EQ(s().is_typing_search, c.typing);
+        EXPECT_EQ(s().browser.search_query, c.query);
+        EXPECT_EQ(s().browser.menu_offset, c.offset);
+        EXPECT_EQ(s().browser.is_typing_search, c.typing);
     }
-    s().is_typing_search = true;
+    s().browser.is_typing_search = true;
     key(SDLK_ESCAPE);
-    EXPECT_FALSE(s().is_typing_search);
-    EXPECT_EQ(s().search_query, "neû");
-    s().is_typing_search = true;
-    s().search_query.clear();
+    EXPECT_FALSE(s().browser.is_typing_search);
+    EXPECT_EQ(s().browser.search_query, "neû");
+    s().browser.is_typing_search = true;
+    s().browser.search_query.clear();
     key(SDLK_BACKSPACE);
-    EXPECT_EQ(s().search_query, "");
+    EXPECT_EQ(s().browser.search_query, "");
 }
 
 TEST_F(Browser, TheSearchIgnoresCaseAndAccents) {
     use_library({{"défense_française", 3}, {"neuf", 9}});
-    s().current_category = "Ouvertures";
+    s().browser.current_category = "Ouvertures";
     for (const std::string query : {"defense", "Défense", "DÉFENSE", "francaise 2", "FRANÇAISE",
                                     "de\xCC\x81"
                                     "fense"}) {
         SCOPED_TRACE(query);
-        s().search_query = query;
+        s().browser.search_query = query;
         // The flat list's order is the folders' own; compared sorted.
         std::vector<std::string> titles = entry_titles(drawn());
         std::sort(titles.begin(), titles.end());
@@ -420,21 +426,21 @@ TEST_F(Browser, TheSearchIgnoresCaseAndAccents) {
                               : (std::vector<std::string>{"défense_française 1", "défense_française 2",
                                                           "défense_française 3"}));
     }
-    s().search_query = "   ";
+    s().browser.search_query = "   ";
     drawn();
     EXPECT_EQ(entry_titles(draw_lesson_browser(t.app)).size(), 8u);
     EXPECT_TRUE(shows_title("RECHERCHE :    "));
-    s().search_query = "zzz";
+    s().browser.search_query = "zzz";
     const std::vector<ButtonHit> hits = drawn();
     EXPECT_TRUE(entry_titles(hits).empty());
-    EXPECT_EQ(hit_with(hits, "scrollbar_handle"), nullptr);
+    EXPECT_EQ(hit_with(hits, Action::SCROLLBAR_HANDLE), nullptr);
 }
 
 TEST_F(Browser, RetourClimbsBackFromASearchTypedInsideAFamily) {
     use_library({{"huit", 8}, {"neuf", 9}});
-    s().current_category = "Ouvertures";
+    s().browser.current_category = "Ouvertures";
     t.click(cx, 160 + 50 + 20);  // the second family
-    EXPECT_EQ(s().current_subcategory, "neuf");
+    EXPECT_EQ(s().browser.current_subcategory, "neuf");
     t.click(cx, 120);
     type("huit");
     EXPECT_TRUE(entry_titles(drawn()).front().starts_with("huit "));
@@ -446,49 +452,49 @@ TEST_F(Browser, RetourClimbsBackFromASearchTypedInsideAFamily) {
     for (const Level& level : std::vector<Level>{{false, true, true, true, "NEUF"},
                                                  {false, false, true, true, "OUVERTURES"},
                                                  {false, false, false, true, "APPRENTISSAGE"}}) {
-        s().menu_offset = 1;
+        s().browser.menu_offset = 1;
         t.click(retour_x, y);
-        EXPECT_EQ(!s().search_query.empty(), level.query);
-        EXPECT_EQ(s().current_subcategory.has_value(), level.family);
-        EXPECT_EQ(s().current_category.has_value(), level.category);
-        EXPECT_EQ(s().menu_offset, 0);
+        EXPECT_EQ(!s().browser.search_query.empty(), level.query);
+        EXPECT_EQ(s().browser.current_subcategory.has_value(), level.family);
+        EXPECT_EQ(s().browser.current_category.has_value(), level.category);
+        EXPECT_EQ(s().browser.menu_offset, 0);
         drawn();
         EXPECT_TRUE(shows_title(level.title)) << level.title;
     }
     t.click(cx, y);
-    EXPECT_FALSE(s().show_lessons);
-    EXPECT_EQ(s().current_state, STATE_MENU);
+    EXPECT_FALSE(s().browser.show_lessons);
+    EXPECT_EQ(s().current_state(), STATE_MENU);
 }
 
 TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
     use_shipped();
     t.click(cx, 140 + 50 * 3 + 20);
-    EXPECT_EQ(s().current_category, "Schémas de Mat");
+    EXPECT_EQ(s().browser.current_category, "Schémas de Mat");
     drawn();
     EXPECT_TRUE(shows_title("SCHÉMAS DE MAT"));
     t.click(cx, 140 + 20);
-    EXPECT_EQ(s().current_state, STATE_LESSON);
+    EXPECT_EQ(s().current_state(), STATE_LESSON);
     EXPECT_EQ(t.app.lessons->current_filename, "escalier.json");
-    EXPECT_TRUE(s().show_lessons);
+    EXPECT_TRUE(s().browser.show_lessons);
 
-    s().current_state = STATE_MENU;
-    s().current_category = "Mouvements";
+    shell::show_screen(s(), STATE_MENU);
+    s().browser.current_category = "Mouvements";
     t.click(cx, 140 + 50 + 20);
-    EXPECT_EQ(s().current_state, STATE_PRACTICE);
-    EXPECT_EQ(s().current_practice_piece, "cavalier");
+    EXPECT_EQ(s().current_state(), STATE_PRACTICE);
+    EXPECT_EQ(s().play.current_practice_piece, "cavalier");
 
-    s().current_state = STATE_MENU;
-    s().current_category = "Ouvertures";
+    shell::show_screen(s(), STATE_MENU);
+    s().browser.current_category = "Ouvertures";
     t.click(cx, 160 + 20);
-    ASSERT_TRUE(s().current_subcategory);
+    ASSERT_TRUE(s().browser.current_subcategory);
     t.click(cx, 160 + 20);
-    EXPECT_EQ(s().current_state, STATE_LESSON);
-    EXPECT_TRUE(t.app.lessons->current_filename->starts_with("openings/" + *s().current_subcategory + "/"));
+    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_TRUE(t.app.lessons->current_filename->starts_with("openings/" + *s().browser.current_subcategory + "/"));
 
-    s().current_state = STATE_MENU;
+    shell::show_screen(s(), STATE_MENU);
     t.click(cx, s().HEIGHT - 50);
-    EXPECT_EQ(s().current_state, STATE_RULES);
-    EXPECT_TRUE(s().show_lessons);
+    EXPECT_EQ(s().current_state(), STATE_RULES);
+    EXPECT_TRUE(s().browser.show_lessons);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr Rgb OUTLINE = to_rgb(BUTTON_OUTLINE);
 struct Expected {
     std::string label;
     int y;
-    std::string action;
+    Action action;
 };
 
 std::string label_of(const ButtonHit& hit) {
@@ -76,16 +76,16 @@ void expect_title(OffscreenApp& t) {
 }
 
 const std::vector<Expected> FIVE = {
-    {"Apprendre (Leçons)", 180, "go_learn"},
-    {"Jeu Libre (IA)", 240, "free"},
-    {"Règles du Jeu", 300, "show_rules"},
-    {"Doc. Technique", 360, "show_docs"},
-    {"Quitter", 420, "quit"},
+    {"Apprendre (Leçons)", 180, Action::GO_LEARN},
+    {"Jeu Libre (IA)", 240, Action::FREE_GAME},
+    {"Règles du Jeu", 300, Action::SHOW_RULES},
+    {"Doc. Technique", 360, Action::SHOW_DOCS},
+    {"Quitter", 420, Action::QUIT},
 };
 const std::vector<Expected> SIX = {
-    {"Apprendre (Leçons)", 180, "go_learn"}, {"Reprendre la partie", 240, "resume"},
-    {"Nouvelle Partie (IA)", 300, "new"},    {"Règles du Jeu", 360, "show_rules"},
-    {"Doc. Technique", 420, "show_docs"},    {"Quitter", 480, "quit"},
+    {"Apprendre (Leçons)", 180, Action::GO_LEARN}, {"Reprendre la partie", 240, Action::RESUME},
+    {"Nouvelle Partie (IA)", 300, Action::NEW_GAME},    {"Règles du Jeu", 360, Action::SHOW_RULES},
+    {"Doc. Technique", 420, Action::SHOW_DOCS},    {"Quitter", 480, Action::QUIT},
 };
 
 }  // namespace
@@ -157,12 +157,12 @@ TEST(HomeMenu, ResizeRecentresEverythingAndBackAgain) {
 TEST(HomeMenu, ResizeEmptiesTheTextCacheAndTheWrappedMessage) {
     OffscreenApp t;
     t.frame();
-    EXPECT_GT(t.state().text_surf_cache.size(), 0u);
-    t.state().last_message = "Bien joué";
+    EXPECT_GT(t.app.caches.text_surf_cache.size(), 0u);
+    t.app.caches.last_message = "Bien joué";
     SDL_SetWindowSize(t.app.window.get(), 700, 600);
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle_event(t.app, e);
-    EXPECT_EQ(t.state().text_surf_cache.size(), 0u);
-    EXPECT_FALSE(t.state().last_message.has_value());
+    EXPECT_EQ(t.app.caches.text_surf_cache.size(), 0u);
+    EXPECT_FALSE(t.app.caches.last_message.has_value());
     EXPECT_EQ(t.state().BOARD_SIZE, 400);
 }

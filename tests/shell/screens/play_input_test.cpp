@@ -12,7 +12,7 @@ using namespace shell;
 namespace {
 
 std::optional<chess::Square> selected(PlayApp& t) {
-    return t.state().selected_square;
+    return t.state().play.selected_square;
 }
 
 // The pointer moves there first, as it does under a real mouse.
@@ -56,25 +56,25 @@ TEST(PlayInput, ControlsTakeThePressBeforeTheBoard) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         PlayApp t;
         t.set_position(chess::STARTING_FEN);
-        t.state().message = "Partie lancée !";
-        t.state().hint_mode = false;
-        t.state().rules_scroll = 7;
-        t.state().is_setup_mode = true;
-        t.state().evaluation = 1.5;
+        t.state().play.message = "Partie lancée !";
+        t.state().play.hint_mode = false;
+        t.state().text_screens.rules_scroll = 7;
+        t.state().settings_screen.is_setup_mode = true;
+        t.state().play.evaluation = 1.5;
         t.click(c.x, c.y);
-        EXPECT_EQ(t.state().current_state, c.state);
+        EXPECT_EQ(t.state().current_state(), c.state);
         if (c.state == STATE_MENU) {
-            EXPECT_EQ(t.state().message, "");
-            EXPECT_EQ(t.state().evaluation, Evaluation(0.0));
+            EXPECT_EQ(t.state().play.message, "");
+            EXPECT_EQ(t.state().play.evaluation, Evaluation(0.0));
         }
         if (c.state == STATE_FREE) {
-            EXPECT_TRUE(t.state().hint_mode);
+            EXPECT_TRUE(t.state().play.hint_mode);
         }
         if (c.state == STATE_RULES) {
-            EXPECT_EQ(t.state().rules_scroll, 0);
+            EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
         }
         if (c.state == STATE_SETTINGS) {
-            EXPECT_FALSE(t.state().is_setup_mode);
+            EXPECT_FALSE(t.state().settings_screen.is_setup_mode);
         }
     }
 }
@@ -86,29 +86,29 @@ TEST(PlayInput, SelectionCycle) {
     t.click_square("e4");
     t.click_square("e7");
     EXPECT_FALSE(selected(t));
-    EXPECT_EQ(t.state().message, "");
+    EXPECT_EQ(t.state().play.message, "");
 
     // A selected piece, then a square none of its moves reaches: "Coup illégal !", selection gone.
     for (const char* wrong : {"d2", "e2", "e5", "a8"}) {
         SCOPED_TRACE(wrong);
-        t.state().message.clear();
+        t.state().play.message.clear();
         t.click_square("e2");
         ASSERT_EQ(selected(t), square_named("e2"));
-        EXPECT_EQ(t.state().legal_moves_for_selected.size(), 2u);
+        EXPECT_EQ(t.state().play.legal_moves_for_selected.size(), 2u);
         t.click_square(wrong);
-        EXPECT_EQ(t.state().message, "Coup illégal !");
+        EXPECT_EQ(t.state().play.message, "Coup illégal !");
         EXPECT_FALSE(selected(t));
-        EXPECT_TRUE(t.state().legal_moves_for_selected.empty());
+        EXPECT_TRUE(t.state().play.legal_moves_for_selected.empty());
     }
-    EXPECT_EQ(t.state().game.board.fen(), chess::STARTING_FEN);
+    EXPECT_EQ(t.state().play.game.board.fen(), chess::STARTING_FEN);
 
     // The third click selects again; the fourth plays. Without an engine no reply comes.
     t.click_square("g1");
     t.click_square("f3");
-    EXPECT_EQ(t.state().message, "Coup joué ! Attente de l'IA...");
-    EXPECT_EQ(t.state().last_move, t.state().game.board.move_stack().back());
+    EXPECT_EQ(t.state().play.message, "Coup joué ! Attente de l'IA...");
+    EXPECT_EQ(t.state().play.last_move, t.state().play.game.board.move_stack().back());
     const std::string after = "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 1 1";
-    EXPECT_EQ(t.state().game.board.fen(), after);
+    EXPECT_EQ(t.state().play.game.board.fen(), after);
     SettingsManager on_disk((t.folder() / "settings.json").string());
     EXPECT_EQ(on_disk.saved_game_fen(), after);
     // While it slides, the board takes no click.
@@ -125,12 +125,12 @@ TEST(PlayInput, APawnOnTheLastRankBecomesAQueen) {
         SCOPED_TRACE(fen);
         PlayApp t;
         t.set_position(fen);
-        const bool white = t.state().game.board.turn() == chess::WHITE;
+        const bool white = t.state().play.game.board.turn() == chess::WHITE;
         t.click_square(white ? "a7" : "a2");
-        EXPECT_EQ(t.state().legal_moves_for_selected.size(), 4u);
+        EXPECT_EQ(t.state().play.legal_moves_for_selected.size(), 4u);
         t.click_square(white ? "a8" : "a1");
         const std::optional<chess::Piece> piece =
-            t.state().game.board.piece_at(square_named(white ? "a8" : "a1"));
+            t.state().play.game.board.piece_at(square_named(white ? "a8" : "a1"));
         ASSERT_TRUE(piece);
         EXPECT_EQ(piece->type, chess::QUEEN);
     }
@@ -147,18 +147,18 @@ TEST(PlayInput, DragAndDrop) {
     t.frame();
     push_motion(t, e5.x, e5.y);
     t.frame();
-    EXPECT_TRUE(t.state().dragging);
+    EXPECT_TRUE(t.state().play.dragging);
     // The carried piece is drawn under the pointer and its square is left empty.
     t.draw();
     const Rgb empty_e2 = t.pixel(e2.x, e2.y);
     push_button(t, SDL_MOUSEBUTTONUP, e5.x, e5.y);
     t.frame();
-    EXPECT_FALSE(t.state().dragging);
+    EXPECT_FALSE(t.state().play.dragging);
     EXPECT_EQ(selected(t), square_named("e2"));
-    EXPECT_EQ(t.state().message, "");
+    EXPECT_EQ(t.state().play.message, "");
     EXPECT_NE(t.pixel(e2.x, e2.y), empty_e2);
     t.click_square("e4");
-    EXPECT_EQ(t.state().game.board.move_stack().size(), 1u);
+    EXPECT_EQ(t.state().play.game.board.move_stack().size(), 1u);
 
     // Carried to one of its destinations: the move.
     t.finish_slides();
@@ -169,6 +169,6 @@ TEST(PlayInput, DragAndDrop) {
     t.frame();
     push_button(t, SDL_MOUSEBUTTONUP, e6.x + 5, e6.y - 5);
     t.frame();
-    EXPECT_EQ(t.state().game.board.fen(), "rnbqkbnr/pppp1ppp/4p3/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
+    EXPECT_EQ(t.state().play.game.board.fen(), "rnbqkbnr/pppp1ppp/4p3/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
     EXPECT_FALSE(selected(t));
 }

@@ -59,7 +59,7 @@ TEST(PlayScreen, HistoryShowsTheLastEightMovesNumberedInTheWholeGame) {
         PlayApp t;
         t.set_position(chess::STARTING_FEN);
         for (size_t i = 0; i < c.played; ++i)
-            t.state().game.board.push(*t.state().game.board.parse_uci(pawn_moves[i]));
+            t.state().play.game.board.push(*t.state().play.game.board.parse_uci(pawn_moves[i]));
         EXPECT_EQ(history_lines(t.app), c.shown);
         t.draw();
         // Empty message: one line, the rating line at BOARD_Y + 95, "Historique :" 40 below it.
@@ -73,7 +73,7 @@ TEST(PlayScreen, HistoryShowsTheLastEightMovesNumberedInTheWholeGame) {
 TEST(PlayScreen, HistoryFromASetUpPositionStartsAtOne) {
     PlayApp t;
     t.set_position("4k3/8/8/8/8/8/4P3/4K3 w - - 0 40");
-    t.state().game.board.push(*t.state().game.board.parse_uci("e2e4"));
+    t.state().play.game.board.push(*t.state().play.game.board.parse_uci("e2e4"));
     EXPECT_EQ(history_lines(t.app), std::vector<std::string>{"1. e4"});
 }
 
@@ -90,14 +90,14 @@ TEST(PlayScreen, MessageLinesAndTheRatingLine) {
     for (const Case& c : cases) {
         PlayApp t;
         t.set_position(chess::STARTING_FEN);
-        t.state().message = c.message;
+        t.state().play.message = c.message;
         t.draw();
-        ASSERT_EQ(t.state().wrapped_lines.size(), c.lines);
+        ASSERT_EQ(t.app.caches.wrapped_lines.size(), c.lines);
         const int x = t.state().BOARD_SIZE + 70;
         EXPECT_TRUE(shows_text(t, rating_line(), RATING, x, c.rating_y));
         if (c.lines == 12) {
-            EXPECT_TRUE(shows_text(t, t.state().wrapped_lines[9], MESSAGE, x, 50 + 60 + 9 * 25));
-            EXPECT_FALSE(shows_text(t, t.state().wrapped_lines[10], MESSAGE, x, 50 + 60 + 10 * 25));
+            EXPECT_TRUE(shows_text(t, t.app.caches.wrapped_lines[9], MESSAGE, x, 50 + 60 + 9 * 25));
+            EXPECT_FALSE(shows_text(t, t.app.caches.wrapped_lines[10], MESSAGE, x, 50 + 60 + 10 * 25));
         }
     }
 }
@@ -119,12 +119,12 @@ TEST(PlayScreen, ButtonsBarRatingAndHistoryByState) {
         SCOPED_TRACE(std::string(c.category) + " " + std::to_string(int(c.state)));
         PlayApp t(c.state);
         t.set_position(chess::STARTING_FEN);
-        t.state().current_lesson = LessonData{{"title", "Titre"}, {"category", c.category}};
+        t.state().play.current_lesson = LessonData{{"title", "Titre"}, {"category", c.category}};
         t.draw();
         const int b = t.state().BOARD_SIZE, h = t.state().HEIGHT;
         EXPECT_EQ(t.pixel(b + 85, h - 125) == RESET_FILL, c.reset_and_undo);
         EXPECT_EQ(t.pixel(b + 195, h - 125) == UNDO_FILL, c.reset_and_undo);
-        std::vector<std::string> actions;
+        std::vector<Action> actions;
         for (const ButtonHit& hit : play_screen_layout(t.app)) actions.push_back(*hit.action);
         EXPECT_EQ(actions.size(), c.reset_and_undo ? 6u : 4u);
         // "Indice", "Règles" and "Paramètres" in every state.
@@ -146,7 +146,7 @@ TEST(PlayScreen, CheckBannerEverywhereAndTheEndBandInFreePlayOnly) {
     lesson.draw();
     PlayApp free(STATE_FREE);
     free.set_position(FOOLS_MATE);
-    free.draw();
+    free.frame();
 
     const int b = free.state().BOARD_SIZE;
     const SDL_Rect banner{10 + b / 2 - 50, 50 + b / 2 - 20, 150, 30};
@@ -162,10 +162,10 @@ TEST(PlayScreen, CheckBannerEverywhereAndTheEndBandInFreePlayOnly) {
     // Outside the band nothing changes.
     EXPECT_EQ(free.pixel(45, 50 + b / 2 - 55), lesson.pixel(45, 50 + b / 2 - 55));
 
-    EXPECT_TRUE(free.state().game_over_processed);
-    EXPECT_EQ(free.state().message, "Partie terminée. Nouvel Élo : 1199");
+    EXPECT_TRUE(free.state().play.game_over_processed);
+    EXPECT_EQ(free.state().play.message, "Partie terminée. Nouvel Élo : 1199");
     EXPECT_EQ(free.app.settings->get_int("player_elo", 0), 1199);
-    free.draw();
+    free.frame();
     EXPECT_EQ(free.app.settings->get_int("player_elo", 0), 1199);
     EXPECT_EQ(lesson.app.settings->get_int("player_elo", 1200), 1200);
 }
@@ -177,11 +177,11 @@ TEST(PlayScreen, HintArrowFollowsTheToggleAndTheBestMove) {
     t.draw();
     const Rgb square = t.pixel(e3.x, e3.y);
 
-    t.state().best_move = t.state().game.board.parse_uci("e2e4");
+    t.state().play.best_move = t.state().play.game.board.parse_uci("e2e4");
     t.draw();
     EXPECT_EQ(t.pixel(e3.x, e3.y), square) << "hint off";
 
-    t.state().hint_mode = true;
+    t.state().play.hint_mode = true;
     t.draw();
     const Rgb green = t.pixel(e3.x, e3.y);
     EXPECT_GT(green.g, green.r + 30);
@@ -189,7 +189,7 @@ TEST(PlayScreen, HintArrowFollowsTheToggleAndTheBestMove) {
     // Beside the shaft the square keeps its colour.
     EXPECT_EQ(t.pixel(e3.x + 25, e3.y), square);
 
-    t.state().best_move.reset();
+    t.state().play.best_move.reset();
     t.draw();
     EXPECT_EQ(t.pixel(e3.x, e3.y), square) << "no best move";
 }
@@ -203,7 +203,7 @@ TEST(PlayScreen, LongTitlesShrinkThenEndWithAnEllipsisInsideTheWindow) {
         SCOPED_TRACE(title);
         PlayApp t(STATE_LESSON);
         t.set_position(chess::STARTING_FEN);
-        t.state().current_lesson = LessonData{{"title", title}, {"category", "tactique"}};
+        t.state().play.current_lesson = LessonData{{"title", title}, {"category", "tactique"}};
         t.draw();
         const int x = t.state().BOARD_SIZE + 70;
         const SDL_Rect right_margin{t.state().WIDTH - 10, 50, 10, 30};

@@ -65,8 +65,8 @@ TEST(SettingsScreen, BothModesShowTheirTitleValuesAndButtons) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         OffscreenApp t(c.settings);
-        t.state().current_state = STATE_SETTINGS;
-        t.state().is_setup_mode = c.setup;
+        shell::show_screen(t.state(), STATE_SETTINGS);
+        t.state().settings_screen.is_setup_mode = c.setup;
         t.draw();
         TTF_Font* title = t.app.font_title.get();
         TTF_Font* text = t.app.font_text.get();
@@ -109,10 +109,12 @@ TEST(SettingsScreen, LevelStepsAreBoundedStoredAndSentEveryTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored) + (c.plus ? " +" : " -"));
         OffscreenApp t(R"({"difficulty": )" + std::to_string(c.stored) + "}");
-        t.state().current_state = STATE_SETTINGS;
+        shell::show_screen(t.state(), STATE_SETTINGS);
+        ASSERT_TRUE(t.settle_engine());
         write_file_bytes(log, "");
         t.click(c.plus ? CX + 140 : CX - 140, 240);
         EXPECT_EQ(t.state().ai_difficulty, c.result);
+        ASSERT_TRUE(t.settle_engine());
         EXPECT_EQ(SettingsManager((t.folder() / "settings.json").string()).get_int("difficulty", 99),
                   c.result);
         EXPECT_NE(read_file_bytes(log).find("setoption name Skill Level value " + std::to_string(c.result)),
@@ -123,10 +125,9 @@ TEST(SettingsScreen, LevelStepsAreBoundedStoredAndSentEveryTime) {
 
 TEST(SettingsScreen, TogglesColourMenuAndLaunch) {
     OffscreenApp t;
-    if (t.app.analyzer) t.app.analyzer->quit();
-    t.app.analyzer.reset();
-    t.state().current_state = STATE_SETTINGS;
-    t.state().is_setup_mode = true;
+    t.app.engine.reset();
+    shell::show_screen(t.state(), STATE_SETTINGS);
+    t.state().settings_screen.is_setup_mode = true;
     auto stored = [&] { return SettingsManager((t.folder() / "settings.json").string()); };
 
     t.click(CX, 377);  // absent means true: one click stores false
@@ -138,27 +139,27 @@ TEST(SettingsScreen, TogglesColourMenuAndLaunch) {
     t.click(CX - 50, 467);
     EXPECT_FALSE(stored().get_bool("play_as_black", true));
     t.click(CX, 300);  // between the buttons: nothing
-    EXPECT_EQ(t.state().current_state, STATE_SETTINGS);
+    EXPECT_EQ(t.state().current_state(), STATE_SETTINGS);
 
     // "DÉMARRER": a new game; "CONTINUER" later keeps the game on the board.
-    t.state().game.board.push(*t.state().game.board.parse_uci("d2d4"));
+    t.state().play.game.board.push(*t.state().play.game.board.parse_uci("d2d4"));
     t.click(CX, 545);
-    EXPECT_EQ(t.state().current_state, STATE_FREE);
-    EXPECT_FALSE(t.state().is_setup_mode);
-    EXPECT_EQ(t.state().message, "Partie lancée !");
-    EXPECT_EQ(t.state().game.board.fen(), chess::STARTING_FEN);
+    EXPECT_EQ(t.state().current_state(), STATE_FREE);
+    EXPECT_FALSE(t.state().settings_screen.is_setup_mode);
+    EXPECT_EQ(t.state().play.message, "Partie lancée !");
+    EXPECT_EQ(t.state().play.game.board.fen(), chess::STARTING_FEN);
 
-    t.state().game.board.push(*t.state().game.board.parse_uci("e2e4"));
-    t.state().message = "L'IA a joué e7e5";
-    t.state().current_state = STATE_SETTINGS;
+    t.state().play.game.board.push(*t.state().play.game.board.parse_uci("e2e4"));
+    t.state().play.message = "L'IA a joué e7e5";
+    shell::show_screen(t.state(), STATE_SETTINGS);
     t.click(CX, 545);
-    EXPECT_EQ(t.state().current_state, STATE_FREE);
-    EXPECT_EQ(t.state().message, "L'IA a joué e7e5");
-    EXPECT_EQ(t.state().game.board.move_stack().size(), 1u);
+    EXPECT_EQ(t.state().current_state(), STATE_FREE);
+    EXPECT_EQ(t.state().play.message, "L'IA a joué e7e5");
+    EXPECT_EQ(t.state().play.game.board.move_stack().size(), 1u);
 
-    t.state().current_state = STATE_SETTINGS;
+    shell::show_screen(t.state(), STATE_SETTINGS);
     t.click(95, 35);
-    EXPECT_EQ(t.state().current_state, STATE_MENU);
+    EXPECT_EQ(t.state().current_state(), STATE_MENU);
 }
 
 TEST(SettingsScreen, LevelDescriptions) {

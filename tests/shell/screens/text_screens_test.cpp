@@ -35,7 +35,7 @@ bool blank_rows(OffscreenApp& t, int y0, int y1) {
 
 TEST(RulesScreen, RowsAtScrollZero) {
     OffscreenApp t;
-    t.state().current_state = STATE_RULES;
+    shell::show_screen(t.state(), STATE_RULES);
     t.draw();
     SDL_Surface* title = text_image(t.app, "RÈGLES DU JEU", t.app.font_title.get(), GOLD);
     EXPECT_TRUE(shows_image(t.screen(), title, 450 - title->w / 2, 40, BACKGROUND));
@@ -62,9 +62,9 @@ TEST(RulesScreen, RowsAtScrollZero) {
 
 TEST(RulesScreen, OneNotchDownHidesTheFirstSectionTitleAndKeepsItsLine) {
     OffscreenApp t;
-    t.state().current_state = STATE_RULES;
+    shell::show_screen(t.state(), STATE_RULES);
     t.wheel(-1);
-    ASSERT_EQ(t.state().rules_scroll, 30);
+    ASSERT_EQ(t.state().text_screens.rules_scroll, 30);
     t.draw();
     EXPECT_TRUE(blank_rows(t, 80, 110));  // "OBJECTIF DU JEU" would stand at 85
     EXPECT_TRUE(shows_line(t, "Le but est de mettre le roi adverse en «\u202Féchec et mat\u202F».", 110));
@@ -75,7 +75,7 @@ TEST(RulesScreen, OneNotchDownHidesTheFirstSectionTitleAndKeepsItsLine) {
 
 TEST(RulesScreen, BandEndsOneHundredAboveTheBottom) {
     OffscreenApp t(std::string{R"({"height": 600})"});
-    t.state().current_state = STATE_RULES;
+    shell::show_screen(t.state(), STATE_RULES);
     t.draw();
     EXPECT_TRUE(shows_section(t, "FIN DE PARTIE", 477));
     // Its lines (tops 502, 524 and below) stay hidden until scrolled; "RETOUR" is at 530.
@@ -89,8 +89,8 @@ TEST(RulesScreen, BandEndsOneHundredAboveTheBottom) {
 
 TEST(RulesScreen, ScrolledPastTheEndShowsOnlyTitleAndButton) {
     OffscreenApp t;
-    t.state().current_state = STATE_RULES;
-    t.state().rules_scroll = 3000;
+    shell::show_screen(t.state(), STATE_RULES);
+    t.state().text_screens.rules_scroll = 3000;
     t.draw();
     EXPECT_TRUE(blank_rows(t, 90, 575));
 }
@@ -113,7 +113,7 @@ TEST(DocsScreen, TechnicalRowsNameThisBuild) {
 
 TEST(DocsScreen, RowsAtScrollZero) {
     OffscreenApp t;
-    t.state().current_state = STATE_DOCS;
+    shell::show_screen(t.state(), STATE_DOCS);
     t.draw();
     SDL_Surface* title = text_image(t.app, "DOCUMENTATION TECHNIQUE", t.app.font_title.get(), GOLD);
     EXPECT_TRUE(shows_image(t.screen(), title, 450 - title->w / 2, 40, BACKGROUND));

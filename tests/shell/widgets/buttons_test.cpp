@@ -35,7 +35,7 @@ TEST(Buttons, FillFollowsActionAndCompletedLessons) {
     practice.practice = true;
     struct Case {
         ButtonItem item;
-        std::optional<std::string> action;
+        std::optional<Action> action;
         SDL_Color fill;
     };
     const std::vector<Case> cases = {
@@ -44,15 +44,15 @@ TEST(Buttons, FillFollowsActionAndCompletedLessons) {
         {lesson("La Fourchette", "fourchette.json"), std::nullopt, BUTTON_FILL},
         {category, std::nullopt, BUTTON_FILL},
         {practice, std::nullopt, BUTTON_FILL},
-        {std::string("Reset Prog."), std::string("reset_progress"), gfx::rgb(100, 50, 50)},
-        {std::string("< Retour"), std::string("back"), BUTTON_FILL},
+        {std::string("Reset Prog."), Action::RESET_PROGRESS, gfx::rgb(100, 50, 50)},
+        {std::string("< Retour"), Action::BACK, BUTTON_FILL},
     };
     for (const Case& c : cases) {
         fill_background(t.app);
         const SDL_Rect rect{100, 100, 380, 45};
         std::vector<ButtonHit> hits = draw_buttons(t.app, {ButtonHit{rect, c.item, c.action}});
         ASSERT_EQ(hits.size(), 1u);
-        EXPECT_EQ(t.pixel(104, 104), to_rgb(c.fill)) << hits[0].action.value_or("entry");
+        EXPECT_EQ(t.pixel(104, 104), to_rgb(c.fill)) << c.item.index();
         EXPECT_EQ(t.pixel(100, 120), to_rgb(BUTTON_OUTLINE));
     }
 }
@@ -85,14 +85,14 @@ TEST(Buttons, SearchBoxAndScrollbarHandleAreReturnedButNotDrawn) {
     OffscreenApp t;
     fill_background(t.app);
     const std::vector<ButtonHit> in = {
-        ButtonHit{SDL_Rect{250, 100, 400, 40}, std::monostate{}, std::string("search_box")},
-        ButtonHit{SDL_Rect{635, 160, 15, 50}, std::monostate{}, std::string("scrollbar_handle")},
+        ButtonHit{SDL_Rect{250, 100, 400, 40}, std::monostate{}, Action::SEARCH_BOX},
+        ButtonHit{SDL_Rect{635, 160, 15, 50}, std::monostate{}, Action::SCROLLBAR_HANDLE},
         ButtonHit{SDL_Rect{250, 300, 380, 45}, std::string("Entrée"), std::nullopt},
     };
     const std::vector<ButtonHit> out = draw_buttons(t.app, in);
     ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(out[0].action, "search_box");
-    EXPECT_EQ(out[1].action, "scrollbar_handle");
+    EXPECT_EQ(out[0].action, Action::SEARCH_BOX);
+    EXPECT_EQ(out[1].action, Action::SCROLLBAR_HANDLE);
     EXPECT_EQ(ink_box(t.screen(), SDL_Rect{0, 100, 900, 100}, BACKGROUND).w, 0);
     EXPECT_EQ(t.pixel(254, 304), to_rgb(BUTTON_FILL));
 }

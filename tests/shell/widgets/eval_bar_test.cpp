@@ -48,11 +48,12 @@ TEST(EvalBar, DarkPartGrowsFromTheTopWithBlacksShare) {
         {9.5, 0},
         {-5.0, 550},
         {-40.0, 550},
-        {std::string("M3"), 0},
-        {std::string("M-2"), 550},
+        {Mate{true, 3}, 0},
+        {Mate{false, 2}, 550},
+        {Mate{true, 0}, 0},
         {std::monostate{}, 550},
         {0.01, 274},
-        {std::string("garbage"), 550},
+        {Mate{false, 0}, 550},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.dark));

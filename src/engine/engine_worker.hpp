@@ -1,0 +1,115 @@
+// The engine off the frame loop: one thread owns the analyzer (and so the engine process) and
+// answers requests one at a time; the window asks and later takes the answers, never waiting.
+//
+// Each answer carries the position it was asked for, so the caller can drop one that comes back
+// for a position no longer on the board. `cancel` drops every request still queued and every
+// answer not yet taken, and stops the search in progress: nothing asked before it ever comes back.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "chess/position.hpp"
+#include "engine/stockfish_analyzer.hpp"
+
+namespace engine {
+
+// What is asked of the engine about a position.
+enum class Ask {
+    EVALUATION,  // the evaluation bar's value
+    BEST_MOVE,   // the engine's choice for the side to move (its reply, or the hint)
+};
+
+struct EngineAnswer {
+    std::uint64_t id = 0;
+    Ask ask = Ask::EVALUATION;
+    chess::Position position;         // the position the request was made for
+    Evaluation evaluation;            // EVALUATION: the engine's verdict (none without an engine)
+    std::optional<chess::Move> move;  // BEST_MOVE: a legal move of `position`, or none
+};
+
+class EngineWorker {
+  public:
+    using Factory = std::function<std::unique_ptr<StockfishAnalyzer>()>;
+
+    // Starts the thread, which builds the analyzer with `make` (engine discovery and handshake run
+    // there, off the caller's thread). `wake`, when given, is called from the thread each time an
+    // answer is ready, so that a caller asleep in its event wait can come back for it.
+    explicit EngineWorker(Factory make, std::function<void()> wake = {});
+    // Quits (see quit()).
+    ~EngineWorker();
+
+    EngineWorker(const EngineWorker&) = delete;
+    EngineWorker& operator=(const EngineWorker&) = delete;
+
+    // Queues a request with its search time (0.1 s for an evaluation and 0.5 s for a move by
+    // default, as the analyzer's own calls); gives the id its answer will carry.
+    std::uint64_t ask(Ask ask, const chess::Position& position, double limit_seconds);
+    std::uint64_t ask(Ask ask, const chess::Position& position);
+
+    // Queues a new skill level; searches asked later run at it.
+    void set_skill_level(int level);
+
+    // Drops the queued requests and the answers not yet taken, and stops the search in progress;
+    // its answer is dropped too. Queued skill levels still reach the engine.
+    void cancel();
+
+    // The answers ready now, oldest first. Never waits.
+    std::vector<EngineAnswer> take_answers();
+
+    // Whether an engine runs: none until the thread has tried to start one.
+    std::optional<bool> has_engine() const;
+
+    // True when nothing is queued or running and no answer waits to be taken.
+    bool idle() const;
+
+    // Waits up to `timeout` until idle() holds or answers are ready; for tools and tests that
+    // drive the window themselves. True when one of the two holds.
+    bool wait_for_answers(std::chrono::milliseconds timeout);
+
+    // Drops everything asked, stops the search, tells the engine to quit and joins the thread. The
+    // wait is bounded by the engine's own time-outs. Safe to call more than once.
+    void quit();
+
+    // The process id of the engine, or -1 (for tests that make the engine die).
+    int engine_pid() const;
+    // The command that started the engine (see StockfishAnalyzer::path), once start-up has ended.
+    std::string engine_path() const;
+
+  private:
+    struct Job {
+        enum Kind { REQUEST, SKILL } kind = REQUEST;
+        std::uint64_t id = 0;
+        Ask ask = Ask::EVALUATION;
+        chess::Position position;
+        double limit_seconds = 0.1;
+        int level = 0;
+    };
+
+    void _run(Factory make);
+    EngineAnswer _answer(StockfishAnalyzer& analyzer, const Job& job);
+
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<Job> _jobs;
+    std::vector<EngineAnswer> _answers;
+    std::uint64_t _next_id = 1;
+    bool _running = false;   // a job is being worked on
+    bool _quitting = false;
+    std::optional<bool> _has_engine;
+    int _engine_pid = -1;
+    std::string _engine_path;
+    std::atomic<bool> _stop{false};  // cuts the search in progress short
+    std::function<void()> _wake;
+    std::thread _thread;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "shell/engine_play.hpp"
+
+#include "shell/app.hpp"
+#include "shell/free_play.hpp"
+
+namespace shell {
+
+namespace {
+
+using Reply = EngineWaits::Reply;
+
+// The engine's move comes in: it slides now, or after the move that is sliding.
+void play_reply(PlaySession& p, chess::Move move) {
+    if (p.animating()) {
+        p.pending_auto_move = move.uci();
+    } else {
+        play_sliding(p, move);
+    }
+}
+
+void apply_reply(App& app, Reply kind, const std::optional<chess::Move>& move) {
+    PlaySession& p = app.state.play;
+    switch (kind) {
+        case Reply::FREE_MOVE:
+            if (move) {
+                play_reply(p, *move);
+                p.message = "L'IA a joué " + move->uci();
+            }
+            break;
+        case Reply::FIRST_MOVE:
+            if (move) play_reply(p, *move);
+            break;
+        case Reply::RESUMED:
+            if (move) {
+                play_reply(p, *move);
+                p.message = "Partie reprise ! L'IA joue " + move->uci();
+            }
+            break;
+        case Reply::HAND_OVER:
+            if (move) play_reply(p, *move);
+            break;
+        case Reply::NONE:
+            break;
+    }
+}
+
+// Asks for the evaluation and the best move of the position on the board.
+void ask_analysis(App& app) {
+    PlaySession& p = app.state.play;
+    app.engine->cancel();
+    p.engine.evaluation_id = app.engine->ask(engine::Ask::EVALUATION, p.game.board);
+    p.engine.best_move_id = app.engine->ask(engine::Ask::BEST_MOVE, p.game.board);
+    p.engine.analysed = p.game.board;
+}
+
+bool settled(const PlaySession& p) {
+    return !p.engine.awaiting_reply() && !p.pending_auto_move;
+}
+
+}  // namespace
+
+bool same_position(const chess::Position& a, const chess::Position& b) {
+    return a.key() == b.key() && a.move_stack() == b.move_stack() && a.fen() == b.fen();
+}
+
+bool ask_reply(App& app, Reply kind) {
+    PlaySession& p = app.state.play;
+    if (!app.engine) return false;
+    app.engine->cancel();
+    p.engine = EngineWaits{};
+    p.engine.reply = kind;
+    p.engine.reply_id = app.engine->ask(engine::Ask::BEST_MOVE, p.game.board);
+    return true;
+}
+
+void drop_engine_requests(App& app) {
+    if (app.engine) app.engine->cancel();
+    app.state.play.engine = EngineWaits{};
+}
+
+bool apply_engine_answer(App& app, const engine::EngineAnswer& answer) {
+    PlaySession& p = app.state.play;
+    if (answer.id == 0 || !same_position(answer.position, p.game.board)) return false;
+    if (p.engine.awaiting_reply() && answer.id == p.engine.reply_id) {
+        const Reply kind = p.engine.reply;
+        p.engine.reply = Reply::NONE;
+        p.engine.reply_id = 0;
+        apply_reply(app, kind, answer.move);
+        return true;
+    }
+    if (answer.id == p.engine.evaluation_id) {
+        p.evaluation = answer.evaluation;
+        p.engine.evaluation_id = 0;
+        return true;
+    }
+    if (answer.id == p.engine.best_move_id) {
+        p.best_move = answer.move;
+        p.engine.best_move_id = 0;
+        return true;
+    }
+    return false;
+}
+
+bool update_engine(App& app) {
+    if (!app.engine) return false;
+    bool changed = false;
+    for (const engine::EngineAnswer& answer : app.engine->take_answers())
+        changed |= apply_engine_answer(app, answer);
+    PlaySession& p = app.state.play;
+    if (play_mode(app.state) && settled(p) &&
+        !(p.engine.analysed && same_position(*p.engine.analysed, p.game.board))) {
+        ask_analysis(app);
+    }
+    return changed;
+}
+
+}  // namespace shell

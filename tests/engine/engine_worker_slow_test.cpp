@@ -1,0 +1,137 @@
+// The engine on its own thread, with the real Stockfish: answers carry their position and id, a
+// cancelled search never answers and the next one is answered in step, quitting in the middle of a
+// search ends the engine; without an engine every request is answered as none.
+#include "engine/engine_worker.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <atomic>
+
+#include "support/script.hpp"
+#include "support/temp_cwd.hpp"
+
+using namespace engine;
+using namespace std::chrono;
+
+namespace {
+
+const chess::Position QUEEN_UP = chess::Position::from_fen("4k3/8/8/8/8/8/PPP5/3QK3 w - - 0 1");
+
+std::unique_ptr<StockfishAnalyzer> real_engine() {
+    return std::make_unique<StockfishAnalyzer>("/usr/games/stockfish",
+                                               std::vector<std::string>{"/usr/games/stockfish"}, uci::Timeouts{});
+}
+
+// White a queen up: the engine gives White more than five pawns, or a mate.
+bool white_wins(const Evaluation& evaluation) {
+    if (const double* pawns = std::get_if<double>(&evaluation)) return *pawns > 5.0;
+    const Mate* mate = std::get_if<Mate>(&evaluation);
+    return mate && mate->white_mates;
+}
+
+// Waits until `n` answers have come in all (or the time is up) and gives them.
+std::vector<EngineAnswer> answers(EngineWorker& worker, size_t n, milliseconds timeout = milliseconds(10000)) {
+    std::vector<EngineAnswer> all;
+    const auto deadline = steady_clock::now() + timeout;
+    while (all.size() < n && steady_clock::now() < deadline) {
+        worker.wait_for_answers(milliseconds(50));
+        for (EngineAnswer& a : worker.take_answers()) all.push_back(std::move(a));
+    }
+    return all;
+}
+
+}  // namespace
+
+TEST(EngineWorker, AnswersComeWithTheirIdAndPositionAndWakeTheCaller) {
+    std::atomic<int> wakes{0};
+    EngineWorker worker(real_engine, [&] { ++wakes; });
+    const chess::Position start;
+    const std::uint64_t eval = worker.ask(Ask::EVALUATION, QUEEN_UP);
+    const std::uint64_t best = worker.ask(Ask::BEST_MOVE, start);
+    const std::vector<EngineAnswer> got = answers(worker, 2);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(worker.has_engine(), true);
+    EXPECT_EQ(got[0].id, eval);
+    EXPECT_EQ(got[0].position.fen(), QUEEN_UP.fen());
+    EXPECT_TRUE(white_wins(got[0].evaluation)) << evaluation_text(got[0].evaluation);
+    EXPECT_EQ(got[1].id, best);
+    ASSERT_TRUE(got[1].move);
+    EXPECT_TRUE(start.is_legal(*got[1].move));
+    EXPECT_EQ(wakes.load(), 2);
+}
+
+TEST(EngineWorker, ACancelledSearchNeverAnswersAndTheNextOneIsAnsweredInStep) {
+    EngineWorker worker(real_engine);
+    const chess::Position start;
+    // A long search, stopped in its middle; the requests queued behind it go too.
+    const std::uint64_t long_search = worker.ask(Ask::BEST_MOVE, start, 30.0);
+    const std::uint64_t queued = worker.ask(Ask::EVALUATION, start);
+    std::this_thread::sleep_for(milliseconds(300));
+    const auto cancelled_at = steady_clock::now();
+    worker.cancel();
+    const std::uint64_t next = worker.ask(Ask::EVALUATION, QUEEN_UP);
+    const std::vector<EngineAnswer> got = answers(worker, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].id, next);
+    EXPECT_NE(got[0].id, long_search);
+    EXPECT_NE(got[0].id, queued);
+    // The engine answered the new position, not a late "bestmove" of the stopped search.
+    EXPECT_TRUE(white_wins(got[0].evaluation)) << evaluation_text(got[0].evaluation);
+    EXPECT_LT(steady_clock::now() - cancelled_at, seconds(10)) << "the 30 s search was stopped";
+    EXPECT_TRUE(answers(worker, 1, milliseconds(500)).empty());
+}
+
+TEST(EngineWorker, QuitInTheMiddleOfASearchEndsTheEngine) {
+    auto worker = std::make_unique<EngineWorker>(real_engine);
+    worker->ask(Ask::BEST_MOVE, chess::Position{}, 30.0);
+    std::this_thread::sleep_for(milliseconds(300));
+    const int pid = worker->engine_pid();
+    ASSERT_GT(pid, 0);
+    worker->quit();
+    EXPECT_NE(::kill(pid, 0), 0) << "the engine process is gone";
+    EXPECT_TRUE(worker->take_answers().empty());
+}
+
+TEST(EngineWorker, WithoutAnEngineEveryRequestIsAnsweredAsNone) {
+    TempCwd folder;
+    testing::internal::CaptureStdout();
+    EngineWorker worker([] {
+        return std::make_unique<StockfishAnalyzer>("absent", std::vector<std::string>{"/nonexistent/stockfish"},
+                                                   uci::Timeouts{});
+    });
+    worker.ask(Ask::EVALUATION, QUEEN_UP);
+    worker.ask(Ask::BEST_MOVE, QUEEN_UP);
+    worker.set_skill_level(5);
+    const std::vector<EngineAnswer> got = answers(worker, 2);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Erreur : Impossible de trouver ou d'initialiser Stockfish.\n");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(worker.has_engine(), false);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(got[0].evaluation));
+    EXPECT_FALSE(got[1].move);
+}
+
+TEST(EngineWorker, AnEngineThatIgnoresStopIsEndedAndTheNextAnswersAreNone) {
+    TempCwd folder;
+    // It answers "go" only after ten seconds and never reads "stop".
+    const auto script = write_script(folder.path() / "deaf",
+                                     uci_stand_in(GOOD_HANDSHAKE, "sleep 10; echo 'bestmove e2e4'"));
+    EngineWorker worker([script] {
+        uci::Timeouts bounds;
+        bounds.reply = milliseconds(300);
+        return std::make_unique<StockfishAnalyzer>(script.string(), std::vector<std::string>{script.string()},
+                                                   bounds);
+    });
+    testing::internal::CaptureStdout();
+    worker.ask(Ask::BEST_MOVE, chess::Position{}, 5.0);
+    std::this_thread::sleep_for(milliseconds(300));
+    worker.cancel();
+    const std::uint64_t next = worker.ask(Ask::EVALUATION, QUEEN_UP);
+    const std::vector<EngineAnswer> got = answers(worker, 1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].id, next);
+    // The engine was ended for not answering its stop; the next search fails with its line.
+    EXPECT_EQ(got[0].evaluation, Evaluation(0.0));
+    EXPECT_NE(printed.find("Erreur d'analyse Stockfish : "), std::string::npos) << printed;
+}

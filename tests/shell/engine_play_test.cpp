@@ -1,0 +1,196 @@
+// The engine's answers in the play session: an answer for a position no longer on the board is
+// dropped, leaving a game mid-search leaves nothing behind, the board takes no move while the
+// engine's reply is awaited; and the slide and blink last the same time at any frame rate.
+#include "shell/engine_play.hpp"
+
+#include <gtest/gtest.h>
+
+#include "shell/app.hpp"
+#include "shell/free_play.hpp"
+#include "shell/router.hpp"
+#include "shell/screens/play_screen.hpp"
+#include "support/board_shot.hpp"
+#include "support/play_app.hpp"
+
+using namespace shell;
+using namespace std::chrono;
+
+namespace {
+
+chess::Move move_named(const chess::Position& board, const char* uci) {
+    const std::optional<chess::Move> m = board.parse_uci(uci);
+    EXPECT_TRUE(m) << uci;
+    return m.value_or(chess::Move{});
+}
+
+engine::EngineAnswer best_move_answer(std::uint64_t id, const chess::Position& position, const char* uci) {
+    engine::EngineAnswer answer;
+    answer.id = id;
+    answer.ask = engine::Ask::BEST_MOVE;
+    answer.position = position;
+    answer.move = move_named(position, uci);
+    return answer;
+}
+
+// Simulated seconds until the slide started now has ended, at `fps` frames a second.
+double slide_seconds(PlayApp& t, double fps) {
+    t.set_position(chess::STARTING_FEN);
+    play_sliding(t.state().play, move_named(t.state().play.game.board, "e2e4"));
+    double seconds = 0;
+    while (t.state().play.animating() && seconds < 2) {
+        update_play_screen(t.app, 1 / fps);
+        seconds += 1 / fps;
+    }
+    return seconds;
+}
+
+}  // namespace
+
+TEST(EnginePlay, AnAnswerIsTakenOnlyForThePositionItWasAskedFor) {
+    PlayApp t(STATE_FREE);
+    t.set_position(chess::STARTING_FEN);
+    PlaySession& p = t.state().play;
+    const chess::Position asked = p.game.board;
+    p.engine.reply = EngineWaits::Reply::FREE_MOVE;
+    p.engine.reply_id = 7;
+
+    // The position changed meanwhile (a move taken back, another game): the answer is dropped.
+    p.game.board.push(move_named(p.game.board, "d2d4"));
+    EXPECT_FALSE(apply_engine_answer(t.app, best_move_answer(7, asked, "e2e4")));
+    EXPECT_EQ(p.game.board.move_stack().size(), 1u);
+    EXPECT_TRUE(p.engine.awaiting_reply());
+
+    // An answer nobody waits for, though for the board's position, is dropped too.
+    p.game.board.pop();
+    EXPECT_FALSE(apply_engine_answer(t.app, best_move_answer(6, asked, "e2e4")));
+    EXPECT_TRUE(p.game.board.move_stack().empty());
+
+    // The awaited answer for the position on the board is played, and says so.
+    EXPECT_TRUE(apply_engine_answer(t.app, best_move_answer(7, asked, "e2e4")));
+    EXPECT_FALSE(p.engine.awaiting_reply());
+    EXPECT_EQ(p.animating_move, move_named(asked, "e2e4"));
+    EXPECT_EQ(p.message, "L'IA a joué e2e4");
+
+    // The same position reached by other moves is another position: the answer is dropped.
+    chess::Position transposed = chess::Position::from_fen(chess::STARTING_FEN);
+    p.engine.best_move_id = 9;
+    EXPECT_FALSE(apply_engine_answer(t.app, best_move_answer(9, transposed, "e2e4")));
+    EXPECT_FALSE(p.best_move);
+}
+
+TEST(EnginePlay, AReplyThatComesWhileTheMoveSlidesFollowsIt) {
+    PlayApp t(STATE_FREE);
+    t.set_position(chess::STARTING_FEN);
+    PlaySession& p = t.state().play;
+    play_sliding(p, move_named(p.game.board, "e2e4"));
+    p.engine.reply = EngineWaits::Reply::FREE_MOVE;
+    p.engine.reply_id = 3;
+    ASSERT_TRUE(apply_engine_answer(t.app, best_move_answer(3, p.game.board, "c7c5")));
+    EXPECT_EQ(p.animating_move, move_named(chess::Position::from_fen(chess::STARTING_FEN), "e2e4"));
+    EXPECT_EQ(p.pending_auto_move, "c7c5");
+    t.step(13);
+    EXPECT_EQ(p.animating_move->uci(), "c7c5");
+    EXPECT_EQ(p.last_move->uci(), "c7c5");
+}
+
+TEST(EnginePlay, TheBoardTakesNoMoveWhileTheReplyIsAwaitedButTheButtonsWork) {
+    PlayApp t(STATE_FREE);
+    t.set_position(chess::STARTING_FEN);
+    PlaySession& p = t.state().play;
+    p.game.board.push(move_named(p.game.board, "e2e4"));
+    p.engine.reply = EngineWaits::Reply::FREE_MOVE;
+    p.engine.reply_id = 1;
+    t.click_square("e7");
+    EXPECT_FALSE(p.selected_square);
+    // "Indice" and "Règles" still answer; "RETOUR" comes back to the same game.
+    const std::vector<ButtonHit> buttons = play_screen_layout(t.app);
+    t.click(buttons[1].rect.x + 5, buttons[1].rect.y + 5);
+    EXPECT_TRUE(p.hint_mode);
+    t.click(buttons[2].rect.x + 5, buttons[2].rect.y + 5);
+    EXPECT_EQ(t.state().current_state(), STATE_RULES);
+    t.click(450, 600);
+    EXPECT_EQ(t.state().current_state(), STATE_FREE);
+    EXPECT_TRUE(p.engine.awaiting_reply());
+    EXPECT_EQ(p.game.board.move_stack().size(), 1u);
+}
+
+TEST(EnginePlay, LeavingAGameInTheMiddleOfASearchLeavesNoAnswerBehind) {
+    OffscreenApp t;
+    ASSERT_TRUE(t.settle_engine());
+    ASSERT_EQ(t.app.engine->has_engine(), true);
+    show_screen(t.state(), STATE_FREE);
+    start_new_free_game(t.app);
+    PlaySession& p = t.state().play;
+    free_move(t.app, move_named(p.game.board, "e2e4"));
+    ASSERT_TRUE(p.engine.awaiting_reply());
+    t.step(14);  // presses wait for the slide's end, the engine's half second does not
+    ASSERT_TRUE(p.engine.awaiting_reply());
+    t.click(20, 20);  // "< Menu"
+    EXPECT_EQ(t.state().current_state(), STATE_MENU);
+    EXPECT_FALSE(p.engine.awaiting_reply());
+    // Long past the search's half second: nothing came back, nothing was played.
+    ASSERT_TRUE(t.app.engine->wait_for_answers(milliseconds(3000)));
+    EXPECT_TRUE(t.app.engine->take_answers().empty());
+    EXPECT_TRUE(t.app.engine->idle());
+    EXPECT_EQ(p.game.board.move_stack().size(), 1u);
+}
+
+TEST(EnginePlay, TheReplyComesLaterAndTheBarFollowsThePositionThatSettled) {
+    OffscreenApp t;
+    ASSERT_TRUE(t.settle_engine());
+    show_screen(t.state(), STATE_FREE);
+    start_new_free_game(t.app);
+    PlaySession& p = t.state().play;
+    free_move(t.app, move_named(p.game.board, "e2e4"));
+    EXPECT_EQ(p.game.board.move_stack().size(), 1u) << "the reply is not there at once";
+    EXPECT_EQ(p.message, "Coup joué ! Attente de l'IA...");
+    ASSERT_TRUE(t.settle_engine());
+    ASSERT_EQ(p.game.board.move_stack().size(), 2u);
+    EXPECT_EQ(p.message, "L'IA a joué " + p.game.board.move_stack()[1].uci());
+    // The evaluation and the best move were then asked for the position after the reply.
+    ASSERT_TRUE(p.engine.analysed);
+    EXPECT_TRUE(same_position(*p.engine.analysed, p.game.board));
+    EXPECT_TRUE(std::holds_alternative<double>(p.evaluation));
+    ASSERT_TRUE(p.best_move);
+    EXPECT_TRUE(p.game.board.is_legal(*p.best_move));
+}
+
+TEST(EnginePlay, TheSlideAndTheBlinkLastAsLongAtAnyFrameRate) {
+    PlayApp t(STATE_FREE);
+    // 1 / (0.08 × 60) s: 0.208 s, within one frame of the rate.
+    for (double fps : {30.0, 60.0, 144.0, 500.0}) {
+        SCOPED_TRACE(fps);
+        EXPECT_NEAR(slide_seconds(t, fps), 1 / 4.8, 1 / fps + 1e-9);
+    }
+    for (double fps : {30.0, 60.0, 144.0}) {
+        SCOPED_TRACE(fps);
+        PlaySession& p = t.state().play;
+        p.blink_timer = 60;
+        p.blink_square = square_named("e4");
+        double seconds = 0;
+        while (p.blink_timer > 0 && seconds < 3) {
+            update_play_screen(t.app, 1 / fps);
+            seconds += 1 / fps;
+        }
+        EXPECT_NEAR(seconds, 1.0, 1 / fps + 1e-9);
+    }
+}
+
+TEST(EnginePlay, NothingIsDrawnWhenNothingChanged) {
+    PlayApp t(STATE_FREE);
+    t.set_position(chess::STARTING_FEN);
+    t.frame();
+    SDL_Surface* screen = t.screen();
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 0, 255));
+    // A pointer that moves over the board with nothing dragged changes nothing on screen.
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 300;
+    motion.motion.y = 300;
+    SDL_PushEvent(&motion);
+    run_frame(t.app);
+    EXPECT_EQ(t.pixel(300, 300), (Rgb{255, 0, 255}));
+    // A click does.
+    t.click_square("e2");
+    EXPECT_NE(t.pixel(300, 300), (Rgb{255, 0, 255}));
+}
