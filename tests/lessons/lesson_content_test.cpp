@@ -306,9 +306,7 @@ TEST(LessonContent, WhatThePlayerReadsIsCleanFrench) {
 TEST(LessonContent, OpeningExplanationsGoWithTheMovesPlayed) {
     const std::string COLON = "\u202F: ";
     auto label = [](const chess::Position& pos, chess::Move move) {
-        const int number = pos.fullmove_number();
-        return std::to_string(number) + (pos.turn() == chess::WHITE ? "." : "...") +
-               chess::to_french(pos, move);
+        return chess::numbered_french(pos, move);
     };
     auto subject = [](const std::string& clause) {
         return utf8_lower(clause.substr(0, clause.find(' ', clause.find(' ') + 1)));

@@ -42,7 +42,7 @@ std::vector<Ply> replay(const std::vector<std::string>& san) {
 
 // "3.d4" for White's third move, "2...d6" for Black's second.
 std::string label(const std::vector<Ply>& plies, size_t i) {
-    return std::to_string(i / 2 + 1) + (i % 2 == 0 ? "." : "...") + plies[i].french;
+    return chess::numbered_french(plies[i].before, plies[i].move);
 }
 
 std::string whole_line(const std::vector<Ply>& plies) {
