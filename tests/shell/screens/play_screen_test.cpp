@@ -75,9 +75,12 @@ TEST(PlayScreen, HistoryIsDrawnInNumberedPairsUnderItsTitle) {
             EXPECT_TRUE(shows_text(t, c.shown[i][0], TEXT_GREY, b + 80, y)) << c.shown[i][0];
             // The last move is marked in gold on its own band; the others are grey.
             const bool white_marked = last_line && !black_last;
-            if (!white_marked) EXPECT_TRUE(shows_text(t, c.shown[i][1], TEXT_GREY, b + 122, y)) << c.shown[i][1];
-            if (black_last && !last_line)
+            if (!white_marked) {
+                EXPECT_TRUE(shows_text(t, c.shown[i][1], TEXT_GREY, b + 122, y)) << c.shown[i][1];
+            }
+            if (black_last && !last_line) {
                 EXPECT_TRUE(shows_text(t, c.shown[i][2], TEXT_GREY, b + 197, y)) << c.shown[i][2];
+            }
         }
     }
 }
