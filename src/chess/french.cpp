@@ -31,4 +31,8 @@ std::string to_french(const Position& pos, Move m) {
     return french_from_san(pos.san(m));
 }
 
+std::string numbered_french(const Position& pos, Move m) {
+    return std::to_string(pos.fullmove_number()) + (pos.turn() == WHITE ? "." : "...") + to_french(pos, m);
+}
+
 }  // namespace chess

@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto KEEP_WAIT = std::chrono::seconds(5);
 
 chess::Color player_colour(const App& app) {
-    return app.settings && app.settings->get_bool("play_as_black", false) ? chess::BLACK : chess::WHITE;
+    return app.state.play.player;
 }
 
 bool in_free_game(const App& app) {

@@ -16,8 +16,11 @@ void set_up_lesson(App& app, const LessonData& lesson) {
     PlaySession& p = app.state.play;
     reset_motion(app);
     p.current_lesson = lesson;
+    p.unrated = false;
     p.initial_fen = lesson_text(lesson, "fen");
     p.game = GameLogic(p.initial_fen);
+    // The player makes the first move of every step: the side to move at the start.
+    p.player = p.game.board.turn();
     p.message = lesson_text(lesson, "description");
     p.success = false;
     p.last_move.reset();
@@ -45,6 +48,7 @@ void new_challenge(App& app) {
     p.game.board = challenge.position;
     p.message = std::move(challenge.instruction);
     p.initial_fen = p.game.board.fen();
+    p.player = chess::WHITE;
     p.success = false;
 }
 
@@ -64,7 +68,7 @@ void hand_over_to_engine(App& app) {
     PlaySession& p = app.state.play;
     set_play_mode(app.state, STATE_FREE);
     p.message += " Ouverture terminée ! L'IA prend le relais.";
-    if (app.settings) app.settings->update("saved_game", SettingsManager::Json{{"fen", p.game.board.fen()}});
+    store_saved_game(app);
     if (!p.game.board.is_game_over()) ask_reply(app, EngineWaits::Reply::HAND_OVER);
 }
 

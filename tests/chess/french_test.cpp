@@ -68,3 +68,14 @@ TEST(French, TurnsSanTextIntoFrench) {
     };
     for (const auto& [san, french] : CASES) EXPECT_EQ(french_from_san(san), french) << san;
 }
+
+// A move in a text carries its number: "1.e4", "1...e5", and after a position set up from a FEN,
+// the FEN's move number.
+TEST(French, NumbersTheMoveOfEitherSide) {
+    Position pos;
+    EXPECT_EQ(numbered_french(pos, *pos.parse_uci("e2e4")), "1.e4");
+    pos.push(*pos.parse_uci("e2e4"));
+    EXPECT_EQ(numbered_french(pos, *pos.parse_uci("e7e6")), "1...e6");
+    Position later = Position::from_fen("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 4 23");
+    EXPECT_EQ(numbered_french(later, *later.parse_uci("e8c8")), "23...O-O-O");
+}

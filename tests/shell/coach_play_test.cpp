@@ -50,6 +50,18 @@ void play(PlayApp& t, const char* uci) {
     t.frame();
 }
 
+// The history's lines as read: "1. Dd5?? Txd5".
+std::vector<std::string> history_texts(const App& app) {
+    std::vector<std::string> out;
+    for (const HistoryLine& l : history_lines(app)) {
+        std::string text = l.number;
+        if (!l.white.empty()) text += " " + l.white;
+        if (!l.black.empty()) text += " " + l.black;
+        out.push_back(text);
+    }
+    return out;
+}
+
 // How many pixels of `colour` the area holds.
 int count_colour(OffscreenApp& t, const SDL_Rect& area, SDL_Color colour) {
     int n = 0;
@@ -74,7 +86,7 @@ TEST(CoachPlay, AQueenLeftToARookIsAGaffeInTheSidebarAndTheHistory) {
     ASSERT_NE(review, nullptr);
     EXPECT_EQ(review->judgement.verdict, coach::Verdict::BLUNDER);
     EXPECT_EQ(review->reason, "Votre Dame en d5 est en prise");
-    EXPECT_EQ(history_lines(t.app), (std::vector<std::string>{"1. Dd5??"}));
+    EXPECT_EQ(history_texts(t.app), (std::vector<std::string>{"1. Dd5??"}));
     // The verdict in its red under the rating line, the reason under it.
     const int y = 50 + 60 + 25 + 10 + 40;
     EXPECT_GT(count_colour(t, SDL_Rect{660, y, 240, 22}, verdict_colour(coach::Verdict::BLUNDER)), 20);
@@ -85,7 +97,8 @@ TEST(CoachPlay, AQueenLeftToARookIsAGaffeInTheSidebarAndTheHistory) {
     EXPECT_NE(latest_player_review(t.app), nullptr);
     play(t, "a2a3");
     EXPECT_EQ(latest_player_review(t.app), nullptr);
-    EXPECT_EQ(history_lines(t.app).front(), "1. Dd5??");
+    EXPECT_EQ(history_texts(t.app).front(), "1. Dd5?? Txd5");
+    EXPECT_EQ(history_texts(t.app).back(), "2. a3");
 }
 
 TEST(CoachPlay, WithTheCoachOffNothingIsShownAndOnlyInFreeGames) {
@@ -136,6 +149,63 @@ TEST(CoachPlay, AMoveTakenBackTakesItsNotesAndAwaitedAnswersWithIt) {
     EXPECT_FALSE(apply_coach_answer(t.app, answer(t.state().play.game.board, 0.2, std::nullopt, 11)));
 }
 
+TEST(CoachPlay, AnnulerKeepsTheNotesOfTheMovesLeftOnTheBoard) {
+    PlayApp t;
+    start_new_free_game(t.app);
+    const char* moves[] = {"e2e4", "e7e5", "g1f3", "b8c6"};
+    for (int i = 0; i < 4; ++i) {
+        const chess::Position& board = t.state().play.game.board;
+        coach_note_analysis(t.app, answer(board, 0.2, move_of(board, moves[i])));
+        play(t, moves[i]);
+    }
+    CoachState& c = t.state().play.coach;
+    ASSERT_TRUE(c.reviews[0] && c.reviews[2]);
+    ASSERT_TRUE(take_back_free_move(t.app));
+    t.frame();
+    // Cf3 and its reply are gone with their notes; e4, e5 and what was known of them stay.
+    ASSERT_EQ(t.state().play.game.board.move_stack().size(), 2u);
+    ASSERT_EQ(c.evaluations.size(), 3u);
+    EXPECT_EQ(c.evaluations[0], Evaluation(0.2));
+    EXPECT_EQ(c.evaluations[2], Evaluation(0.2));
+    EXPECT_EQ(c.best_moves[2], move_of(t.state().play.game.board, "g1f3"));
+    ASSERT_EQ(c.reviews.size(), 2u);
+    ASSERT_TRUE(c.reviews[0]);
+    EXPECT_EQ(c.reviews[0]->judgement.verdict, coach::Verdict::BEST);
+    EXPECT_EQ(move_mark(t.app, 0), "!");
+    // The saved game follows, notes and all.
+    const std::optional<SavedHistory> history = saved_history(SettingsManager((t.folder() / "settings.json").string()));
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->position.move_stack().size(), 2u);
+    EXPECT_EQ(history->evaluations[0], Evaluation(0.2));
+}
+
+TEST(CoachPlay, AMoveOfTheHistoryOpensTheGameSoFarInTheReview) {
+    for (const ScreenState mode : {STATE_FREE, STATE_LESSON}) {
+        SCOPED_TRACE(state_text(mode));
+        PlayApp t(mode);
+        t.set_position(chess::STARTING_FEN);
+        for (const char* m : {"e2e4", "e7e5", "g1f3"}) play(t, m);
+        t.draw();
+        const SDL_Rect area = history_area(t.app);
+        const int b = t.state().BOARD_SIZE;
+        // The empty place beside "Cf3" and the move number are no move.
+        t.click(b + 200, area.y + 22 + 5);
+        t.click(b + 85, area.y + 5);
+        ASSERT_EQ(t.state().current_state(), mode);
+        // "e5": Black's move of the first line.
+        t.click(b + 200, area.y + 5);
+        if (mode == STATE_LESSON) {
+            EXPECT_EQ(t.state().current_state(), STATE_LESSON) << "only a free game is reviewed";
+            continue;
+        }
+        ASSERT_EQ(t.state().current_state(), STATE_REVIEW);
+        EXPECT_EQ(t.state().review.game.moves, t.state().play.game.board.move_stack());
+        EXPECT_EQ(t.state().review.ply, 2u);
+        t.click(20, 20);
+        EXPECT_EQ(t.state().current_state(), STATE_FREE);
+    }
+}
+
 TEST(SavedGame, KeepsTheWholeGameWithItsRepetitionsAndNotes) {
     PlayApp t;
     start_new_free_game(t.app);
@@ -166,7 +236,7 @@ TEST(SavedGame, KeepsTheWholeGameWithItsRepetitionsAndNotes) {
     EXPECT_EQ(p.coach.evaluations[0], Evaluation(0.25));
     for (size_t i = 0; i < firsts.size(); ++i) EXPECT_EQ(p.coach.best_moves[i], firsts[i]) << i;
     EXPECT_FALSE(p.coach.best_moves[8]);
-    EXPECT_EQ(history_lines(resumed.app).size(), 8u);
+    EXPECT_EQ(history_lines(resumed.app).size(), 4u);
 }
 
 TEST(SavedGame, AHistoryThatDoesNotLeadToItsPositionIsLeftAside) {

@@ -65,7 +65,9 @@ TEST(CoachWithTheEngine, AHungQueenIsAGaffeAndTheLostGameIsKeptWithItsNotes) {
     ASSERT_NE(review, nullptr);
     EXPECT_EQ(review->judgement.verdict, coach::Verdict::BLUNDER);
     EXPECT_EQ(review->reason, "Votre Dame en d5 est en prise");
-    EXPECT_EQ(history_lines(t.app), (std::vector<std::string>{"1. Dd5??", "2. Txd5"}));
+    ASSERT_EQ(history_lines(t.app).size(), 1u);
+    EXPECT_EQ(history_lines(t.app)[0].white, "Dd5??");
+    EXPECT_EQ(history_lines(t.app)[0].black, "Txd5");
 
     click_move(t, "a2a3");
     settle(t);

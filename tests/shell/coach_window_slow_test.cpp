@@ -96,11 +96,11 @@ TEST_F(CoachWindow, AHungQueenIsAGaffeReviewedAfterTheGameAndListedAfterARestart
     click_square("d5");
     // The rook takes the queen; the verdict on the queen's move comes in red, "??" in the history.
     SDL_Surface* gaffe = texts.image("Gaffe", GAFFE);
-    SDL_Surface* queen_line = texts.image("1. Dd5??", HISTORY);
+    SDL_Surface* queen_text = texts.image("Dd5??", HISTORY);
     ASSERT_TRUE(wait_for(
         [&](SDL_Surface* s) {
             return square_highlighted(s, "a5", "d5") && shows_text_at(s, gaffe, 660, 150, 300) &&
-                   shows_text_at(s, queen_line, 670, 180, 420);
+                   shows_text_at(s, queen_text, 712, 180, 420);
         },
         seconds(15)))
         << "no Gaffe and no ?? after the queen was taken";
@@ -180,7 +180,13 @@ TEST_F(CoachWindow, AGameResumedAfterARestartShowsItsWholeHistory) {
     start();
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == BUTTON; }));
     click(450, 265);  // "Reprendre la partie"
-    SDL_Surface* first = texts.image("1. e4", HISTORY);
-    EXPECT_TRUE(wait_for([&](SDL_Surface* s) { return shows_text_at(s, first, 670, 180, 420); }))
+    // "1." then "e4" in the first pair (the engine's reply beside it is the last move, in gold).
+    SDL_Surface* number = texts.image("1.", HISTORY);
+    SDL_Surface* first = texts.image("e4", HISTORY);
+    EXPECT_TRUE(wait_for([&](SDL_Surface* s) {
+        for (int y = 180; y <= 420; ++y)
+            if (shows_image(s, number, 670, y, BACKGROUND) && shows_image(s, first, 712, y, BACKGROUND)) return true;
+        return false;
+    }))
         << "the move before the restart is not in the history";
 }

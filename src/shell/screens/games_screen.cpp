@@ -71,7 +71,7 @@ void games_click(App& app, int mx, int my) {
     }
 }
 
-void games_wheel(App& app, int steps) {
+void games_wheel(App& app, int steps, int, int) {
     GamesListState& g = app.state.games;
     g.offset = clamp_offset(g.offset - steps, int(g.games.size()));
 }

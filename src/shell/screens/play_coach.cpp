@@ -68,9 +68,14 @@ std::vector<std::string> game_summary_lines(const App& app) {
     return {"Précision\u202F: " + std::to_string(int(std::lround(*summary.accuracy))) + "\u202F%", counts};
 }
 
-int draw_coach_line(const App& app, int y) {
+int coach_line_room(const App& app) {
+    if (!coach_enabled(app) || play_mode(app.state) != STATE_FREE) return 0;
+    return LINE_HEIGHT * int(1 + REASON_LINES) + 8;
+}
+
+void draw_coach_line(const App& app, int y) {
     const coach::MoveReview* review = latest_player_review(app);
-    if (!review) return y;
+    if (!review) return;
     const int x = app.state.BOARD_SIZE + 70;
     draw_text(app, coach::verdict_label(review->judgement.verdict), app.font_text.get(),
               verdict_colour(review->judgement.verdict), x, y);
@@ -82,7 +87,6 @@ int draw_coach_line(const App& app, int y) {
             y += LINE_HEIGHT;
         }
     }
-    return y + 8;
 }
 
 std::vector<ButtonHit> end_of_game_buttons(const App& app) {

@@ -12,9 +12,13 @@ namespace shell {
 
 struct App;
 
-// The verdict, in its colour, and its reason on up to two lines, from y; gives the running y
-// (y itself when there is nothing to say).
-int draw_coach_line(const App& app, int y);
+// The height the sidebar keeps for the coach's line under the rating line: the same whether a
+// verdict is shown or not, so that the history does not move; 0 outside free games or with the
+// coach off.
+int coach_line_room(const App& app);
+
+// The verdict, in its colour, and its reason on up to two lines, from y.
+void draw_coach_line(const App& app, int y);
 
 // "Revoir la partie" (REVIEW_GAME) and "Nouvelle partie" (NEW_FREE_GAME) under the band of a
 // finished free game; none otherwise.

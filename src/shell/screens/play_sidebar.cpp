@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "shell/app.hpp"
+#include "shell/screens/play_coach.hpp"
 #include "shell/screens/play_screen.hpp"
 #include "shell/widgets/widgets.hpp"
 
@@ -102,9 +103,14 @@ int draw_sidebar(const App& app) {
         const int ai_elo = int(get_elo_for_level(s.ai_difficulty));
         draw_text(app, "Vous : " + std::to_string(player_elo) + " | IA : " + std::to_string(ai_elo),
                   app.font_text.get(), RATING_TEXT, x, y);
-        y += 40;
     }
-    return y;
+    draw_coach_line(app, sidebar_bottom(app) - coach_line_room(app));
+    return sidebar_bottom(app);
+}
+
+int sidebar_bottom(const App& app) {
+    const size_t lines = std::min<size_t>(wrapped_message(app).size(), MAX_MESSAGE_LINES);
+    return app.state.BOARD_Y + 60 + 25 * int(lines) + (shows_bar_and_history(app) ? 50 : 0) + coach_line_room(app);
 }
 
 std::string practice_title(const std::string& piece) {

@@ -87,7 +87,8 @@ void draw_better_move(const App& app) {
     const int y = app.state.BOARD_Y;
     ReviewScreenCache& cache = app.caches.review;
     const int sq = app.view->square_size;
-    const std::string key = move->uci() + "@" + std::to_string(sq) + "," + std::to_string(y);
+    const std::string key = move->uci() + "@" + std::to_string(sq) + "," + std::to_string(y) +
+                            (app.view->bottom == chess::BLACK ? "b" : "w");
     if (cache.arrow_key != key) {
         cache.arrow = gfx::render_arrow(app.view->square_centre(BOARD_X, y, move->from()),
                                         app.view->square_centre(BOARD_X, y, move->to()), std::max(4, sq / 6),
@@ -150,7 +151,8 @@ void draw_review(const App& app) {
         app.view->draw_pieces(BOARD_X, s.BOARD_Y, r.positions[r.ply]);
     }
     draw_better_move(app);
-    draw_eval_bar(app.screen, r.game.evaluations[r.ply], s.BOARD_SIZE + 35, s.BOARD_Y + 40, 25, s.BOARD_SIZE - 40);
+    draw_eval_bar(app.screen, r.game.evaluations[r.ply], s.BOARD_SIZE + 35, s.BOARD_Y + 40, 25, s.BOARD_SIZE - 40,
+                  r.game.player == chess::BLACK);
 
     draw_text(app, "Revue", app.font_title.get(), GOLD, l.x, s.BOARD_Y);
     draw_text(app, colour_and_level(r.game), font, INFO_TEXT, l.x, s.BOARD_Y + 35);
@@ -227,7 +229,7 @@ void review_key(App& app, const SDL_KeyboardEvent& key) {
     keep_current_row_shown(app);
 }
 
-void review_wheel(App& app, int steps) {
+void review_wheel(App& app, int steps, int, int) {
     ReviewState& r = app.state.review;
     const int rows = std::max(1, review_layout(app.state).rows);
     r.first_row = std::clamp(r.first_row - steps, 0, std::max(0, row_count(r) - rows));
@@ -236,7 +238,12 @@ void review_wheel(App& app, int steps) {
 bool update_review_screen(App& app, double dt) {
     ReviewState& r = app.state.review;
     const int before = r.first_row;
-    const bool changed = update_review(app, dt);
+    bool changed = update_review(app, dt);
+    // The board is seen from the player's side of the game reviewed.
+    if (app.view && app.view->bottom != r.game.player) {
+        app.view->set_bottom(r.game.player);
+        changed = true;
+    }
     keep_current_row_shown(app);
     return changed || r.first_row != before;
 }

@@ -145,3 +145,20 @@ TEST(ReviewScreen, TheListFollowsTheMoveShownAndScrolls) {
     t.frame();
     EXPECT_EQ(t.state().review.first_row, 0);
 }
+
+TEST(ReviewScreen, AGameOfBlacksIsSeenFromBlacksSide) {
+    PlayApp t(STATE_FREE);
+    t.frame();
+    coach::GameRecord game = queen_game();
+    game.player = chess::BLACK;
+    open_review(t.app, game, 1);
+    t.frame();
+    EXPECT_EQ(t.app.view->bottom, chess::BLACK);
+    // Rank 8 at the bottom.
+    const SDL_Point d1 = t.app.view->square_centre(10, t.state().BOARD_Y, chess::D1);
+    const SDL_Point d8 = t.app.view->square_centre(10, t.state().BOARD_Y, chess::D8);
+    EXPECT_GT(d8.y, d1.y + 6 * t.app.view->square_size);
+    t.click(20, 20);
+    t.frame();
+    EXPECT_EQ(t.app.view->bottom, chess::WHITE) << "the game under it is White's again";
+}
