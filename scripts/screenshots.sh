@@ -9,10 +9,10 @@
 #
 # NAME is one of:
 #   home        the home menu
-#   lessons     the lesson browser's categories ("Apprendre (Leçons)")
-#   openings    the opening library's families ("Apprendre (Leçons)", then "Ouvertures")
-#   lesson      a lesson under way ("Tactique", then "Mat Couloir")
-#   settings    the free game's set-up screen ("Jeu Libre (IA)")
+#   lessons     the lesson browser's categories ("Apprendre (leçons)")
+#   openings    the opening library's families ("Apprendre (leçons)", then "Ouvertures")
+#   lesson      a lesson under way ("Tactique", then "Mat du couloir")
+#   settings    the free game's set-up screen ("Jeu libre (IA)")
 #   free_game   a free game after a few moves against the engine
 # XVFB_DISPLAY names the display to start Xvfb on (":82"); by default a free one is found.
 set -euo pipefail

@@ -13,7 +13,7 @@ namespace shell {
 
 namespace {
 
-constexpr const char* WINDOW_CAPTION = "Tavlinor - Phases 2 & 3";
+constexpr const char* WINDOW_CAPTION = "Tavlinor";
 constexpr const char* UI_FONT_FAMILY = "Segoe UI";
 constexpr const char* STARTUP_LESSON = "tour_1.json";
 

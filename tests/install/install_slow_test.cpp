@@ -68,7 +68,12 @@ TEST_F(Installed, TreeHoldsTheProgramItsResourcesAndItsDesktopIntegration) {
 
     // The opening library as the program reads it from the installed tree.
     LessonManager lessons(root / "data" / "lessons");
-    EXPECT_EQ(lessons.get_opening_categories().size(), 138u);
+    std::size_t families = 0;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fs::path(TAVLINOR_SOURCE_DIR) / "data" / "lessons" / "openings"))
+        families += entry.is_directory() ? 1 : 0;
+    EXPECT_GT(families, 100u);
+    EXPECT_EQ(lessons.get_opening_categories().size(), families);
     EXPECT_GT(lessons.get_all_openings_flat().size(), 3000u);
 
     const std::string entry = desktop_entry();

@@ -23,7 +23,7 @@ using namespace std::chrono;
 
 namespace {
 
-const std::string CAPTION = "Tavlinor - Phases 2 & 3";
+const std::string CAPTION = "Tavlinor";
 const std::filesystem::path SHIPPED = TAVLINOR_SOURCE_DIR "/data/lessons";
 
 // A 900 × 650 window: the board's squares are 70 pixels, the first at (40, 50).
@@ -124,7 +124,7 @@ class LearningJourney : public ::testing::Test {
 };
 
 TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
-    // "Apprendre (Leçons)", then "Schémas de Mat", then "Mat de l'Escalier".
+    // "Apprendre (leçons)", then "Schémas de mat", then "Mat de l'escalier".
     click(CX, 205);
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, CX - 196, 312) == ENTRY_FILL; }));
     click(CX, 312);

@@ -55,7 +55,7 @@ TEST_F(ShellWindow, MenuRulesAndQuitStoreTheWindowGeometry) {
     start();
     ASSERT_TRUE(wait_for(home_menu_900));
 
-    click(450, 325);  // "Règles du Jeu"
+    click(450, 325);  // "Règles du jeu"
     ASSERT_TRUE(wait_for(rules_screen));
     click(450, 600);  // "RETOUR"
     ASSERT_TRUE(wait_for(home_menu_900));

@@ -44,4 +44,4 @@ class ProgramWindow : public ::testing::Test {
 };
 
 // The caption of the program's window.
-inline const std::string PROGRAM_CAPTION = "Tavlinor - Phases 2 & 3";
+inline const std::string PROGRAM_CAPTION = "Tavlinor";
