@@ -71,8 +71,10 @@ class LearningJourney : public ::testing::Test {
         for (const char* folder : {"data", "assets"})
             std::filesystem::create_directory_symlink(std::filesystem::path(TAVLINOR_SOURCE_DIR) / folder,
                                                       cwd.path() / folder);
-        app = std::make_unique<BackgroundProcess>(std::vector<std::string>{TAVLINOR_BINARY_DIR "/tavlinor"},
-                                                  cwd.path());
+        // It is the data folder too, where the settings are kept.
+        app = std::make_unique<BackgroundProcess>(
+            std::vector<std::string>{"env", "TAVLINOR_DATA_DIR=" + cwd.path().string(), TAVLINOR_BINARY_DIR "/tavlinor"},
+            cwd.path());
         ASSERT_TRUE(app->started());
         auto id = find_window(CAPTION, seconds(15));
         ASSERT_TRUE(id.has_value()) << "no window titled " << CAPTION;
