@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts build/tavlinor on a private Xvfb, lets it idle on the home menu for ten seconds, and prints
 # the CPU time it used as a share of one core (goal: under 10 %). Run from anywhere; the program runs
-# in a temporary folder so that its settings.json does not touch the repository.
+# in a temporary folder, which is its data folder too, so that it leaves the player's settings alone.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$root/build/tavlinor"
@@ -26,7 +26,7 @@ exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-(cd "$work" && exec "$binary") &
+(cd "$work" && TAVLINOR_DATA_DIR="$work" exec "$binary") &
 app_pid=$!
 sleep 2  # start-up
 

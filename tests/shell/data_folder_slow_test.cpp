@@ -35,9 +35,6 @@ bool home_menu(SDL_Surface* s) {
 bool home_menu_with_saved_game(SDL_Surface* s) {
     return home_menu(s) && pixel_at(s, 304, 505) == BUTTON;
 }
-bool home_menu_without_saved_game(SDL_Surface* s) {
-    return home_menu(s) && pixel_at(s, 304, 505) != BUTTON;
-}
 
 // Two highlighted squares in ranks 5 to 8: Black's reply.
 bool black_reply_shown(SDL_Surface* s) {
