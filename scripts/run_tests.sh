@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/stage_times.sh
-jobs=$(nproc)
+cores=$(nproc)
 
 xvfb_pid=""
 cleanup() {
@@ -24,36 +24,59 @@ if [ -z "${DISPLAY:-}" ]; then
   done
 fi
 
-plain_tests() { (cd build && ctest --output-on-failure -j "$jobs"); }
+plain_tests() { (cd build && ctest --output-on-failure -j "$cores"); }
 stage "plain build: every test" plain_tests
 
-# Only the unit test programs: the sanitized build runs no slow test, tool or benchmark.
+# Only the unit test programs: the sanitized build runs no slow test, tool or benchmark. Line
+# tables (-g1) are all the sanitizers' reports need, and cost less to build than full debug data.
 build_sanitized() {
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTAVLINOR_SANITIZE=ON \
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTAVLINOR_SANITIZE=ON \
     -DTAVLINOR_WERROR="${TAVLINOR_WERROR:-ON}" >/dev/null
-  cmake --build build-asan -j "$jobs" --target unit_tests
+  cmake --build build-asan -j "$cores" --target unit_tests
 }
-sanitized_tests() { (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs" -L unit); }
+sanitized_tests() { (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$cores" -L unit); }
 stage "sanitized build (AddressSanitizer, UndefinedBehaviorSanitizer)" build_sanitized
 stage "sanitized build: unit tests" sanitized_tests
 
 build_fuzzers() {
-  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLINOR_FUZZ=ON \
-    -DTAVLINOR_TESTS=OFF >/dev/null
-  cmake --build build-fuzz -j "$jobs" --target fuzz_targets
+  CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DTAVLINOR_FUZZ=ON -DTAVLINOR_TESTS=OFF >/dev/null
+  cmake --build build-fuzz -j "$cores" --target fuzz_targets
 }
-# Every target fuzz/<name>_fuzz.cpp starts from its seed corpus, fuzz/corpus/<name>/, copied so
-# that what it adds stays out of the repository.
+# Every target fuzz/<name>_fuzz.cpp runs from its seed corpus, fuzz/corpus/<name>/, copied so that
+# what it adds stays out of the repository; one target per core at a time, each on one core.
+fuzz_one() {
+  local f=$1 corpus status=0
+  corpus=$(mktemp -d)
+  cp fuzz/corpus/"${f%_fuzz}"/* "$corpus"/ 2>/dev/null || true
+  ./build-fuzz/fuzz/"$f" -max_total_time=15 -rss_limit_mb=2048 "$corpus" > "$fuzz_logs/$f" 2>&1 || status=$?
+  echo "$status" > "$fuzz_logs/$f.status"
+  rm -rf "$corpus"
+}
 fuzz_all() {
-  local src f corpus
+  local src f running=0 failed=0
+  fuzz_logs=$(mktemp -d)
+  for src in fuzz/*_fuzz.cpp; do
+    if ((running >= cores)); then
+      wait -n || true
+      running=$((running - 1))
+    fi
+    fuzz_one "$(basename "$src" .cpp)" &
+    running=$((running + 1))
+  done
+  wait
   for src in fuzz/*_fuzz.cpp; do
     f=$(basename "$src" .cpp)
-    corpus=$(mktemp -d)
-    cp fuzz/corpus/"${f%_fuzz}"/* "$corpus"/ 2>/dev/null || true
     echo "-- $f"
-    ./build-fuzz/fuzz/$f -max_total_time=15 -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 2
-    rm -rf "$corpus"
+    if [ "$(cat "$fuzz_logs/$f.status" 2>/dev/null)" = 0 ]; then
+      tail -n 2 "$fuzz_logs/$f"
+    else
+      cat "$fuzz_logs/$f"
+      failed=1
+    fi
   done
+  rm -rf "$fuzz_logs"
+  return $failed
 }
 stage "fuzz targets: build" build_fuzzers
 stage "fuzz targets: 15 s each" fuzz_all
