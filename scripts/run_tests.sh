@@ -44,7 +44,7 @@ build_fuzzers() {
   cmake --build build-fuzz -j "$cores" --target fuzz_targets
 }
 # Every target fuzz/<name>_fuzz.cpp runs from its seed corpus, fuzz/corpus/<name>/, copied so that
-# what it adds stays out of the repository; one target per core at a time, each on one core.
+# what it adds stays out of the repository; one target per core at a time.
 fuzz_one() {
   local f=$1 corpus status=0
   corpus=$(mktemp -d)
@@ -54,17 +54,18 @@ fuzz_one() {
   rm -rf "$corpus"
 }
 fuzz_all() {
-  local src f running=0 failed=0
+  local src f batch=() failed=0
   fuzz_logs=$(mktemp -d)
+  # In batches of one run per core, each waited for by its id (Xvfb is a background job too).
   for src in fuzz/*_fuzz.cpp; do
-    if ((running >= cores)); then
-      wait -n || true
-      running=$((running - 1))
-    fi
     fuzz_one "$(basename "$src" .cpp)" &
-    running=$((running + 1))
+    batch+=($!)
+    if ((${#batch[@]} == cores)); then
+      wait "${batch[@]}"
+      batch=()
+    fi
   done
-  wait
+  ((${#batch[@]} == 0)) || wait "${batch[@]}"
   for src in fuzz/*_fuzz.cpp; do
     f=$(basename "$src" .cpp)
     echo "-- $f"

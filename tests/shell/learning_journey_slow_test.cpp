@@ -73,7 +73,8 @@ class LearningJourney : public ::testing::Test {
                                                       cwd.path() / folder);
         // It is the data folder too, where the settings are kept.
         app = std::make_unique<BackgroundProcess>(
-            std::vector<std::string>{"env", "TAVLINOR_DATA_DIR=" + cwd.path().string(), TAVLINOR_BINARY_DIR "/tavlinor"},
+            std::vector<std::string>{"env", "TAVLINOR_DATA_DIR=" + cwd.path().string(),
+                                     TAVLINOR_BINARY_DIR "/tavlinor"},
             cwd.path());
         ASSERT_TRUE(app->started());
         auto id = find_window(CAPTION, seconds(15));

@@ -23,7 +23,8 @@ class ProgramWindow : public ::testing::Test {
 
     // Starts the program from `from` (the temporary folder when empty), with `settings` written first
     // as the settings.json of `data_dir` when given, and waits for its window.
-    void start(const std::optional<std::string>& settings = std::nullopt, const std::filesystem::path& from = {});
+    void start(const std::optional<std::string>& settings = std::nullopt,
+               const std::filesystem::path& from = {});
     // Moves the pointer to (x, y) in the window and presses and releases `button` there.
     void click(int x, int y, int button = 1);
     // Runs xdotool with these arguments after "--window <id>"-free commands, e.g. {"mousedown", "1"}.
