@@ -3,7 +3,7 @@
 # screens: the home menu, the lesson browser, the play screen with a game on the board, and the
 # settings screen (goal: under 1 % of one core on each). The share of one core is printed beside
 # the CPU time a busy loop of the same length takes, as a yardstick. Run from anywhere; the program
-# runs in a temporary folder so that its settings.json does not touch the repository.
+# runs with a temporary folder as its data folder, so that it leaves the player's settings alone.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$root/build/tavlinor"

@@ -169,7 +169,7 @@ TEST_P(PracticeManagerPiece, ChallengesFollowTheirScenario) {
         if (c.instruction == "Effectuez le petit roque (O-O)." ||
             c.instruction == "Effectuez le grand roque (O-O-O).") {
             ASSERT_TRUE(is_king) << c.instruction;
-            const bool short_side = c.instruction.find("Petit") != std::string::npos;
+            const bool short_side = c.instruction.find("petit") != std::string::npos;
             ++scenarios["castling"];
             ++castling_sides[short_side ? "O-O" : "O-O-O"];
             EXPECT_EQ(pos.fen(), CASTLING_FEN);

@@ -109,10 +109,3 @@ void start_a_free_game_and_close(const std::vector<std::string>& argv, const fs:
     ASSERT_TRUE(request_window_close(*window));
     EXPECT_EQ(app.wait_exit(seconds(10)), 0);
 }
-
-std::set<std::string> names_in(const fs::path& folder) {
-    std::set<std::string> out;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) out.insert(e.path().filename().string());
-    return out;
-}

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,3 @@ std::string install_build_into(const std::filesystem::path& prefix);
 // through GoogleTest; call it inside ASSERT_NO_FATAL_FAILURE.
 void start_a_free_game_and_close(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
                                  std::filesystem::path* engine = nullptr);
-
-// The names of the entries of `folder`; empty when it is empty or missing.
-std::set<std::string> names_in(const std::filesystem::path& folder);

@@ -275,7 +275,7 @@ TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
     drawn();
     EXPECT_TRUE(shows_text("neuf", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60)) ||
                 shows_text("neuf|", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60)));
-    EXPECT_TRUE(shows_title("RECHERCHE : neuf"));
+    EXPECT_TRUE(shows_title("RECHERCHE\u202F: neuf"));
     counter = text_image(t.app, "9 / 17", font, gfx::rgb(100, 100, 120));
     EXPECT_TRUE(shows_text("9 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110,
                            gfx::rgb(45, 50, 60)));
@@ -430,7 +430,7 @@ TEST_F(Browser, TheSearchIgnoresCaseAndAccents) {
     s().browser.search_query = "   ";
     drawn();
     EXPECT_EQ(entry_titles(draw_lesson_browser(t.app)).size(), 8u);
-    EXPECT_TRUE(shows_title("RECHERCHE :    "));
+    EXPECT_TRUE(shows_title("RECHERCHE\u202F:    "));
     s().browser.search_query = "zzz";
     const std::vector<ButtonHit> hits = drawn();
     EXPECT_TRUE(entry_titles(hits).empty());

@@ -181,7 +181,7 @@ TEST(PlayScreen, CheckBannerEverywhereAndTheEndBandInFreePlayOnly) {
     EXPECT_EQ(free.pixel(45, 50 + b / 2 - 55), lesson.pixel(45, 50 + b / 2 - 55));
 
     EXPECT_TRUE(free.state().play.game_over_processed);
-    EXPECT_EQ(free.state().play.message, "Partie terminée. Nouvel Élo : 1199");
+    EXPECT_EQ(free.state().play.message, "Partie terminée. Nouvel Élo\u202F: 1199");
     EXPECT_EQ(free.app.settings->get_int("player_elo", 0), 1199);
     free.frame();
     EXPECT_EQ(free.app.settings->get_int("player_elo", 0), 1199);
