@@ -62,7 +62,8 @@ void settle(shell::App& app) {
 
 // Frames until no piece slides.
 void finish_slides(shell::App& app) {
-    for (int i = 0; i < 600 && (app.state.play.animating() || app.state.play.pending_auto_move); ++i) frame(app);
+    for (int i = 0; i < 600 && (app.state.play.animating() || app.state.play.pending_auto_move); ++i)
+        frame(app);
 }
 
 double median(std::vector<double> values) {
@@ -108,7 +109,8 @@ std::vector<double> reply_times(bool coach, bool wait_for_everything) {
             while (p.game.board.move_stack().size() < before + 2 && !p.game.board.is_game_over() &&
                    steady_clock::now() - clicked < seconds(10))
                 frame(app);
-            if (p.game.board.move_stack().size() == before + 2) times.push_back(ms(steady_clock::now() - clicked));
+            if (p.game.board.move_stack().size() == before + 2)
+                times.push_back(ms(steady_clock::now() - clicked));
             if (wait_for_everything) {
                 settle(app);
             } else {
@@ -135,10 +137,11 @@ int main() {
         }
         std::printf("%s\n", wait_for_everything ? "player waits until the engine is idle:"
                                                 : "player moves as soon as the reply has slid:");
-        std::printf("  coach off (baseline) %8.1f ms median, %8.1f ms mean, %zu replies\n", median(off), mean(off),
-                    off.size());
-        std::printf("  coach on             %8.1f ms median, %8.1f ms mean, %zu replies  (%.3f x the baseline)\n",
-                    median(on), mean(on), on.size(), median(on) / median(off));
+        std::printf("  coach off (baseline) %8.1f ms median, %8.1f ms mean, %zu replies\n", median(off),
+                    mean(off), off.size());
+        std::printf(
+            "  coach on             %8.1f ms median, %8.1f ms mean, %zu replies  (%.3f x the baseline)\n",
+            median(on), mean(on), on.size(), median(on) / median(off));
     }
     return 0;
 }

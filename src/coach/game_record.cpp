@@ -40,7 +40,8 @@ std::vector<std::optional<MoveReview>> review_moves(const GameRecord& game) {
         const Evaluation none;
         const Evaluation& eval_before = ply < game.evaluations.size() ? game.evaluations[ply] : none;
         const Evaluation& eval_after = ply + 1 < game.evaluations.size() ? game.evaluations[ply + 1] : none;
-        const std::optional<chess::Move> best = ply < game.best_moves.size() ? game.best_moves[ply] : std::nullopt;
+        const std::optional<chess::Move> best =
+            ply < game.best_moves.size() ? game.best_moves[ply] : std::nullopt;
         const chess::Move played = game.moves[ply];
         const std::optional<Judgement> j = judge(eval_before, eval_after, game.player, best == played);
         if (!j) continue;
@@ -73,7 +74,8 @@ std::optional<Evaluation> parse_evaluation_text(std::string_view text) {
         if (black) rest.remove_prefix(1);
         int moves = 0;
         const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), moves);
-        if (ec != std::errc() || end != rest.data() + rest.size() || rest.empty() || moves < 0) return std::nullopt;
+        if (ec != std::errc() || end != rest.data() + rest.size() || rest.empty() || moves < 0)
+            return std::nullopt;
         return Evaluation(Mate{!black, moves});
     }
     double pawns = 0;

@@ -208,7 +208,9 @@ std::string PgnGame::tag(const std::string& name) const {
 std::string write_pgn(const GameRecord& game, const std::vector<std::optional<MoveReview>>& reviews) {
     const std::string engine = engine_name(game.level);
     std::string out;
-    auto tag = [&](const char* name, std::string_view value) { out += "[" + std::string(name) + " " + quoted(value) + "]\n"; };
+    auto tag = [&](const char* name, std::string_view value) {
+        out += "[" + std::string(name) + " " + quoted(value) + "]\n";
+    };
     tag("Event", "Partie libre");
     tag("Site", "Tavlinor");
     tag("Date", game.date);
@@ -245,7 +247,8 @@ std::string write_pgn(const GameRecord& game, const std::vector<std::optional<Mo
         std::vector<std::string> parts;
         const std::optional<MoveReview>* review = ply < reviews.size() ? &reviews[ply] : nullptr;
         if (review && *review) {
-            if (const int nag = verdict_nag((*review)->judgement.verdict)) tokens.push_back("$" + std::to_string(nag));
+            if (const int nag = verdict_nag((*review)->judgement.verdict))
+                tokens.push_back("$" + std::to_string(nag));
             std::string words(verdict_label((*review)->judgement.verdict));
             if (!(*review)->reason.empty()) words += ". " + (*review)->reason;
             parts.push_back(comment_safe(words + "."));
@@ -270,7 +273,8 @@ std::vector<PgnGame> list_games(std::string_view text) {
     bool in_movetext = false, in_comment = false, at_line_start = true, any_tag = false;
     std::map<std::string, std::string> tags;
     auto close_game = [&](size_t end) {
-        if (any_tag) games.push_back(PgnGame{std::move(tags), std::string(text.substr(game_start, end - game_start))});
+        if (any_tag)
+            games.push_back(PgnGame{std::move(tags), std::string(text.substr(game_start, end - game_start))});
         tags.clear();
         any_tag = false;
         in_movetext = false;
@@ -346,7 +350,8 @@ std::optional<GameRecord> read_game(std::string_view text) {
             }
         } else {
             size_t end = i;
-            while (end < body.size() && !is_space(body[end]) && std::string_view("{}()[];$").find(body[end]) == std::string_view::npos)
+            while (end < body.size() && !is_space(body[end]) &&
+                   std::string_view("{}()[];$").find(body[end]) == std::string_view::npos)
                 ++end;
             std::string_view token = body.substr(i, end - i);
             i = end;

@@ -84,7 +84,8 @@ std::optional<std::string> piece_left_en_prise(const chess::Position& before, ch
     const std::optional<chess::Piece> taken = before.piece_at(played.to());
     int just_won = taken && taken->color != mover ? value_of(taken->type) : 0;
     const std::optional<chess::Piece> moved = before.piece_at(played.from());
-    if (moved && moved->type == chess::PAWN && !taken && chess::file_of(played.from()) != chess::file_of(played.to()))
+    if (moved && moved->type == chess::PAWN && !taken &&
+        chess::file_of(played.from()) != chess::file_of(played.to()))
         just_won = 1;  // en passant
     std::optional<chess::Square> worst;
     int worst_loss = 0;
@@ -133,7 +134,8 @@ std::string numbered_move(const chess::Position& before, chess::Move move) {
     return number + (before.turn() == chess::WHITE ? "." : "...") + chess::to_french(before, move);
 }
 
-std::string reason(const chess::Position& before, chess::Move played, const std::optional<chess::Move>& best) {
+std::string reason(const chess::Position& before, chess::Move played,
+                   const std::optional<chess::Move>& best) {
     if (!before.is_legal(played)) return "";
     chess::Position after = before;
     after.push(played);

@@ -22,8 +22,8 @@ enum class Verdict {
     ALLOWS_MATE,  // the move lets the opponent force mate
 };
 
-inline constexpr Verdict ALL_VERDICTS[] = {Verdict::BEST,    Verdict::GOOD,    Verdict::INACCURACY,
-                                           Verdict::MISTAKE, Verdict::BLUNDER, Verdict::MISSED_MATE,
+inline constexpr Verdict ALL_VERDICTS[] = {Verdict::BEST,       Verdict::GOOD,    Verdict::INACCURACY,
+                                           Verdict::MISTAKE,    Verdict::BLUNDER, Verdict::MISSED_MATE,
                                            Verdict::ALLOWS_MATE};
 
 // The chance to win, from 0 to 100, for `side` in a position evaluated at `evaluation` (pawns

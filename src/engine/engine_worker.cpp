@@ -20,11 +20,13 @@ EngineWorker::~EngineWorker() {
 }
 
 void EngineWorker::_queue_before_background(Job job) {
-    auto first_background = std::find_if(_jobs.begin(), _jobs.end(), [](const Job& j) { return j.background; });
+    auto first_background =
+        std::find_if(_jobs.begin(), _jobs.end(), [](const Job& j) { return j.background; });
     _jobs.insert(first_background, std::move(job));
 }
 
-std::uint64_t EngineWorker::ask(Ask ask, const chess::Position& position, double limit_seconds, Priority priority) {
+std::uint64_t EngineWorker::ask(Ask ask, const chess::Position& position, double limit_seconds,
+                                Priority priority) {
     std::lock_guard lock(_mutex);
     Job job;
     job.id = _next_id++;
@@ -47,7 +49,8 @@ std::uint64_t EngineWorker::ask(Ask ask, const chess::Position& position, double
 }
 
 std::uint64_t EngineWorker::ask(Ask ask, const chess::Position& position, Priority priority) {
-    return this->ask(ask, position, ask == Ask::EVALUATION ? EVALUATION_SECONDS : BEST_MOVE_SECONDS, priority);
+    return this->ask(ask, position, ask == Ask::EVALUATION ? EVALUATION_SECONDS : BEST_MOVE_SECONDS,
+                     priority);
 }
 
 void EngineWorker::set_skill_level(int level) {

@@ -20,7 +20,7 @@ constexpr std::array<PieceKind, 5> PIECE_KINDS = {{
     {"cavalier", chess::KNIGHT, "le cavalier"},
     {"fou", chess::BISHOP, "le fou"},
     {"tour", chess::ROOK, "la tour"},
-    {"reine", chess::QUEEN, "la reine"},
+    {"reine", chess::QUEEN, "la dame"},
     {"roi", chess::KING, "le roi"},
 }};
 constexpr PieceKind UNKNOWN_PIECE_KIND = {"", chess::KNIGHT, "la pièce"};
@@ -30,8 +30,8 @@ constexpr std::array<chess::PieceType, 5> CAPTURE_TARGETS = {chess::PAWN, chess:
                                                              chess::ROOK, chess::QUEEN};
 
 constexpr const char* CASTLING_FEN = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
-constexpr const char* ACCEPTED_TEXT = "Correct ! Bravo.";
-constexpr const char* REFUSED_TEXT = "Ce n'est pas le bon mouvement. Réessayez !";
+constexpr const char* ACCEPTED_TEXT = "Correct\u202F! Bravo.";
+constexpr const char* REFUSED_TEXT = "Ce n'est pas le bon mouvement. Réessayez\u202F!";
 
 constexpr Piece WHITE_KING{chess::KING, chess::WHITE};
 constexpr Piece BLACK_KING{chess::KING, chess::BLACK};
@@ -121,7 +121,7 @@ PracticeChallenge PracticeManager::generate_pawn_challenge() {
     pos.set_piece_at(pawn, WHITE_PAWN);
     pos.set_piece_at(chess::make_square(black_file, 4), Piece{chess::PAWN, chess::BLACK});
     pos.set_ep_square(ep_square);
-    return _store(pos, "Capturez le pion noir 'En Passant' !", {Move(pawn, ep_square)});
+    return _store(pos, "Capturez le pion noir en passant\u202F!", {Move(pawn, ep_square)});
 }
 
 PracticeChallenge PracticeManager::generate_challenge(std::string_view piece_type_str) {
@@ -153,8 +153,8 @@ PracticeChallenge PracticeManager::generate_challenge(std::string_view piece_typ
     if (scenario == CASTLING) {
         const Position castling = Position::from_fen(CASTLING_FEN);
         if (_draw(0, 1) == 0)
-            return _store(castling, "Effectuez le Petit Roque (O-O).", {Move(chess::E1, chess::G1)});
-        return _store(castling, "Effectuez le Grand Roque (O-O-O).", {Move(chess::E1, chess::C1)});
+            return _store(castling, "Effectuez le petit roque (O-O).", {Move(chess::E1, chess::G1)});
+        return _store(castling, "Effectuez le grand roque (O-O-O).", {Move(chess::E1, chess::C1)});
     }
 
     const Move move = piece_moves[_draw(0, int(piece_moves.size()) - 1)];

@@ -32,7 +32,8 @@ void sync_notes(CoachState& c, const chess::Position& board) {
     const std::vector<chess::Move>& stack = board.move_stack();
     size_t common = 0;
     while (common < c.moves.size() && common < stack.size() && c.moves[common] == stack[common]) ++common;
-    if (common == c.moves.size() && common == stack.size() && c.evaluations.size() == stack.size() + 1) return;
+    if (common == c.moves.size() && common == stack.size() && c.evaluations.size() == stack.size() + 1)
+        return;
     if (common < c.moves.size()) {
         c.evaluations.resize(std::min(c.evaluations.size(), common + 1));
         c.best_moves.resize(std::min(c.best_moves.size(), common + 1));
@@ -64,8 +65,8 @@ void note(CoachState& c, size_t index, const Evaluation& evaluation, const std::
 bool is_past_of(const chess::Position& position, const chess::Position& board, size_t index) {
     const std::vector<chess::Move>& past = position.move_stack();
     const std::vector<chess::Move>& stack = board.move_stack();
-    return past.size() == index && index <= stack.size() && std::equal(past.begin(), past.end(), stack.begin()) &&
-           position.root().fen() == board.root().fen();
+    return past.size() == index && index <= stack.size() &&
+           std::equal(past.begin(), past.end(), stack.begin()) && position.root().fen() == board.root().fen();
 }
 
 void ask(App& app, const chess::Position& position, size_t index) {
@@ -97,7 +98,8 @@ void coach_restore(App& app, const SavedHistory& history) {
     CoachState& c = app.state.play.coach;
     sync_notes(c, app.state.play.game.board);
     for (size_t i = 0; i < c.evaluations.size() && i < history.evaluations.size(); ++i) {
-        if (std::holds_alternative<std::monostate>(c.evaluations[i])) c.evaluations[i] = history.evaluations[i];
+        if (std::holds_alternative<std::monostate>(c.evaluations[i]))
+            c.evaluations[i] = history.evaluations[i];
         if (!c.best_moves[i]) c.best_moves[i] = history.best_moves[i];
     }
     c.reviews_stale = true;
@@ -167,7 +169,8 @@ void keep_finished_game(App& app) {
     if (!c.keep_pending) return;
     c.keep_pending = false;
     const std::vector<std::optional<coach::MoveReview>> reviews =
-        coach_enabled(app) ? coach::review_moves(c.finished) : std::vector<std::optional<coach::MoveReview>>{};
+        coach_enabled(app) ? coach::review_moves(c.finished)
+                           : std::vector<std::optional<coach::MoveReview>>{};
     std::string error;
     if (!coach::append_game(games_file_path(app).string(), coach::write_pgn(c.finished, reviews), error))
         std::cout << "Erreur lors de l'enregistrement de la partie : " << error << std::endl;
@@ -186,7 +189,8 @@ coach::GameRecord coach_record(const App& app) {
     record.fit_notes();
     // The finished game keeps the date and time it ended at; a game still played is today's.
     const coach::GameRecord& finished = p.coach.finished;
-    const bool is_finished = !finished.time.empty() && finished.moves == record.moves && finished.start_fen == record.start_fen;
+    const bool is_finished =
+        !finished.time.empty() && finished.moves == record.moves && finished.start_fen == record.start_fen;
     record.date = is_finished ? finished.date : local_time("%Y.%m.%d");
     record.time = is_finished ? finished.time : local_time("%H:%M:%S");
     return record;

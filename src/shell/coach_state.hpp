@@ -48,7 +48,7 @@ struct ReviewState {
     std::vector<bool> tried;  // the positions asked for already
     int to_analyse = 0;       // positions that lacked an evaluation when the review opened
     int analysed = 0;
-    int first_row = 0;   // the first row of the move list shown
+    int first_row = 0;  // the first row of the move list shown
     // The position the list was last scrolled to show; the list follows the position shown when
     // it changes, and the wheel scrolls it freely in between.
     std::optional<size_t> list_follows;

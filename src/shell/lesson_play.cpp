@@ -67,7 +67,7 @@ void record_completion(App& app) {
 void hand_over_to_engine(App& app) {
     PlaySession& p = app.state.play;
     set_play_mode(app.state, STATE_FREE);
-    p.message += " Ouverture terminée ! L'IA prend le relais.";
+    p.message += " Ouverture terminée\u202F! L'IA prend le relais.";
     store_saved_game(app);
     if (!p.game.board.is_game_over()) ask_reply(app, EngineWaits::Reply::HAND_OVER);
 }
@@ -121,7 +121,7 @@ void lesson_move(App& app, chess::Move move) {
 
     if (check.text == "success") {
         p.message =
-            p.current_lesson ? lesson_text(*p.current_lesson, "success_message", "Bravo !") : "Bravo !";
+            p.current_lesson ? lesson_text(*p.current_lesson, "success_message", "Bravo\u202F!") : "Bravo\u202F!";
         p.success = true;
     } else {
         p.message = std::move(check.text);
@@ -160,7 +160,7 @@ bool undo_opening_step(App& app) {
     const std::size_t taken_back = std::min<std::size_t>(board.move_stack().size(), 2);
     for (std::size_t i = 0; i < taken_back; ++i) board.pop();
     p.last_move = board.peek();
-    p.message = "Coup annulé. À vous !";
+    p.message = "Coup annulé. À vous\u202F!";
     p.success = false;
     clear_selection(app);
     return true;

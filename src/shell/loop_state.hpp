@@ -65,7 +65,7 @@ enum class Action {
     SETTINGS,
     RESET,
     UNDO,
-    REVIEW_GAME,  // "Revoir la partie" under a finished free game
+    REVIEW_GAME,    // "Revoir la partie" under a finished free game
     NEW_FREE_GAME,  // "Nouvelle partie" beside it
     // Review screen (and MENU).
     PREVIOUS_MOVE,

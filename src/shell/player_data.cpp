@@ -1,7 +1,7 @@
 #include "shell/player_data.hpp"
 
-#include "coach/games_file.hpp"
 #include "coach/game_record.hpp"
+#include "coach/games_file.hpp"
 #include "shell/app.hpp"
 
 namespace shell {
@@ -95,7 +95,8 @@ std::optional<SavedHistory> saved_history(const SettingsManager& settings) {
     const std::vector<std::string> best = notes_member(*saved, "best_moves");
     for (size_t i = 0; i < positions.size(); ++i) {
         history.evaluations.push_back(
-            i < evaluations.size() ? coach::parse_evaluation_text(evaluations[i]).value_or(Evaluation{}) : Evaluation{});
+            i < evaluations.size() ? coach::parse_evaluation_text(evaluations[i]).value_or(Evaluation{})
+                                   : Evaluation{});
         history.best_moves.push_back(i < best.size() ? positions[i].parse_uci(best[i]) : std::nullopt);
     }
     return history;

@@ -31,7 +31,7 @@ SettingsManager::Json saved_game_record(const PlaySession& p);
 // The history a saved game holds, when it has one that leads to its own "fen".
 struct SavedHistory {
     std::string start_fen;
-    chess::Position position;  // the start with the moves played on it
+    chess::Position position;                            // the start with the moves played on it
     std::vector<Evaluation> evaluations;                 // one per position, none when unknown
     std::vector<std::optional<chess::Move>> best_moves;  // likewise
 };

@@ -37,7 +37,8 @@ void open_review(App& app, coach::GameRecord game, std::optional<std::size_t> pl
     game.moves.resize(r.positions.size() - 1);
     game.fit_notes();
     for (size_t i = 0; i < r.positions.size(); ++i)
-        if (std::optional<Evaluation> final = coach::final_evaluation(r.positions[i])) game.evaluations[i] = *final;
+        if (std::optional<Evaluation> final = coach::final_evaluation(r.positions[i]))
+            game.evaluations[i] = *final;
     r.game = std::move(game);
     r.tried.assign(r.positions.size(), false);
     r.reviews = coach::review_moves(r.game);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/engine_play.hpp"
 #include "shell/screen.hpp"
-#include "shell/coach_play.hpp"
 #include "shell/screens/docs_screen.hpp"
 #include "shell/screens/games_screen.hpp"
 #include "shell/screens/lesson_browser_screen.hpp"

@@ -109,7 +109,8 @@ TEST(WritePgn, AGameFromAnotherPositionNamesItAndTheEngineAsWhite) {
     game.moves = {move_of(start, "e8d7")};
     game.fit_notes();
     const std::string pgn = coach::write_pgn(game, {});
-    EXPECT_NE(pgn.find("[White \"Stockfish niveau 0\"]\n[Black \"Joueur\"]\n[Result \"1/2-1/2\"]\n"), std::string::npos);
+    EXPECT_NE(pgn.find("[White \"Stockfish niveau 0\"]\n[Black \"Joueur\"]\n[Result \"1/2-1/2\"]\n"),
+              std::string::npos);
     EXPECT_NE(pgn.find("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 40\"]\n\n40... Kd7 1/2-1/2\n"),
               std::string::npos)
         << pgn;
@@ -132,10 +133,12 @@ TEST(ReadGame, GivesBackWhatWasWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fen) + " seed " + std::to_string(c.seed));
         const coach::GameRecord game = random_game(c.fen, c.seed, c.plies, c.player);
-        const std::optional<coach::GameRecord> back = coach::read_game(coach::write_pgn(game, coach::review_moves(game)));
+        const std::optional<coach::GameRecord> back =
+            coach::read_game(coach::write_pgn(game, coach::review_moves(game)));
         ASSERT_TRUE(back);
         EXPECT_EQ(uci_texts(back->moves), uci_texts(game.moves));
-        EXPECT_EQ(chess::Position::from_fen(back->start_fen).fen(), chess::Position::from_fen(game.start_fen).fen());
+        EXPECT_EQ(chess::Position::from_fen(back->start_fen).fen(),
+                  chess::Position::from_fen(game.start_fen).fen());
         EXPECT_EQ(back->player, game.player);
         EXPECT_EQ(back->level, game.level);
         EXPECT_EQ(back->date, game.date);
@@ -143,7 +146,8 @@ TEST(ReadGame, GivesBackWhatWasWritten) {
         EXPECT_EQ(back->result, game.result);
         ASSERT_EQ(back->evaluations.size(), game.evaluations.size());
         for (size_t i = 0; i < game.evaluations.size(); ++i)
-            EXPECT_EQ(evaluation_text(back->evaluations[i]), evaluation_text(game.evaluations[i])) << "position " << i;
+            EXPECT_EQ(evaluation_text(back->evaluations[i]), evaluation_text(game.evaluations[i]))
+                << "position " << i;
         EXPECT_EQ(back->best_moves, game.best_moves);
         // The same verdicts come out of the game read back.
         const auto reviews = coach::review_moves(game), reviews_back = coach::review_moves(*back);
@@ -167,11 +171,12 @@ TEST(ReadGame, PgnExtractReadsTheSameMoves) {
     };
     for (const coach::GameRecord& game : games) {
         std::string error;
-        ASSERT_TRUE(coach::append_game(path, coach::write_pgn(game, coach::review_moves(game)), error)) << error;
+        ASSERT_TRUE(coach::append_game(path, coach::write_pgn(game, coach::review_moves(game)), error))
+            << error;
     }
-    const sys::ChildResult r = sys::run_child_process(
-        {"/usr/games/pgn-extract", "-s", "-Wuci", "--notags", "-C", "-N", "-V", "--noresults", "-w", "100000", path},
-        sys::ChildRunOptions{std::chrono::milliseconds(10000)});
+    const sys::ChildResult r = sys::run_child_process({"/usr/games/pgn-extract", "-s", "-Wuci", "--notags",
+                                                       "-C", "-N", "-V", "--noresults", "-w", "100000", path},
+                                                      sys::ChildRunOptions{std::chrono::milliseconds(10000)});
     ASSERT_TRUE(r.succeeded()) << "pgn-extract: " << r.error << r.output;
     // One line of UCI moves per game, the games apart by empty lines.
     std::vector<std::vector<std::string>> read;
@@ -231,7 +236,8 @@ TEST(ReadGame, OtherPgnItMayMeet) {
         {"numbers run into moves", "1.e4 e5 2.Nf3 2...Nc6 3.Bb5 *", {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"}},
         {"a move that is not legal ends the game", "1. e4 e5 2. Ke3 Nc6 *", {"e2e4", "e7e5"}},
         {"an escape line", "1. e4\n% private\ne5 *", {"e2e4", "e7e5"}},
-        {"castling with checks", "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. O-O Bc5 5. Bxf7+ Kxf7 *",
+        {"castling with checks",
+         "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. O-O Bc5 5. Bxf7+ Kxf7 *",
          {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "g8f6", "e1g1", "f8c5", "c4f7", "e8f7"}},
         {"an unfinished comment", "1. e4 {never closed", {"e2e4"}},
     };

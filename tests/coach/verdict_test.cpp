@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using coach::Verdict;
 using chess::BLACK;
 using chess::WHITE;
+using coach::Verdict;
 
 TEST(WinningChance, FollowsTheCurveFromEitherSide) {
     struct Case {
@@ -66,7 +66,8 @@ TEST(Judge, VerdictTable) {
         // Mates.
         {"White's mate gone", Mate{true, 3}, 5.0, WHITE, false, Verdict::MISSED_MATE},
         {"Black's mate gone", Mate{false, 2}, -3.0, BLACK, false, Verdict::MISSED_MATE},
-        {"White's mate turned into Black's", Mate{true, 2}, Mate{false, 1}, WHITE, false, Verdict::ALLOWS_MATE},
+        {"White's mate turned into Black's", Mate{true, 2}, Mate{false, 1}, WHITE, false,
+         Verdict::ALLOWS_MATE},
         {"White lets Black mate", 0.5, Mate{false, 2}, WHITE, false, Verdict::ALLOWS_MATE},
         {"Black lets White mate", 0.0, Mate{true, 1}, BLACK, false, Verdict::ALLOWS_MATE},
         {"White mated either way", Mate{false, 3}, Mate{false, 1}, WHITE, false, Verdict::GOOD},

@@ -79,7 +79,8 @@ TEST(CoachPlay, AQueenLeftToARookIsAGaffeInTheSidebarAndTheHistory) {
     const chess::Position start = t.state().play.game.board;
     coach_note_analysis(t.app, answer(start, 4.5, move_of(start, "h2h3")));
     play(t, "d1d5");
-    coach_note_analysis(t.app, answer(t.state().play.game.board, -5.0, move_of(t.state().play.game.board, "a5d5")));
+    coach_note_analysis(t.app,
+                        answer(t.state().play.game.board, -5.0, move_of(t.state().play.game.board, "a5d5")));
     t.frame();
 
     const coach::MoveReview* review = latest_player_review(t.app);
@@ -173,7 +174,8 @@ TEST(CoachPlay, AnnulerKeepsTheNotesOfTheMovesLeftOnTheBoard) {
     EXPECT_EQ(c.reviews[0]->judgement.verdict, coach::Verdict::BEST);
     EXPECT_EQ(move_mark(t.app, 0), "!");
     // The saved game follows, notes and all.
-    const std::optional<SavedHistory> history = saved_history(SettingsManager((t.folder() / "settings.json").string()));
+    const std::optional<SavedHistory> history =
+        saved_history(SettingsManager((t.folder() / "settings.json").string()));
     ASSERT_TRUE(history);
     EXPECT_EQ(history->position.move_stack().size(), 2u);
     EXPECT_EQ(history->evaluations[0], Evaluation(0.2));
@@ -232,7 +234,7 @@ TEST(SavedGame, KeepsTheWholeGameWithItsRepetitionsAndNotes) {
     EXPECT_EQ(p.initial_fen, chess::STARTING_FEN);
     EXPECT_EQ(p.game.board.move_stack().size(), 8u);
     EXPECT_TRUE(p.game.board.is_repetition(3));
-    EXPECT_EQ(p.message, "Partie reprise ! À vous de jouer.");
+    EXPECT_EQ(p.message, "Partie reprise\u202F! À vous de jouer.");
     EXPECT_EQ(p.coach.evaluations[0], Evaluation(0.25));
     for (size_t i = 0; i < firsts.size(); ++i) EXPECT_EQ(p.coach.best_moves[i], firsts[i]) << i;
     EXPECT_FALSE(p.coach.best_moves[8]);
@@ -247,19 +249,23 @@ TEST(SavedGame, AHistoryThatDoesNotLeadToItsPositionIsLeftAside) {
         size_t moves;
     } cases[] = {
         {"the design's record", R"({"fen": ")" + after_e4 + R"("})", 0},
-        {"a whole history", R"({"fen": ")" + after_e4 + R"(", "start_fen": ")" + chess::STARTING_FEN +
-                                R"(", "moves": ["e2e4"], "evaluations": ["0.3", "M-2x", 5], "best_moves": ["zz"]})",
+        {"a whole history",
+         R"({"fen": ")" + after_e4 + R"(", "start_fen": ")" + chess::STARTING_FEN +
+             R"(", "moves": ["e2e4"], "evaluations": ["0.3", "M-2x", 5], "best_moves": ["zz"]})",
          1},
-        {"moves that lead elsewhere", R"({"fen": ")" + after_e4 + R"(", "start_fen": ")" + chess::STARTING_FEN +
-                                          R"(", "moves": ["d2d4"]})",
+        {"moves that lead elsewhere",
+         R"({"fen": ")" + after_e4 + R"(", "start_fen": ")" + chess::STARTING_FEN +
+             R"(", "moves": ["d2d4"]})",
          0},
-        {"a move that is not legal", R"({"fen": ")" + after_e4 + R"(", "start_fen": ")" + chess::STARTING_FEN +
-                                         R"(", "moves": ["e2e5"]})",
+        {"a move that is not legal",
+         R"({"fen": ")" + after_e4 + R"(", "start_fen": ")" + chess::STARTING_FEN +
+             R"(", "moves": ["e2e5"]})",
          0},
-        {"moves that are not texts", R"({"fen": ")" + after_e4 + R"(", "start_fen": ")" + chess::STARTING_FEN +
-                                         R"(", "moves": [12]})",
+        {"moves that are not texts",
+         R"({"fen": ")" + after_e4 + R"(", "start_fen": ")" + chess::STARTING_FEN + R"(", "moves": [12]})",
          0},
-        {"a start that is no position", R"({"fen": ")" + after_e4 + R"(", "start_fen": "x", "moves": []})", 0},
+        {"a start that is no position", R"({"fen": ")" + after_e4 + R"(", "start_fen": "x", "moves": []})",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -301,7 +307,8 @@ TEST(EndOfGame, SummaryButtonsAndTheGameKeptInTheGamesFile) {
     EXPECT_EQ(games[0].tag("Result"), "0-1");
     EXPECT_EQ(games[0].tag("White"), "Joueur");
     EXPECT_EQ(games[0].tag("Black"), "Stockfish niveau 10");
-    EXPECT_NE(flat.find("1. f3 $1 {Meilleur coup. [%eval -0.30] [%best f2f3]} 1... e5"), std::string::npos) << pgn;
+    EXPECT_NE(flat.find("1. f3 $1 {Meilleur coup. [%eval -0.30] [%best f2f3]} 1... e5"), std::string::npos)
+        << pgn;
     EXPECT_NE(flat.find("2. g4 $4 {Vous laissez un mat."), std::string::npos) << pgn;
     EXPECT_NE(flat.find("2... Qh4# {[%eval #-0]} 0-1"), std::string::npos) << pgn;
     for (int i = 0; i < 30; ++i) t.frame();
@@ -334,7 +341,7 @@ TEST(EndOfGame, SummaryButtonsAndTheGameKeptInTheGamesFile) {
     t.click(buttons[1].rect.x + 20, buttons[1].rect.y + 10);
     EXPECT_EQ(t.state().current_state(), STATE_FREE);
     EXPECT_EQ(t.state().play.game.board.fen(), chess::STARTING_FEN);
-    EXPECT_EQ(t.state().play.message, "Partie lancée !");
+    EXPECT_EQ(t.state().play.message, "Partie lancée\u202F!");
     EXPECT_TRUE(end_of_game_buttons(t.app).empty());
 }
 
@@ -348,9 +355,12 @@ TEST(EndOfGame, WithTheCoachOffTheGameIsKeptWithoutVerdicts) {
     }
     t.frame();
     const std::string pgn = read_file_bytes(t.folder() / "parties.pgn");
-    EXPECT_NE(pgn.find("[White \"Stockfish niveau 3\"]\n[Black \"Joueur\"]\n[Result \"0-1\"]"), std::string::npos) << pgn;
+    EXPECT_NE(pgn.find("[White \"Stockfish niveau 3\"]\n[Black \"Joueur\"]\n[Result \"0-1\"]"),
+              std::string::npos)
+        << pgn;
     EXPECT_EQ(pgn.find('$'), std::string::npos) << pgn;
     EXPECT_EQ(pgn.find("Meilleur"), std::string::npos) << pgn;
-    EXPECT_EQ(game_summary_lines(t.app), (std::vector<std::string>{"Coach désactivé\u202F: pas de verdicts."}));
+    EXPECT_EQ(game_summary_lines(t.app),
+              (std::vector<std::string>{"Coach désactivé\u202F: pas de verdicts."}));
     EXPECT_EQ(end_of_game_buttons(t.app).size(), 2u);
 }

@@ -21,8 +21,8 @@ namespace {
 const std::string QUEEN_HANG = "6k1/5pp1/7p/r7/8/8/P4PPP/3Q2K1 w - - 0 1";
 
 std::string saved_queen_hang() {
-    return R"({"difficulty": 20, "saved_game": {"fen": ")" + QUEEN_HANG + R"(", "start_fen": ")" + QUEEN_HANG +
-           R"(", "moves": []}})";
+    return R"({"difficulty": 20, "saved_game": {"fen": ")" + QUEEN_HANG + R"(", "start_fen": ")" +
+           QUEEN_HANG + R"(", "moves": []}})";
 }
 
 // Two clicks on the board, as a player makes a move.
@@ -49,7 +49,7 @@ TEST(CoachWithTheEngine, AHungQueenIsAGaffeAndTheLostGameIsKeptWithItsNotes) {
     ASSERT_TRUE(t.settle_engine());
     resume_saved_game(t.app);
     settle(t);
-    ASSERT_EQ(t.state().play.message, "Partie reprise ! À vous de jouer.");
+    ASSERT_EQ(t.state().play.message, "Partie reprise\u202F! À vous de jouer.");
 
     click_move(t, "d1d5");
     // The engine's reply was asked first, the coach's evaluation of the position after the move
@@ -81,10 +81,12 @@ TEST(CoachWithTheEngine, AHungQueenIsAGaffeAndTheLostGameIsKeptWithItsNotes) {
     ASSERT_EQ(coach::list_games(pgn).size(), 1u) << pgn;
     std::replace(pgn.begin(), pgn.end(), '\n', ' ');
     EXPECT_NE(pgn.find("[SetUp \"1\"] [FEN \"" + QUEEN_HANG + "\"]"), std::string::npos) << pgn;
-    EXPECT_NE(pgn.find("1. Qd5 $4 {Gaffe. Votre Dame en d5 est en prise. [%eval -"), std::string::npos) << pgn;
+    EXPECT_NE(pgn.find("1. Qd5 $4 {Gaffe. Votre Dame en d5 est en prise. [%eval -"), std::string::npos)
+        << pgn;
     EXPECT_NE(pgn.find("2. a3 $4 {Vous laissez un mat."), std::string::npos) << pgn;
     EXPECT_NE(pgn.find("2... Rd1# {[%eval #-0]} 0-1"), std::string::npos) << pgn;
-    const std::optional<coach::GameRecord> kept = coach::read_game(read_file_bytes(t.folder() / "parties.pgn"));
+    const std::optional<coach::GameRecord> kept =
+        coach::read_game(read_file_bytes(t.folder() / "parties.pgn"));
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->moves, p.game.board.move_stack());
     EXPECT_EQ(kept->level, 20);
@@ -109,7 +111,8 @@ TEST(CoachWithTheEngine, AGameWithoutNotesIsAnalysedInTheBackgroundOnePositionAt
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (review_analysing(t.app) && std::chrono::steady_clock::now() < deadline) {
         t.frame();
-        if (progress.empty() || progress.back() != t.state().review.analysed) progress.push_back(t.state().review.analysed);
+        if (progress.empty() || progress.back() != t.state().review.analysed)
+            progress.push_back(t.state().review.analysed);
         t.app.engine->wait_for_answers(std::chrono::milliseconds(20));
     }
     ASSERT_FALSE(review_analysing(t.app));

@@ -109,8 +109,9 @@ TEST_F(CoachWindow, AHungQueenIsAGaffeReviewedAfterTheGameAndListedAfterARestart
     wait_still();
     click_square("a2");
     click_square("a3");
-    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return square_highlighted(s, "d5", "d1") && pixel_at(s, 110, 476) == BUTTON; },
-                         seconds(15)));
+    ASSERT_TRUE(wait_for(
+        [](SDL_Surface* s) { return square_highlighted(s, "d5", "d1") && pixel_at(s, 110, 476) == BUTTON; },
+        seconds(15)));
     wait_still();     // presses are dropped while the mate slides
     click(200, 476);  // "Revoir la partie"
     // The review: the graph, and the game's first move shown after a click on it in the list.
@@ -147,7 +148,8 @@ TEST_F(CoachWindow, AHungQueenIsAGaffeReviewedAfterTheGameAndListedAfterARestart
     start();
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 445) == BUTTON; }));
     click(450, 445);  // "Mes parties"
-    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 260, 142) == BUTTON && pixel_at(s, 260, 192) != BUTTON; }));
+    ASSERT_TRUE(wait_for(
+        [](SDL_Surface* s) { return pixel_at(s, 260, 142) == BUTTON && pixel_at(s, 260, 192) != BUTTON; }));
     click(450, 142);  // the one game
     ASSERT_TRUE(wait_for([](SDL_Surface* s) {
         return pixel_at(s, REVIEW_GRAPH.x + 2, REVIEW_GRAPH.y + REVIEW_GRAPH.h - 3) == (Rgb{230, 230, 230}) &&
@@ -160,7 +162,7 @@ TEST_F(CoachWindow, AHungQueenIsAGaffeReviewedAfterTheGameAndListedAfterARestart
 TEST_F(CoachWindow, AGameResumedAfterARestartShowsItsWholeHistory) {
     start(R"({"difficulty": 0})");
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == BUTTON; }));
-    click(450, 265);  // "Jeu Libre (IA)"
+    click(450, 265);  // "Jeu libre (IA)"
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 450 - 95, 545) == (Rgb{46, 204, 113}); }));
     click(450, 545);  // "DÉMARRER"
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 450 - 95, 545) != (Rgb{46, 204, 113}); }));
@@ -168,9 +170,11 @@ TEST_F(CoachWindow, AGameResumedAfterARestartShowsItsWholeHistory) {
     click_square("e2");
     click_square("e4");
     ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) { return s.saved_game_fen().has_value(); }));
-    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return highlighted_squares(s).size() == 2 &&
-                                                     !highlighted_squares(s).count(square_named("e4")); },
-                         seconds(10)));
+    ASSERT_TRUE(wait_for(
+        [](SDL_Surface* s) {
+            return highlighted_squares(s).size() == 2 && !highlighted_squares(s).count(square_named("e4"));
+        },
+        seconds(10)));
     wait_still();
     click(20, 20);  // "< Menu"
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 565) == BUTTON; }));
@@ -185,8 +189,8 @@ TEST_F(CoachWindow, AGameResumedAfterARestartShowsItsWholeHistory) {
     SDL_Surface* first = texts.image("e4", HISTORY);
     EXPECT_TRUE(wait_for([&](SDL_Surface* s) {
         for (int y = 180; y <= 420; ++y)
-            if (shows_image(s, number, 670, y, BACKGROUND) && shows_image(s, first, 712, y, BACKGROUND)) return true;
+            if (shows_image(s, number, 670, y, BACKGROUND) && shows_image(s, first, 712, y, BACKGROUND))
+                return true;
         return false;
-    }))
-        << "the move before the restart is not in the history";
+    })) << "the move before the restart is not in the history";
 }

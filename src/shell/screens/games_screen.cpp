@@ -53,8 +53,10 @@ void draw_games(const App& app) {
     draw_title(app, "MES PARTIES", TITLE_Y);
     const std::vector<ButtonHit> hits = draw_buttons(app, games_buttons(app));
     for (const ButtonHit& hit : hits)
-        if (hit.action == Action::SCROLLBAR_HANDLE) draw_scrollbar(app, scroll_track(s.WIDTH / 2, LIST_Y), hit.rect);
-    if (g.games.empty()) draw_centred_text(app, "Aucune partie enregistrée.", app.font_text.get(), NOTE_TEXT, LIST_Y + 10);
+        if (hit.action == Action::SCROLLBAR_HANDLE)
+            draw_scrollbar(app, scroll_track(s.WIDTH / 2, LIST_Y), hit.rect);
+    if (g.games.empty())
+        draw_centred_text(app, "Aucune partie enregistrée.", app.font_text.get(), NOTE_TEXT, LIST_Y + 10);
     if (!g.message.empty())
         draw_centred_text(app, g.message, app.font_text.get(), NOTE_TEXT, s.HEIGHT - BOTTOM_MARGIN - 35);
 }
@@ -84,7 +86,8 @@ std::string game_row_label(const coach::PgnGame& game) {
     std::string label = french_date(game.tag("Date"));
     const std::string time = game.tag("Time");
     if (time.size() >= 5) label += " " + time.substr(0, 5);
-    label += std::string(" · ") + (white ? "Blancs" : "Noirs") + " · " + outcome_for_player(game.tag("Result"), white);
+    label += std::string(" · ") + (white ? "Blancs" : "Noirs") + " · " +
+             outcome_for_player(game.tag("Result"), white);
     const std::string prefix = "Stockfish niveau ";
     if (opponent.rfind(prefix, 0) == 0) label += " · niveau " + opponent.substr(prefix.size());
     return label;
@@ -96,7 +99,8 @@ void open_games_list(App& app) {
     std::string error;
     g.games = coach::read_games(games_file_path(app).string(), error);
     std::reverse(g.games.begin(), g.games.end());
-    if (!error.empty()) g.message = "Impossible de lire " + std::string(coach::GAMES_FILE_NAME) + "\u202F: " + error;
+    if (!error.empty())
+        g.message = "Impossible de lire " + std::string(coach::GAMES_FILE_NAME) + "\u202F: " + error;
     open_screen(app.state, STATE_GAMES);
 }
 
@@ -115,7 +119,8 @@ std::vector<ButtonHit> games_buttons(const App& app) {
     }
     if (std::optional<SDL_Rect> handle = scroll_handle(cx, LIST_Y, offset, count))
         hits.push_back({*handle, std::monostate{}, Action::SCROLLBAR_HANDLE});
-    hits.push_back({SDL_Rect{cx - 150, s.HEIGHT - BOTTOM_MARGIN, 300, 40}, std::string("< Retour"), Action::BACK});
+    hits.push_back(
+        {SDL_Rect{cx - 150, s.HEIGHT - BOTTOM_MARGIN, 300, 40}, std::string("< Retour"), Action::BACK});
     return hits;
 }
 

@@ -81,7 +81,8 @@ void draw_coach_line(const App& app, int y) {
               verdict_colour(review->judgement.verdict), x, y);
     y += LINE_HEIGHT;
     if (!review->reason.empty()) {
-        const std::vector<std::string> lines = gfx::wrap_text(review->reason, app.font_text.get(), REASON_WRAP);
+        const std::vector<std::string> lines =
+            gfx::wrap_text(review->reason, app.font_text.get(), REASON_WRAP);
         for (size_t i = 0; i < lines.size() && i < REASON_LINES; ++i) {
             draw_text(app, lines[i], app.font_text.get(), REASON_TEXT, x, y);
             y += LINE_HEIGHT;
@@ -96,7 +97,8 @@ std::vector<ButtonHit> end_of_game_buttons(const App& app) {
     return {
         {SDL_Rect{centre - BUTTON_WIDTH - 8, y, BUTTON_WIDTH, BUTTON_HEIGHT}, std::string("Revoir la partie"),
          Action::REVIEW_GAME},
-        {SDL_Rect{centre + 8, y, BUTTON_WIDTH, BUTTON_HEIGHT}, std::string("Nouvelle partie"), Action::NEW_FREE_GAME},
+        {SDL_Rect{centre + 8, y, BUTTON_WIDTH, BUTTON_HEIGHT}, std::string("Nouvelle partie"),
+         Action::NEW_FREE_GAME},
     };
 }
 
@@ -122,7 +124,8 @@ void draw_game_summary(const App& app) {
     for (const ButtonHit& hit : end_of_game_buttons(app)) {
         gfx::fill_rounded_rect(app.screen, hit.rect, CORNER_RADIUS, BUTTON_FILL);
         gfx::draw_rounded_outline(app.screen, hit.rect, CORNER_RADIUS, 1, BUTTON_OUTLINE);
-        blit_centred(app, text_image(app, std::get<std::string>(hit.item), app.font_text.get(), WHITE), hit.rect);
+        blit_centred(app, text_image(app, std::get<std::string>(hit.item), app.font_text.get(), WHITE),
+                     hit.rect);
     }
 }
 

@@ -26,7 +26,7 @@ struct HistoryLine {
 // game each of the player's moves carries the coach's mark ("Dh5??").
 std::vector<HistoryLine> history_lines(const App& app);
 
-// Where the history's lines go: under "Historique :", down to the sidebar's buttons.
+// Where the history's lines go: under "Historique\u202F:", down to the sidebar's buttons.
 SDL_Rect history_area(const App& app);
 
 // The number of lines the area shows.
@@ -42,7 +42,7 @@ std::optional<std::size_t> history_move_at(const App& app, int mx, int my);
 // The wheel over the history: `steps` lines back (positive) or forward, within the game.
 void scroll_history(App& app, int steps);
 
-// "Historique :" at (BOARD_SIZE + 70, y) and the lines it has room for.
+// "Historique\u202F:" at (BOARD_SIZE + 70, y) and the lines it has room for.
 void draw_history(const App& app, int y);
 
 }  // namespace shell

@@ -77,7 +77,7 @@ int draw_sidebar(const App& app) {
     const LoopState& s = app.state;
     const PlaySession& p = s.play;
     const int x = s.BOARD_SIZE + 70;
-    std::string title = "Jeu Libre";
+    std::string title = "Jeu libre";
     if (play_mode(s) == STATE_LESSON) title = lesson_title(p);
     if (play_mode(s) == STATE_PRACTICE) title = practice_title(p.current_practice_piece);
     gfx::blit(app.screen, fitted_title(app, title, x), x, s.BOARD_Y);
@@ -101,7 +101,7 @@ int draw_sidebar(const App& app) {
         y += 10;
         const int player_elo = app.settings ? app.settings->get_int("player_elo", 1200) : 1200;
         const int ai_elo = int(get_elo_for_level(s.ai_difficulty));
-        draw_text(app, "Vous : " + std::to_string(player_elo) + " | IA : " + std::to_string(ai_elo),
+        draw_text(app, "Vous\u202F: " + std::to_string(player_elo) + " | IA\u202F: " + std::to_string(ai_elo),
                   app.font_text.get(), RATING_TEXT, x, y);
     }
     draw_coach_line(app, sidebar_bottom(app) - coach_line_room(app));
@@ -110,17 +110,18 @@ int draw_sidebar(const App& app) {
 
 int sidebar_bottom(const App& app) {
     const size_t lines = std::min<size_t>(wrapped_message(app).size(), MAX_MESSAGE_LINES);
-    return app.state.BOARD_Y + 60 + 25 * int(lines) + (shows_bar_and_history(app) ? 50 : 0) + coach_line_room(app);
+    return app.state.BOARD_Y + 60 + 25 * int(lines) + (shows_bar_and_history(app) ? 50 : 0) +
+           coach_line_room(app);
 }
 
 std::string practice_title(const std::string& piece) {
     static const std::pair<const char*, const char*> NAMES[] = {
         {"pion", "Le Pion"}, {"cavalier", "Le Cavalier"}, {"fou", "Le Fou"},
-        {"tour", "La Tour"}, {"reine", "La Reine"},       {"roi", "Le Roi"},
+        {"tour", "La Tour"}, {"reine", "La Dame"},       {"roi", "Le Roi"},
     };
     for (const auto& [key, name] : NAMES)
-        if (piece == key) return std::string("Pratique : ") + name;
-    return "Pratique : Pièce";
+        if (piece == key) return std::string("Pratique\u202F: ") + name;
+    return "Pratique\u202F: Pièce";
 }
 
 }  // namespace shell

@@ -53,8 +53,8 @@ std::string move_with_mark(const ReviewState& r, size_t ply) {
 }
 
 std::string colour_and_level(const coach::GameRecord& game) {
-    return std::string(game.player == chess::WHITE ? "Blancs" : "Noirs") + " · niveau " + std::to_string(game.level) +
-           " · " + game.result;
+    return std::string(game.player == chess::WHITE ? "Blancs" : "Noirs") + " · niveau " +
+           std::to_string(game.level) + " · " + game.result;
 }
 
 void go_to(App& app, long ply) {
@@ -109,8 +109,8 @@ void draw_move_shown(const App& app, int x, int y) {
     draw_text(app, move_with_mark(r, r.ply), font, MOVE_TEXT, x, y);
     const std::optional<coach::MoveReview>& review = r.reviews[r.ply - 1];
     if (!review) return;
-    draw_text(app, coach::verdict_label(review->judgement.verdict), font, verdict_colour(review->judgement.verdict), x,
-              y + LINE);
+    draw_text(app, coach::verdict_label(review->judgement.verdict), font,
+              verdict_colour(review->judgement.verdict), x, y + LINE);
     const std::vector<std::string> lines = gfx::wrap_text(review->reason, font, REASON_WRAP);
     for (size_t i = 0; i < lines.size() && i < 2 && !review->reason.empty(); ++i)
         draw_text(app, lines[i], font, REASON_TEXT, x, y + LINE * int(2 + i));
@@ -120,11 +120,13 @@ void draw_progress(const App& app, const ReviewLayout& l) {
     const ReviewState& r = app.state.review;
     if (!review_analysing(app)) return;
     const int total = std::max(1, r.to_analyse);
-    draw_text(app, "Analyse en cours… " + std::to_string(std::min(r.analysed, total)) + "/" + std::to_string(total),
-              app.font_text.get(), INFO_TEXT, l.progress.x, l.progress.y);
+    draw_text(
+        app, "Analyse en cours… " + std::to_string(std::min(r.analysed, total)) + "/" + std::to_string(total),
+        app.font_text.get(), INFO_TEXT, l.progress.x, l.progress.y);
     const SDL_Rect track{l.progress.x, l.progress.y + LINE + 2, l.progress.w, 8};
     gfx::fill_rect(app.screen, track, PROGRESS_TRACK);
-    gfx::fill_rect(app.screen, SDL_Rect{track.x, track.y, track.w * std::min(r.analysed, total) / total, track.h},
+    gfx::fill_rect(app.screen,
+                   SDL_Rect{track.x, track.y, track.w * std::min(r.analysed, total) / total, track.h},
                    PROGRESS_FILL);
 }
 
@@ -151,8 +153,8 @@ void draw_review(const App& app) {
         app.view->draw_pieces(BOARD_X, s.BOARD_Y, r.positions[r.ply]);
     }
     draw_better_move(app);
-    draw_eval_bar(app.screen, r.game.evaluations[r.ply], s.BOARD_SIZE + 35, s.BOARD_Y + 40, 25, s.BOARD_SIZE - 40,
-                  r.game.player == chess::BLACK);
+    draw_eval_bar(app.screen, r.game.evaluations[r.ply], s.BOARD_SIZE + 35, s.BOARD_Y + 40, 25,
+                  s.BOARD_SIZE - 40, r.game.player == chess::BLACK);
 
     draw_text(app, "Revue", app.font_title.get(), GOLD, l.x, s.BOARD_Y);
     draw_text(app, colour_and_level(r.game), font, INFO_TEXT, l.x, s.BOARD_Y + 35);
@@ -163,7 +165,8 @@ void draw_review(const App& app) {
     for (const ButtonHit& hit : review_buttons(app)) {
         if (hit.action == Action::SHOW_MOVE && std::holds_alternative<MenuItem>(hit.item)) {
             const MenuItem& item = std::get<MenuItem>(hit.item);
-            if (item.id == std::to_string(r.ply)) gfx::fill_rounded_rect(app.screen, hit.rect, 3, CURRENT_FILL);
+            if (item.id == std::to_string(r.ply))
+                gfx::fill_rounded_rect(app.screen, hit.rect, 3, CURRENT_FILL);
             draw_text(app, item.title, font, LIST_TEXT, hit.rect.x + 4, hit.rect.y + 1);
         } else if (hit.action == Action::PREVIOUS_MOVE || hit.action == Action::NEXT_MOVE) {
             gfx::fill_rounded_rect(app.screen, hit.rect, 5, BUTTON_FILL);

@@ -73,8 +73,8 @@ std::string level_description(int level) {
     if (level == 0) return "Débutant (L'IA fait des erreurs)";
     if (level == 10) return "Moyen";
     if (level == 20) return "Expert (Imbattable)";
-    if (0 < level && level < 10) return "Niveau Facile";
-    if (10 < level && level < 20) return "Niveau Avancé";
+    if (0 < level && level < 10) return "Niveau facile";
+    if (10 < level && level < 20) return "Niveau avancé";
     return "Ajustez le niveau";
 }
 
@@ -85,7 +85,8 @@ std::vector<ButtonHit> settings_layout(const App& app) {
         {MENU_AREA, std::string("< Menu"), Action::MENU},
         {SDL_Rect{cx - 160, 220, 40, 40}, std::string("-"), Action::LEVEL_DOWN},
         {SDL_Rect{cx + 120, 220, 40, 40}, std::string("+"), Action::LEVEL_UP},
-        {SDL_Rect{cx - 50, 360, 100, 35}, std::string(show_legal_moves(app) ? "OUI" : "NON"), Action::TOGGLE_DOTS},
+        {SDL_Rect{cx - 50, 360, 100, 35}, std::string(show_legal_moves(app) ? "OUI" : "NON"),
+         Action::TOGGLE_DOTS},
         {coach_toggle(cx), std::string(coach_enabled(app) ? "OUI" : "NON"), Action::TOGGLE_COACH},
         {SDL_Rect{cx - 100, 450, 90, 35}, std::string("Blancs"), Action::PLAY_WHITE},
         {SDL_Rect{cx + 10, 450, 90, 35}, std::string("Noirs"), Action::PLAY_BLACK},

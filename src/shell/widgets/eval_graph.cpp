@@ -80,10 +80,10 @@ void draw_eval_graph(SDL_Surface* screen, const SDL_Rect& rect, const std::vecto
         gfx::fill_rect(screen, SDL_Rect{x_of(rect, current, n) - 1, rect.y, 2, rect.h}, GRAPH_CURRENT);
     for (const GraphMark& mark : marks) {
         if (mark.position >= n) continue;
-        gfx::fill_circle(screen, x_of(rect, mark.position, n), y_of(rect, chances[mark.position]), MARK_RADIUS + 1,
-                         GRAPH_DARK);
-        gfx::fill_circle(screen, x_of(rect, mark.position, n), y_of(rect, chances[mark.position]), MARK_RADIUS,
-                         mark.colour);
+        gfx::fill_circle(screen, x_of(rect, mark.position, n), y_of(rect, chances[mark.position]),
+                         MARK_RADIUS + 1, GRAPH_DARK);
+        gfx::fill_circle(screen, x_of(rect, mark.position, n), y_of(rect, chances[mark.position]),
+                         MARK_RADIUS, mark.colour);
     }
     gfx::draw_rounded_outline(screen, rect, 0, 1, GRAPH_OUTLINE);
 }

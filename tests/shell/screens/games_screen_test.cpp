@@ -47,11 +47,14 @@ TEST(GamesScreen, HowARowReadsAKeptGame) {
         const char* time;
         const char* row;
     } cases[] = {
-        {"Joueur", "Stockfish niveau 5", "1-0", "2025.03.12", "14:03:05", "12/03/2025 14:03 · Blancs · Gagnée · niveau 5"},
+        {"Joueur", "Stockfish niveau 5", "1-0", "2025.03.12", "14:03:05",
+         "12/03/2025 14:03 · Blancs · Gagnée · niveau 5"},
         {"Joueur", "Stockfish niveau 5", "0-1", "2025.03.12", "", "12/03/2025 · Blancs · Perdue · niveau 5"},
-        {"Stockfish niveau 20", "Joueur", "1-0", "2024.12.31", "09:00:00", "31/12/2024 09:00 · Noirs · Perdue · niveau 20"},
+        {"Stockfish niveau 20", "Joueur", "1-0", "2024.12.31", "09:00:00",
+         "31/12/2024 09:00 · Noirs · Perdue · niveau 20"},
         {"Stockfish niveau 0", "Joueur", "0-1", "2024.12.31", "", "31/12/2024 · Noirs · Gagnée · niveau 0"},
-        {"Joueur", "Stockfish niveau 3", "1/2-1/2", "????.??.??", "", "date inconnue · Blancs · Nulle · niveau 3"},
+        {"Joueur", "Stockfish niveau 3", "1/2-1/2", "????.??.??", "",
+         "date inconnue · Blancs · Nulle · niveau 3"},
         {"Joueur", "Quelqu'un", "*", "2025.01.02", "", "02/01/2025 · Blancs · Inachevée"},
     };
     for (const auto& c : cases) {
@@ -65,7 +68,8 @@ TEST(GamesScreen, HowARowReadsAKeptGame) {
 TEST(GamesScreen, NewestFirstARowOpensItsGameAndTheWayBack) {
     PlayApp t(STATE_MENU);
     std::string file;
-    for (int day = 1; day <= 10; ++day) file += kept_game(day, day, day % 2 ? chess::WHITE : chess::BLACK, "1-0");
+    for (int day = 1; day <= 10; ++day)
+        file += kept_game(day, day, day % 2 ? chess::WHITE : chess::BLACK, "1-0");
     write_file_bytes(t.folder() / "parties.pgn", file);
     t.click(450, 445);  // "Mes parties"
     ASSERT_EQ(t.state().current_state(), STATE_GAMES);
@@ -100,7 +104,8 @@ TEST(GamesScreen, NoGamesAndAGameThatCannotBeRead) {
     EXPECT_TRUE(row_titles(t.app).empty());
     EXPECT_EQ(t.state().games.message, "");
     t.draw();
-    SDL_Surface* none = text_image(t.app, "Aucune partie enregistrée.", t.app.font_text.get(), SDL_Color{200, 200, 200, 255});
+    SDL_Surface* none =
+        text_image(t.app, "Aucune partie enregistrée.", t.app.font_text.get(), SDL_Color{200, 200, 200, 255});
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(shows_image(t.screen(), none, 450 - none->w / 2, 130, shell::BACKGROUND));
     t.click(450, 650 - 70 + 20);

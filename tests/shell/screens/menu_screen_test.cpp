@@ -77,17 +77,17 @@ void expect_title(OffscreenApp& t) {
 
 // "Mes parties" stands before "Quitter", which moves down one place; the others keep theirs.
 const std::vector<Expected> WITHOUT_SAVED_GAME = {
-    {"Apprendre (Leçons)", 180, Action::GO_LEARN},
-    {"Jeu Libre (IA)", 240, Action::FREE_GAME},
-    {"Règles du Jeu", 300, Action::SHOW_RULES},
-    {"Doc. Technique", 360, Action::SHOW_DOCS},
-    {"Mes parties", 420, Action::MY_GAMES},
-    {"Quitter", 480, Action::QUIT},
+    {"Apprendre (leçons)", 180, Action::GO_LEARN}, {"Jeu libre (IA)", 240, Action::FREE_GAME},
+    {"Règles du jeu", 300, Action::SHOW_RULES},    {"Doc. technique", 360, Action::SHOW_DOCS},
+    {"Mes parties", 420, Action::MY_GAMES},        {"Quitter", 480, Action::QUIT},
 };
 const std::vector<Expected> WITH_SAVED_GAME = {
-    {"Apprendre (Leçons)", 180, Action::GO_LEARN}, {"Reprendre la partie", 240, Action::RESUME},
-    {"Nouvelle Partie (IA)", 300, Action::NEW_GAME},    {"Règles du Jeu", 360, Action::SHOW_RULES},
-    {"Doc. Technique", 420, Action::SHOW_DOCS},    {"Mes parties", 480, Action::MY_GAMES},
+    {"Apprendre (leçons)", 180, Action::GO_LEARN},
+    {"Reprendre la partie", 240, Action::RESUME},
+    {"Nouvelle partie (IA)", 300, Action::NEW_GAME},
+    {"Règles du jeu", 360, Action::SHOW_RULES},
+    {"Doc. technique", 420, Action::SHOW_DOCS},
+    {"Mes parties", 480, Action::MY_GAMES},
     {"Quitter", 540, Action::QUIT},
 };
 
@@ -100,7 +100,7 @@ TEST(HomeMenu, FreshStartOpensNineHundredBySixFiftyWithSixButtons) {
     EXPECT_EQ(t.screen()->h, 650);
     EXPECT_EQ(t.state().BOARD_SIZE, 590);
     EXPECT_EQ(t.state().ai_difficulty, 10);
-    EXPECT_STREQ(SDL_GetWindowTitle(t.app.window.get()), "Tavlinor - Phases 2 & 3");
+    EXPECT_STREQ(SDL_GetWindowTitle(t.app.window.get()), "Tavlinor");
     t.draw();
     EXPECT_EQ(t.pixel(0, 0), BG);
     EXPECT_EQ(t.pixel(899, 649), BG);

@@ -64,9 +64,10 @@ TEST(ReviewScreen, MovesInPairsWithTheirMarksAndTheBetterMoveAfterAnError) {
 
     // The first move shown: its verdict in red and the engine's h3 as the arrow.
     const std::vector<ButtonHit> hits = review_buttons(t.app);
-    const SDL_Rect queen_cell = std::find_if(hits.begin(), hits.end(), [](const ButtonHit& h) {
-                                    return std::holds_alternative<MenuItem>(h.item) && std::get<MenuItem>(h.item).title == "Dd5??";
-                                })->rect;
+    const SDL_Rect queen_cell =
+        std::find_if(hits.begin(), hits.end(), [](const ButtonHit& h) {
+            return std::holds_alternative<MenuItem>(h.item) && std::get<MenuItem>(h.item).title == "Dd5??";
+        })->rect;
     t.click(queen_cell.x + 10, queen_cell.y + 10);
     EXPECT_EQ(t.state().review.ply, 1u);
     EXPECT_EQ(review_better_move(t.state().review), chess::Position().parse_uci("h2h3"));
@@ -76,7 +77,8 @@ TEST(ReviewScreen, MovesInPairsWithTheirMarksAndTheBetterMoveAfterAnError) {
     const Rgb with_arrow = t.pixel(between.x, between.y);
     int red = 0;
     for (int y = 50 + 62 + 22; y < 50 + 62 + 44; ++y)
-        for (int x = 660; x < 900; ++x) red += t.pixel(x, y) == to_rgb(verdict_colour(coach::Verdict::BLUNDER));
+        for (int x = 660; x < 900; ++x)
+            red += t.pixel(x, y) == to_rgb(verdict_colour(coach::Verdict::BLUNDER));
     EXPECT_GT(red, 20) << "the verdict's line";
 
     // The engine's move: no arrow there.
@@ -85,7 +87,8 @@ TEST(ReviewScreen, MovesInPairsWithTheirMarksAndTheBetterMoveAfterAnError) {
     EXPECT_FALSE(review_better_move(t.state().review));
     t.draw();
     EXPECT_NE(t.pixel(between.x, between.y), with_arrow);
-    t.click(hit_for(hits, Action::PREVIOUS_MOVE).rect.x + 10, hit_for(hits, Action::PREVIOUS_MOVE).rect.y + 10);
+    t.click(hit_for(hits, Action::PREVIOUS_MOVE).rect.x + 10,
+            hit_for(hits, Action::PREVIOUS_MOVE).rect.y + 10);
     EXPECT_EQ(t.state().review.ply, 1u);
 }
 
@@ -137,7 +140,8 @@ TEST(ReviewScreen, TheListFollowsTheMoveShownAndScrolls) {
     const int rows = int(game.moves.size() + 1) / 2;
     ASSERT_GT(rows, l.rows + 3);
     EXPECT_EQ(t.state().review.first_row, rows - l.rows);
-    EXPECT_EQ(cell_titles(t.app).back(), chess::to_french(*std::prev(coach::replay(game).end(), 2), game.moves.back()));
+    EXPECT_EQ(cell_titles(t.app).back(),
+              chess::to_french(*std::prev(coach::replay(game).end(), 2), game.moves.back()));
     t.wheel(100);
     EXPECT_EQ(t.state().review.first_row, 0);
     EXPECT_EQ(cell_titles(t.app).front(), chess::to_french(chess::Position(), game.moves[0]));

@@ -57,7 +57,7 @@ TEST(SettingsScreen, BothModesShowTheirTitleValuesAndButtons) {
     const Case cases[] = {
         {true, "{}", "CONFIGURATION", "DÉMARRER", "10 (Élo ~2225)", "Moyen", true, false},
         {false, R"({"difficulty": 1, "show_legal_moves": false, "play_as_black": true})", "PARAMÈTRES",
-         "CONTINUER", "1 (Élo ~1437)", "Niveau Facile", false, true},
+         "CONTINUER", "1 (Élo ~1437)", "Niveau facile", false, true},
         {true, R"({"difficulty": 25})", "CONFIGURATION", "DÉMARRER", "25 (Élo ~3537)", "Ajustez le niveau",
          true, false},
         {true, R"({"difficulty": -3})", "CONFIGURATION", "DÉMARRER", "-3 (Élo ~1087)", "Ajustez le niveau",
@@ -147,7 +147,7 @@ TEST(SettingsScreen, TogglesColourMenuAndLaunch) {
     t.click(CX, 545);
     EXPECT_EQ(t.state().current_state(), STATE_FREE);
     EXPECT_FALSE(t.state().settings_screen.is_setup_mode);
-    EXPECT_EQ(t.state().play.message, "Partie lancée !");
+    EXPECT_EQ(t.state().play.message, "Partie lancée\u202F!");
     EXPECT_EQ(t.state().play.game.board.fen(), chess::STARTING_FEN);
 
     t.state().play.game.board.push(*t.state().play.game.board.parse_uci("e2e4"));
@@ -168,7 +168,8 @@ TEST(SettingsScreen, TheCoachToggleStandsApartOnTheDotsRowAndTurnsTheCoachOff) {
     t.app.engine.reset();
     shell::show_screen(t.state(), STATE_SETTINGS);
     const std::vector<ButtonHit> hits = settings_layout(t.app);
-    const auto coach = std::find_if(hits.begin(), hits.end(), [](const ButtonHit& h) { return h.action == Action::TOGGLE_COACH; });
+    const auto coach = std::find_if(hits.begin(), hits.end(),
+                                    [](const ButtonHit& h) { return h.action == Action::TOGGLE_COACH; });
     ASSERT_NE(coach, hits.end());
     EXPECT_EQ((std::vector<int>{coach->rect.x, coach->rect.y, coach->rect.w, coach->rect.h}),
               (std::vector<int>{CX + 170, 360, 100, 35}));
@@ -196,11 +197,11 @@ TEST(SettingsScreen, TheCoachToggleStandsApartOnTheDotsRowAndTurnsTheCoachOff) {
 TEST(SettingsScreen, LevelDescriptions) {
     const std::pair<int, const char*> cases[] = {
         {0, "Débutant (L'IA fait des erreurs)"},
-        {1, "Niveau Facile"},
-        {9, "Niveau Facile"},
+        {1, "Niveau facile"},
+        {9, "Niveau facile"},
         {10, "Moyen"},
-        {11, "Niveau Avancé"},
-        {19, "Niveau Avancé"},
+        {11, "Niveau avancé"},
+        {19, "Niveau avancé"},
         {20, "Expert (Imbattable)"},
         {21, "Ajustez le niveau"},
         {-1, "Ajustez le niveau"},
