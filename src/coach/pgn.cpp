@@ -207,6 +207,8 @@ std::string PgnGame::tag(const std::string& name) const {
 
 std::string write_pgn(const GameRecord& game, const std::vector<std::optional<MoveReview>>& reviews) {
     const std::string engine = engine_name(game.level);
+    // Anything but a result would read as a move at the end of the movetext.
+    const std::string result = is_result(game.result) ? game.result : "*";
     std::string out;
     auto tag = [&](const char* name, std::string_view value) {
         out += "[" + std::string(name) + " " + quoted(value) + "]\n";
@@ -217,7 +219,7 @@ std::string write_pgn(const GameRecord& game, const std::vector<std::optional<Mo
     tag("Round", "-");
     tag("White", game.player == chess::WHITE ? PLAYER_NAME : engine);
     tag("Black", game.player == chess::BLACK ? PLAYER_NAME : engine);
-    tag("Result", game.result);
+    tag("Result", result);
     if (!game.time.empty()) tag("Time", game.time);
     const std::vector<chess::Position> positions = replay(game);
     if (!positions.empty() && positions[0].fen() != chess::Position().fen()) {
@@ -263,7 +265,7 @@ std::string write_pgn(const GameRecord& game, const std::vector<std::optional<Mo
             number_needed = true;
         }
     }
-    tokens.push_back(game.result);
+    tokens.push_back(result);
     return out + join_wrapped(tokens) + "\n";
 }
 
@@ -319,7 +321,7 @@ std::optional<GameRecord> read_game(std::string_view text) {
     game.level = level_in(game.player == chess::WHITE ? black : white).value_or(game.level);
     if (!head.tag("Date").empty()) game.date = head.tag("Date");
     game.time = head.tag("Time");
-    if (!head.tag("Result").empty()) game.result = head.tag("Result");
+    if (is_result(head.tag("Result"))) game.result = head.tag("Result");
     const std::string fen = head.tag("FEN").empty() ? std::string(chess::STARTING_FEN) : head.tag("FEN");
     MovetextReader reader(game);
     if (!reader.start(fen)) return std::nullopt;
@@ -353,6 +355,11 @@ std::optional<GameRecord> read_game(std::string_view text) {
             while (end < body.size() && !is_space(body[end]) &&
                    std::string_view("{}()[];$").find(body[end]) == std::string_view::npos)
                 ++end;
+            // A stray "}" or "]" stands alone: it is passed over.
+            if (end == i) {
+                ++i;
+                continue;
+            }
             std::string_view token = body.substr(i, end - i);
             i = end;
             if (is_result(token)) break;

@@ -25,7 +25,8 @@ std::string engine_name(int level);
 
 // The game as PGN: tags (Event, Site, Date, Round, White, Black, Result, then Time when known, and
 // SetUp and FEN when the game did not start from the standard position), an empty line, the
-// movetext wrapped at 79 columns ending with the result, and an empty line.
+// movetext wrapped at 79 columns ending with the result ("*" for anything but "1-0", "0-1",
+// "1/2-1/2"), and an empty line.
 std::string write_pgn(const GameRecord& game, const std::vector<std::optional<MoveReview>>& reviews);
 
 // One game of a PGN text, as listed: its tags and its own text.
@@ -42,7 +43,7 @@ std::vector<PgnGame> list_games(std::string_view text);
 // One game in full: the start, the moves (read as SAN in the position where each stands; the
 // game stops at the first one that is not legal there), the evaluations and choices of the
 // comments, the player's colour (the side named "Joueur"; White when neither is), the level (from
-// "Stockfish niveau N"), date, time and result. Variations are skipped. None without any tag pair
+// "Stockfish niveau N"), date, time and result ("*" unless the tag holds one). Variations are skipped. None without any tag pair
 // or with a start position that is not a readable FEN.
 std::optional<GameRecord> read_game(std::string_view text);
 

@@ -240,6 +240,7 @@ TEST(ReadGame, OtherPgnItMayMeet) {
          "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. O-O Bc5 5. Bxf7+ Kxf7 *",
          {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "g8f6", "e1g1", "f8c5", "c4f7", "e8f7"}},
         {"an unfinished comment", "1. e4 {never closed", {"e2e4"}},
+        {"a stray closing brace and bracket", "1. e4 } e5 ]2. Nf3 *", {"e2e4", "e7e5", "g1f3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,6 +252,17 @@ TEST(ReadGame, OtherPgnItMayMeet) {
     }
     EXPECT_FALSE(coach::read_game("1. e4 e5 *"));
     EXPECT_FALSE(coach::read_game("[FEN \"not a position\"]\n\n1. e4 *"));
+
+    // A result tag that holds no result is read as "*", and never written where a move would be.
+    const std::optional<coach::GameRecord> odd = coach::read_game("[Result \"Nf3\"]\n\n1. e4 e5 *");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->result, "*");
+    coach::GameRecord written = *odd;
+    written.result = "Nf3";
+    const std::optional<coach::GameRecord> back = coach::read_game(coach::write_pgn(written, {}));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(uci_texts(back->moves), (std::vector<std::string>{"e2e4", "e7e5"}));
+    EXPECT_EQ(back->result, "*");
 }
 
 TEST(GamesFile, AppendsAndListsEveryGame) {
