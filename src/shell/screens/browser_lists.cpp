@@ -45,7 +45,7 @@ const std::vector<LearningCategory>& learning_data() {
           {"Le Cavalier", true, "cavalier"},
           {"Le Fou", true, "fou"},
           {"La Tour", true, "tour"},
-          {"La Reine", true, "reine"},
+          {"La Dame", true, "reine"},
           {"Le Roi", true, "roi"}}},
         {"Tactique",
          {{"Mat du couloir", false, "mat_couloir.json"}, {"La Fourchette", false, "fourchette.json"}}},
