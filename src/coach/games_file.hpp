@@ -1,8 +1,13 @@
 // The file of kept games, `parties.pgn`: each finished game appended to it, and its games listed.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "coach/pgn.hpp"
@@ -19,5 +24,39 @@ bool append_game(const std::string& path, std::string_view pgn, std::string& err
 // The games kept in `path`, oldest first; none when the file is missing or unreadable (`error` then
 // says why, empty when the file is only missing).
 std::vector<PgnGame> read_games(const std::string& path, std::string& error);
+
+// Appends games to their files on a thread of its own, in the order handed over, so that a frame
+// never waits for the disk. `flush` waits until every game handed over is written; the destructor
+// flushes, so nothing handed over is lost at exit.
+class GamesWriter {
+  public:
+    // `report` is called on the writer's thread with the system's text of each failed append.
+    explicit GamesWriter(std::function<void(const std::string&)> report);
+    ~GamesWriter();
+    GamesWriter(const GamesWriter&) = delete;
+    GamesWriter& operator=(const GamesWriter&) = delete;
+
+    // Hands one game's PGN over to be appended to `path` (see append_game).
+    void append(std::string path, std::string pgn);
+    // Waits until nothing handed over is left unwritten.
+    void flush();
+
+  private:
+    void _run();
+
+    struct Job {
+        std::string path;
+        std::string pgn;
+    };
+
+    std::function<void(const std::string&)> _report;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _done;
+    std::deque<Job> _jobs;
+    bool _writing = false;
+    bool _stopping = false;
+    std::thread _thread;
+};
 
 }  // namespace coach

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/board_view.hpp"
+#include "coach/games_file.hpp"
 #include "engine/engine_worker.hpp"
 #include "gfx/arrow.hpp"
 #include "gfx/font.hpp"
@@ -76,6 +77,8 @@ struct RenderCaches {
 struct App {
     // Components, built in this order by `startup` (and only there).
     std::unique_ptr<SettingsManager> settings;
+    // Appends the finished games to parties.pgn off the frame loop; made with the first one.
+    std::unique_ptr<coach::GamesWriter> games_writer;
     std::unique_ptr<SDL_Window, WindowCloser> window;
     SDL_Surface* screen = nullptr;  // the window's surface; owned by SDL, acquired again on resize
     FrameClock clock;

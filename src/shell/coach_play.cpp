@@ -171,9 +171,11 @@ void keep_finished_game(App& app) {
     const std::vector<std::optional<coach::MoveReview>> reviews =
         coach_enabled(app) ? coach::review_moves(c.finished)
                            : std::vector<std::optional<coach::MoveReview>>{};
-    std::string error;
-    if (!coach::append_game(games_file_path(app).string(), coach::write_pgn(c.finished, reviews), error))
-        std::cout << "Erreur lors de l'enregistrement de la partie : " << error << std::endl;
+    if (!app.games_writer)
+        app.games_writer = std::make_unique<coach::GamesWriter>([](const std::string& error) {
+            std::cout << "Erreur lors de l'enregistrement de la partie : " << error << std::endl;
+        });
+    app.games_writer->append(games_file_path(app).string(), coach::write_pgn(c.finished, reviews));
 }
 
 coach::GameRecord coach_record(const App& app) {

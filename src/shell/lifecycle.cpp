@@ -169,6 +169,7 @@ void shutdown(App& app) {
     // A finished game still waiting for the coach's last notes is kept as it is.
     try {
         keep_finished_game(app);
+        if (app.games_writer) app.games_writer->flush();
     } catch (...) {
     }
     // 4. The engine (its thread ends with it).

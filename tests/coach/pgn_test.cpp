@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <sstream>
 
 #include "coach/games_file.hpp"
@@ -283,4 +284,36 @@ TEST(GamesFile, AppendsAndListsEveryGame) {
     EXPECT_EQ(uci_texts(coach::read_game(games[1].text)->moves), uci_texts(b.moves));
     EXPECT_FALSE(coach::append_game((cwd.path() / "missing" / "parties.pgn").string(), "x", error));
     EXPECT_NE(error, "");
+}
+
+TEST(GamesFile, TheWriterAppendsInTheOrderHandedOverAndReportsWhatFails) {
+    TempCwd cwd;
+    const std::string path = (cwd.path() / coach::GAMES_FILE_NAME).string();
+    std::vector<coach::GameRecord> kept;
+    std::vector<std::string> errors;
+    std::mutex errors_mutex;
+    {
+        coach::GamesWriter writer([&](const std::string& error) {
+            std::lock_guard lock(errors_mutex);
+            errors.push_back(error);
+        });
+        for (int i = 0; i < 6; ++i) {
+            kept.push_back(random_game(chess::STARTING_FEN, 40 + i, 20 + i, chess::WHITE));
+            writer.append(path, coach::write_pgn(kept.back(), {}));
+        }
+        writer.flush();
+        std::string error;
+        EXPECT_EQ(coach::read_games(path, error).size(), 6u);
+        writer.append((cwd.path() / "missing" / "parties.pgn").string(), "x");
+        // Handed over last, written before the writer ends.
+        kept.push_back(random_game(chess::STARTING_FEN, 50, 10, chess::BLACK));
+        writer.append(path, coach::write_pgn(kept.back(), {}));
+    }
+    std::string error;
+    const std::vector<coach::PgnGame> games = coach::read_games(path, error);
+    ASSERT_EQ(games.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(uci_texts(coach::read_game(games[i].text)->moves), uci_texts(kept[i].moves)) << i;
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0], "");
 }

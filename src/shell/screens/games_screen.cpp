@@ -96,6 +96,8 @@ std::string game_row_label(const coach::PgnGame& game) {
 void open_games_list(App& app) {
     GamesListState& g = app.state.games;
     g = GamesListState{};
+    // A game just finished may still be on its way to the file.
+    if (app.games_writer) app.games_writer->flush();
     std::string error;
     g.games = coach::read_games(games_file_path(app).string(), error);
     std::reverse(g.games.begin(), g.games.end());
