@@ -31,4 +31,21 @@ std::string to_french(const Position& pos, Move m) {
     return french_from_san(pos.san(m));
 }
 
+std::string numbered_french(const Position& pos, Move m) {
+    const std::string number = std::to_string(pos.fullmove_number());
+    return number + (pos.turn() == WHITE ? "." : "...") + to_french(pos, m);
+}
+
+std::string numbered_line(Position start, const std::vector<Move>& moves) {
+    std::string line;
+    for (Move m : moves) {
+        if (!start.is_legal(m)) break;
+        if (!line.empty()) line += ' ';
+        // Black's move takes its number only when it opens the line.
+        line += start.turn() == WHITE || line.empty() ? numbered_french(start, m) : to_french(start, m);
+        start.push(m);
+    }
+    return line;
+}
+
 }  // namespace chess

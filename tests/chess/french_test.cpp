@@ -68,3 +68,30 @@ TEST(French, TurnsSanTextIntoFrench) {
     };
     for (const auto& [san, french] : CASES) EXPECT_EQ(french_from_san(san), french) << san;
 }
+
+// A move with its number, and a line written from its first move, White's or Black's.
+TEST(French, NumbersMovesAndLines) {
+    const Position start = Position::from_fen(STARTING_FEN);
+    const Position after_e4 = Position::from_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
+    const Position late = Position::from_fen("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    EXPECT_EQ(numbered_french(start, *start.parse_uci("g1f3")), "1.Cf3");
+    EXPECT_EQ(numbered_french(after_e4, *after_e4.parse_uci("c7c5")), "1...c5");
+    EXPECT_EQ(numbered_french(late, *late.parse_uci("f1b5")), "3.Fb5");
+
+    auto line = [](const Position& from, std::initializer_list<const char*> ucis) {
+        Position walk = from;
+        std::vector<Move> moves;
+        for (const char* uci : ucis) {
+            const std::optional<Move> m = walk.parse_uci(uci);
+            // A text that is not legal here is kept as a move of its squares, to be refused.
+            moves.push_back(m ? *m : Move(*parse_square(std::string_view(uci).substr(0, 2)),
+                                           *parse_square(std::string_view(uci).substr(2, 2))));
+            if (m) walk.push(*m);
+        }
+        return numbered_line(from, moves);
+    };
+    EXPECT_EQ(line(start, {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"}), "1.e4 e5 2.Cf3 Cc6 3.Fb5");
+    EXPECT_EQ(line(after_e4, {"c7c5", "g1f3", "d7d6"}), "1...c5 2.Cf3 d6");
+    EXPECT_EQ(line(start, {"e2e4", "e2e4", "g1f3"}), "1.e4") << "stops at the first move that is not legal";
+    EXPECT_EQ(line(start, {}), "");
+}
