@@ -5,6 +5,7 @@
 #include "shell/engine_play.hpp"
 #include "shell/free_play.hpp"
 #include "shell/lesson_play.hpp"
+#include "shell/screens/lesson_intro.hpp"
 #include "shell/screens/play_screen.hpp"
 
 namespace shell {
@@ -111,6 +112,7 @@ void board_click(App& app, chess::Square square) {
 void play_screen_press(App& app, int mx, int my) {
     PlaySession& p = app.state.play;
     end_drag(p);
+    if (intro_card_press(app, mx, my)) return;
     for (const ButtonHit& hit : play_screen_layout(app)) {
         if (contains(hit.rect, mx, my) && hit.action && press_control(app, *hit.action)) return;
     }

@@ -8,7 +8,9 @@
 #include "shell/app.hpp"
 #include "shell/lesson_play.hpp"
 #include "shell/screen.hpp"
+#include "shell/screens/lesson_intro.hpp"
 #include "shell/screens/play_history.hpp"
+#include "shell/screens/play_ladder.hpp"
 #include "shell/screens/play_sidebar.hpp"
 #include "shell/widgets/eval_bar.hpp"
 #include "shell/widgets/widgets.hpp"
@@ -89,6 +91,7 @@ bool in_opening_lesson(const App& app) {
 }
 
 std::optional<chess::Move> hint_move(const App& app) {
+    if (std::optional<chess::Move> shown = ladder_move(app, teaching::Rung::MOVE)) return shown;
     const PlaySession& p = app.state.play;
     if (!p.hint_mode) return std::nullopt;
     if (play_mode(app.state) == STATE_FREE) return p.best_move;
@@ -137,6 +140,7 @@ void draw_play_screen(const App& app) {
             app.view->draw_animated_piece(BOARD_X, s.BOARD_Y, p.game.board, *p.animating_move,
                                           p.anim_progress);
     }
+    draw_ladder_piece(app);
     draw_hint_arrow(app);
     draw_dragged_piece(app);
 
@@ -161,6 +165,7 @@ void draw_play_screen(const App& app) {
                   s.BOARD_Y + s.BOARD_SIZE / 2 - 20);
     }
     draw_end_of_game(app);
+    draw_intro_card(app);
 }
 
 const Screen& play_screen() {
@@ -170,6 +175,7 @@ const Screen& play_screen() {
         .animating = play_screen_animating,
         .draw = draw_play_screen,
         .click = play_screen_press,
+        .wheel = play_screen_wheel,
         .motion = play_screen_motion,
         .release = play_screen_release,
     };

@@ -47,7 +47,8 @@ void board_click(App& app, chess::Square square);
 // move history.
 bool shows_bar_and_history(const App& app);
 
-// The move the hint arrow shows, when "Indice" is on and there is one.
+// The move the hint arrow shows: the hint ladder's at its third rung, else, when "Indice" is on,
+// the teaching hint or the engine's best move.
 std::optional<chess::Move> hint_move(const App& app);
 
 // True when the current lesson is an opening lesson.
