@@ -15,6 +15,7 @@
 #include <string>
 
 #include "chess/position.hpp"
+#include "gfx/surface.hpp"
 #include "shell/app.hpp"
 #include "shell/lifecycle.hpp"
 #include "shell/router.hpp"
@@ -38,6 +39,7 @@ struct Screen {
     const char* query = "";
     double goal_ms = 2.0;
     int half_moves = -1;  // a free game this long, with the hint on; none when negative
+    bool turned = false;  // the player has Black: the board is turned
 };
 
 // A game of `half_moves` moves that never ends: a fixed pseudo-random choice among the legal moves
@@ -84,6 +86,15 @@ double ms_since(steady_clock::time_point t0) {
     return duration<double, std::milli>(steady_clock::now() - t0).count();
 }
 
+// The time of one copy of the whole window surface: the yardstick the frames are measured in.
+double window_copy_ms(SDL_Surface* screen) {
+    gfx::SurfacePtr copy(SDL_ConvertSurface(screen, screen->format, 0));
+    const int n = 200;
+    const auto t0 = steady_clock::now();
+    for (int i = 0; i < n; ++i) SDL_BlitSurface(copy.get(), nullptr, screen, nullptr);
+    return ms_since(t0) / n;
+}
+
 }  // namespace
 
 int main() {
@@ -104,9 +115,11 @@ int main() {
         {"free game, 0 moves", shell::STATE_FREE, false, 0, false, nullptr, nullptr, "", 1.0, 0},
         {"free game, 40 moves", shell::STATE_FREE, false, 0, false, nullptr, nullptr, "", 1.0, 40},
         {"free game, 300 moves", shell::STATE_FREE, false, 0, false, nullptr, nullptr, "", 1.0, 300},
+        {"free game, 300, turned", shell::STATE_FREE, false, 0, false, nullptr, nullptr, "", 1.0, 300, true},
     };
     int status = 0;
-    std::printf("%-24s %12s %14s\n", "screen (900 x 650)", "first frame", "mean / frame");
+    double copy_ms = 0;
+    std::printf("%-24s %12s %14s %9s\n", "screen (900 x 650)", "first frame", "mean / frame", "copies");
     for (const Screen& screen : screens) {
         const fs::path settings = folder / "settings.json";
         std::ofstream(settings) << (screen.saved_game
@@ -121,6 +134,9 @@ int main() {
         shell::show_screen(app.state, screen.state);
         app.state.text_screens.rules_scroll = screen.scroll;
         if (screen.half_moves >= 0) play_long_game(app, screen.half_moves);
+        if (screen.turned) app.state.play.player = chess::BLACK;
+        shell::update(app, 0);  // the board is turned, the list position brought in range
+        if (copy_ms == 0) copy_ms = window_copy_ms(app.screen);
         if (screen.browser) {
             app.lessons = std::make_unique<LessonManager>(fs::path(TAVLINOR_SOURCE_DIR) / "data/lessons");
             app.state.browser.show_lessons = true;
@@ -135,12 +151,13 @@ int main() {
         t0 = steady_clock::now();
         for (int i = 0; i < FRAMES; ++i) shell::draw_screen(app);
         const double mean = ms_since(t0) / FRAMES;
-        std::printf("%-24s %9.3f ms %11.3f ms%s\n", screen.name, first, mean,
+        std::printf("%-24s %9.3f ms %11.3f ms %9.1f%s\n", screen.name, first, mean, mean / copy_ms,
                     mean < screen.goal_ms  ? ""
                     : screen.goal_ms < 2.0 ? "  (over 1 ms)"
                                            : "  (over 2 ms)");
         shell::shutdown(app);
     }
+    std::printf("copies: the mean frame in copies of the whole window (one copy: %.3f ms)\n", copy_ms);
     fs::remove_all(folder);
     return status;
 }

@@ -75,9 +75,20 @@ void BoardView::update_screen(SDL_Surface* new_screen) {
     screen = new_screen;
 }
 
-SDL_Point BoardView::_square_origin(int x, int y, chess::Square s) const {
+SDL_Point BoardView::_cell_of(chess::Square s) const {
     const int col = chess::file_of(s), row = 7 - chess::rank_of(s);
-    return {x + margin + col * square_size, y + row * square_size};
+    return bottom == chess::WHITE ? SDL_Point{col, row} : SDL_Point{7 - col, 7 - row};
+}
+
+chess::Square BoardView::_square_in_cell(int col, int row) const {
+    // Turning the board over is its own inverse.
+    const SDL_Point cell = _cell_of(chess::Square((7 - row) * 8 + col));
+    return chess::Square((7 - cell.y) * 8 + cell.x);
+}
+
+SDL_Point BoardView::_square_origin(int x, int y, chess::Square s) const {
+    const SDL_Point cell = _cell_of(s);
+    return {x + margin + cell.x * square_size, y + cell.y * square_size};
 }
 
 // Each label is rendered once into the board's text cache (blended images carry their alpha) and
@@ -87,8 +98,10 @@ void BoardView::_draw_labels(int x, int y) const {
     for (int i = 0; i < 8; ++i) {
         const int rank_y = y + i * square_size + square_size / 2 - 10;
         const int file_x = x + i * square_size + margin + square_size / 2 - 5;
-        SDL_Surface* rank = _labels.get_text_surface(RANK_LABELS[i], font.get(), LABEL);
-        SDL_Surface* file = _labels.get_text_surface(FILE_LABELS[i], font.get(), LABEL);
+        // The labels name what the i-th row and column show, whichever side is at the bottom.
+        const chess::Square corner = _square_in_cell(i, i);
+        SDL_Surface* rank = _labels.get_text_surface(RANK_LABELS[7 - chess::rank_of(corner)], font.get(), LABEL);
+        SDL_Surface* file = _labels.get_text_surface(FILE_LABELS[chess::file_of(corner)], font.get(), LABEL);
         gfx::blit(screen, rank, x + margin / 2 - 5, rank_y);
         gfx::blit(screen, rank, x + board_rect_size + margin + 5, rank_y);
         gfx::blit(screen, file, file_x, y + board_rect_size + 5);
@@ -108,7 +121,7 @@ void BoardView::draw_board(int x, int y, std::optional<chess::Square> selected_s
 
     for (int row = 0; row < 8; ++row) {
         for (int col = 0; col < 8; ++col) {
-            const chess::Square s = (7 - row) * 8 + col;
+            const chess::Square s = _square_in_cell(col, row);
             const bool light = (row + col) % 2 == 0;
             SDL_Color color = colors[(row + col) % 2];
             if (last_move && (s == last_move->from() || s == last_move->to()))
@@ -177,5 +190,5 @@ std::optional<chess::Square> BoardView::square_at(int px, int py, int x_offset, 
     const int col = floor_div(px - x_offset - margin, square_size);
     const int row = floor_div(py - y_offset, square_size);
     if (col < 0 || col >= 8 || row < 0 || row >= 8) return std::nullopt;
-    return (7 - row) * 8 + col;
+    return _square_in_cell(col, row);
 }

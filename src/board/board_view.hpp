@@ -1,6 +1,7 @@
 // The chessboard of the play screen: background, coordinates, squares with their highlights,
 // legal-move dots, the pieces of a position and one sliding piece; and the pointer-to-square test.
-// The board is always seen from White's side: rank 1 at the bottom, file a on the left.
+// The board is seen from White's side (rank 1 at the bottom, file a on the left) or turned over,
+// from Black's side; every drawing and the pointer test follow the side set.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -35,6 +36,10 @@ class BoardView {
     // New drawing target, after the window surface was created anew.
     void update_screen(SDL_Surface* new_screen);
 
+    // The side whose pieces stand at the bottom: White (rank 1 at the bottom, file a on the left)
+    // or Black (rank 8 at the bottom, file h on the left).
+    void set_bottom(chess::Color side) { bottom = side; }
+
     // Background, the sixteen coordinate labels and the 64 squares with the last-move and
     // selection colours and one dot on each destination of `legal_moves`. (x, y) is the top-left
     // corner of the board area.
@@ -68,8 +73,13 @@ class BoardView {
     int size = 0;
     int board_rect_size = 0;
     int square_size = 0;
+    chess::Color bottom = chess::WHITE;
 
   private:
+    // The one mapping between squares and the screen: the cell (column from the left, row from
+    // the top) that shows square `s`, and the square a cell shows.
+    SDL_Point _cell_of(chess::Square s) const;
+    chess::Square _square_in_cell(int col, int row) const;
     // The top-left corner of square `s` for a board drawn at (x, y).
     SDL_Point _square_origin(int x, int y, chess::Square s) const;
     void _draw_labels(int x, int y) const;

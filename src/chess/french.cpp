@@ -32,8 +32,7 @@ std::string to_french(const Position& pos, Move m) {
 }
 
 std::string numbered_french(const Position& pos, Move m) {
-    const std::string number = std::to_string(pos.fullmove_number());
-    return number + (pos.turn() == WHITE ? "." : "...") + to_french(pos, m);
+    return std::to_string(pos.fullmove_number()) + (pos.turn() == WHITE ? "." : "...") + to_french(pos, m);
 }
 
 std::string numbered_line(Position start, const std::vector<Move>& moves) {

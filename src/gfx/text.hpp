@@ -63,6 +63,8 @@ int text_width(TTF_Font* font, std::string_view text);
 
 // Greedy wrap on single spaces: each word joins the current line while the line with it stays
 // strictly narrower than `max_width`. Every line ends with one space; an empty text gives " ".
+// Only the plain space (U+0020) breaks: the no-break spaces (U+00A0, U+202F) hold the words on
+// either side together, so "échec\u202F!" never leaves its "!" at the start of a line.
 std::vector<std::string> wrap_text(std::string_view text, TTF_Font* font, int max_width);
 
 }  // namespace gfx

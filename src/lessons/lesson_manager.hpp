@@ -64,6 +64,10 @@ std::string lesson_randomizer(const LessonData& lesson);
 inline constexpr const char* RANDOM_MAT_COULOIR = "mat_couloir";
 inline constexpr const char* RANDOM_FOURCHETTE = "fourchette";
 
+// Every starting position (FEN) that the knight-fork lesson can draw: one per row of its table
+// and start square whose line wins the rook for good.
+std::vector<std::string> knight_fork_positions();
+
 class LessonManager {
   public:
     using RandomEngine = std::mt19937;

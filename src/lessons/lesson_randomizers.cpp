@@ -4,14 +4,18 @@
 #include <vector>
 
 #include "chess/position.hpp"
+#include "lessons/fork_check.hpp"
 #include "lessons/lesson_manager.hpp"
+#include "sys/typography.hpp"
 
 namespace {
 
 constexpr const char* MAT_COULOIR_FEN = "6k1/5ppp/8/8/8/8/8/7K w - - 0 1";
 
 // One knight-fork position: the white knight jumps to `target`, checking the black king and
-// attacking the rook, the king steps aside with `auto_reply`, and the knight takes the rook.
+// attacking the rook, the king steps aside with `auto_reply`, and the knight takes the rook. The
+// pawns leave the knight a way out of the corner afterwards (no black pawn covers b6 from a7 in
+// the first row, none covers g6, f6 or h6 in the others), so the rook is won for good.
 struct ForkScenario {
     const char* target;
     const char* king;          // where the black king stands (for the reader)
@@ -28,12 +32,9 @@ constexpr const char* FORK_DESCRIPTION =
     "fois. Trouvez la case d'où votre cavalier donne échec au Roi tout en attaquant la Tour !";
 
 constexpr std::array<ForkScenario, 3> FORK_SCENARIOS = {{
-    {"c7", "e8", "a8", nullptr, "r3k3/ppp2ppp/2p5/8/8/8/PPP2PPP/7K w - - 0 1", "e8d8",
-     FORK_DESCRIPTION},
-    {"f7", "d8", "h8", "h8", "3k2nr/ppp2ppp/8/8/8/8/PPP2PPP/K7 w - - 0 1", "d8e8",
-     FORK_DESCRIPTION},
-    {"e7", "c8", "g8", "g8", "2k3r1/ppp2ppp/8/8/8/8/PPP2PPP/7K w - - 0 1", "c8d8",
-     FORK_DESCRIPTION},
+    {"c7", "e8", "a8", nullptr, "r3k3/1pp2ppp/p1p5/8/8/8/PPP2PPP/7K w - - 0 1", "e8d8", FORK_DESCRIPTION},
+    {"f7", "d8", "h8", "h8", "3k3r/ppp2pp1/8/8/8/8/PPP2PPP/K7 w - - 0 1", "d8e8", FORK_DESCRIPTION},
+    {"e7", "c8", "g8", "g8", "2k3r1/ppp2p1p/8/8/8/8/PPP2PPP/7K w - - 0 1", "c8d8", FORK_DESCRIPTION},
 }};
 
 constexpr chess::Piece WHITE_ROOK{chess::ROOK, chess::WHITE};
@@ -76,46 +77,104 @@ void LessonManager::_randomize_mat_couloir() {
         (*first)["move"] = chess::square_name(from) + chess::square_name(to);
 }
 
-void LessonManager::_randomize_fourchette() {
-    std::uniform_int_distribution<std::size_t> row_pick(0, FORK_SCENARIOS.size() - 1);
-    const ForkScenario& row = FORK_SCENARIOS[row_pick(_random)];
-    const chess::Square target = *chess::parse_square(row.target);
-    const std::string tour_sq = row.tour_to_take ? row.tour_to_take : row.tour;
-    const std::string target_sq = row.target;
+namespace {
 
+// The start squares of a row: the empty squares from which a knight reaches `target`, those that
+// no black piece attacks when there are any, in square order.
+std::vector<chess::Square> fork_starts(const ForkScenario& row) {
+    const chess::Square target = *chess::parse_square(row.target);
     auto position = chess::Position::from_fen(row.base_fen);
-    std::vector<chess::Square> candidates;
+    std::vector<chess::Square> candidates, safe;
     for (chess::Square s : chess::squares(chess::knight_attacks(target)))
         if (!position.piece_at(s)) candidates.push_back(s);
-
-    std::vector<chess::Square> safe;
     for (chess::Square s : candidates) {
         position.set_piece_at(s, WHITE_KNIGHT);
         if (!position.is_attacked_by(chess::BLACK, s)) safe.push_back(s);
         position.remove_piece_at(s);
     }
-    if (safe.empty()) safe = candidates;
+    return safe.empty() ? candidates : safe;
+}
 
-    const chess::Square start = draw(safe, _random);
+// True when the row's line from `start` (fork, the king's step aside, the rook taken) is legal
+// and leaves the knight able to get away with the rook.
+bool fork_wins_the_rook(const ForkScenario& row, chess::Square start) {
+    auto position = chess::Position::from_fen(row.base_fen);
+    position.set_piece_at(start, WHITE_KNIGHT);
+    const std::string rook = row.tour_to_take ? row.tour_to_take : row.tour;
+    for (const std::string& uci : {chess::square_name(start) + row.target, std::string(row.auto_reply),
+                                   std::string(row.target) + rook}) {
+        auto move = position.parse_uci(uci);
+        if (!move) return false;
+        position.push(*move);
+    }
+    return knight_gets_away(position, *chess::parse_square(rook));
+}
+
+struct ForkChoice {
+    const ForkScenario* row;
+    std::vector<chess::Square> starts;
+};
+
+// The rows with the start squares whose line wins the rook for good; a row left with none is
+// dropped. Worked out once: the table does not change.
+const std::vector<ForkChoice>& sound_fork_choices() {
+    static const std::vector<ForkChoice> CHOICES = [] {
+        std::vector<ForkChoice> out;
+        for (const ForkScenario& row : FORK_SCENARIOS) {
+            ForkChoice choice{&row, {}};
+            for (chess::Square s : fork_starts(row))
+                if (fork_wins_the_rook(row, s)) choice.starts.push_back(s);
+            if (!choice.starts.empty()) out.push_back(std::move(choice));
+        }
+        return out;
+    }();
+    return CHOICES;
+}
+
+}  // namespace
+
+std::vector<std::string> knight_fork_positions() {
+    std::vector<std::string> fens;
+    for (const ForkChoice& choice : sound_fork_choices()) {
+        for (chess::Square start : choice.starts) {
+            auto position = chess::Position::from_fen(choice.row->base_fen);
+            position.set_piece_at(start, WHITE_KNIGHT);
+            fens.push_back(position.fen());
+        }
+    }
+    return fens;
+}
+
+void LessonManager::_randomize_fourchette() {
+    const auto& choices = sound_fork_choices();
+    if (choices.empty()) return;  // no row of the table wins the rook: the file stays as written
+    const ForkChoice& choice = draw(choices, _random);
+    const ForkScenario& row = *choice.row;
+    const std::string tour_sq = row.tour_to_take ? row.tour_to_take : row.tour;
+    const std::string target_sq = row.target;
+
+    const chess::Square start = draw(choice.starts, _random);
+    auto position = chess::Position::from_fen(row.base_fen);
     position.set_piece_at(start, WHITE_KNIGHT);
 
     LessonData& lesson = *current_lesson;
     lesson["fen"] = position.fen();
-    lesson["description"] = std::string("Le Cavalier est redoutable. ") + row.desc;
+    lesson["description"] = french_spacing(std::string("Le Cavalier est redoutable. ") + row.desc);
     if (!has_steps(lesson, 2)) return;
 
     if (auto* first = step_object(lesson, 0)) {
         (*first)["move"] = chess::square_name(start) + target_sq;
         (*first)["auto"] = row.auto_reply;
-        (*first)["msg"] =
-            "FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " + tour_sq + ". Échec !";
-        (*first)["err"] = "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en "
-                          "attaquant sa Tour.";
+        (*first)["msg"] = french_spacing("FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " +
+                                         tour_sq + ". Échec !");
+        (*first)["err"] =
+            "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en "
+            "attaquant sa Tour.";
     }
     if (auto* second = step_object(lesson, 1)) {
         (*second)["move"] = target_sq + tour_sq;
-        (*second)["msg"] = "Parfait ! Le Roi a dû fuir, votre cavalier capture la Tour !";
-        (*second)["err"] =
-            "Le Roi noir a bougé. La Tour en " + tour_sq + " est maintenant sans défense : capturez-la !";
+        (*second)["msg"] = french_spacing("Parfait ! Le Roi a dû fuir, votre cavalier capture la Tour !");
+        (*second)["err"] = french_spacing("Le Roi noir a bougé. La Tour en " + tour_sq +
+                                          " est maintenant sans défense : capturez-la !");
     }
 }

@@ -20,7 +20,25 @@ std::optional<chess::Position> readable_saved_position(const std::string& fen) {
     return position;
 }
 
+// Whether the stored game had a move taken back.
+bool stored_as_unrated(const App& app) {
+    if (!app.settings) return false;
+    const SettingsManager::Json* saved = &app.settings->settings;
+    auto it = saved->find("saved_game");
+    if (it == saved->end() || !it->is_object()) return false;
+    auto rated = it->find("rated");
+    return rated != it->end() && rated->is_boolean() && !rated->get<bool>();
+}
+
 }  // namespace
+
+void store_saved_game(App& app) {
+    const PlaySession& p = app.state.play;
+    if (!app.settings) return;
+    SettingsManager::Json saved{{"fen", p.game.board.fen()}};
+    if (p.unrated) saved["rated"] = false;
+    app.settings->update("saved_game", std::move(saved));
+}
 
 void play_sliding(PlaySession& p, chess::Move move) {
     p.game.board.push(move);
@@ -35,6 +53,7 @@ void reset_motion(App& app) {
     p.animating_move.reset();
     p.anim_progress = 1.0;
     p.pending_auto_move.reset();
+    p.promotion.reset();
     p.blink_timer = 0;
     p.blink_square.reset();
     p.drag_armed = false;
@@ -52,10 +71,12 @@ void start_new_free_game(App& app) {
     PlaySession& p = app.state.play;
     reset_motion(app);
     p.game_over_processed = false;
+    p.unrated = false;
     p.initial_fen = chess::STARTING_FEN;
     p.game = GameLogic();
     p.last_move.reset();
-    if (plays_black(app)) ask_reply(app, EngineWaits::Reply::FIRST_MOVE);
+    p.player = plays_black(app) ? chess::BLACK : chess::WHITE;
+    if (p.player == chess::BLACK) ask_reply(app, EngineWaits::Reply::FIRST_MOVE);
     p.message = "Partie lancée !";
     p.success = false;
     clear_selection(app);
@@ -75,12 +96,13 @@ void resume_saved_game(App& app) {
     }
     reset_motion(app);
     p.game_over_processed = false;
+    p.unrated = stored_as_unrated(app);
     p.initial_fen = fen;
     p.game.board = *position;
     p.last_move.reset();
+    p.player = plays_black(app) ? chess::BLACK : chess::WHITE;
 
-    const bool white_to_move = p.game.board.turn() == chess::WHITE;
-    const bool engine_to_move = white_to_move == plays_black(app);
+    const bool engine_to_move = p.game.board.turn() != p.player;
     if (!engine_to_move) {
         p.message = "Partie reprise ! À vous de jouer.";
     } else if (p.game.board.is_game_over()) {
@@ -98,7 +120,7 @@ void free_move(App& app, chess::Move move) {
     PlaySession& p = app.state.play;
     play_sliding(p, move);
     p.message = "Coup joué ! Attente de l'IA...";
-    if (app.settings) app.settings->update("saved_game", SettingsManager::Json{{"fen", p.game.board.fen()}});
+    store_saved_game(app);
     if (!p.game.board.is_game_over()) ask_reply(app, EngineWaits::Reply::FREE_MOVE);
 }
 
@@ -106,15 +128,37 @@ void game_over_rating(App& app) {
     PlaySession& p = app.state.play;
     const std::optional<chess::Outcome> outcome = p.game.board.outcome();
     double result = 0.5;
-    if (outcome && outcome->winner) {
-        const chess::Color player = plays_black(app) ? chess::BLACK : chess::WHITE;
-        result = *outcome->winner == player ? 1.0 : 0.0;
-    }
+    if (outcome && outcome->winner) result = *outcome->winner == p.player ? 1.0 : 0.0;
     const int player_elo = app.settings ? app.settings->get_int("player_elo", DEFAULT_ELO) : DEFAULT_ELO;
+    p.game_over_processed = true;
+    if (p.unrated) {
+        if (app.settings) app.settings->update("saved_game", nullptr);
+        p.message = "Partie terminée. Partie non classée.";
+        return;
+    }
     const int new_elo = calculate_new_elo(player_elo, get_elo_for_level(app.state.ai_difficulty), result);
     if (app.settings) app.settings->update({{"player_elo", new_elo}, {"saved_game", nullptr}});
-    p.game_over_processed = true;
     p.message = "Partie terminée. Nouvel Élo : " + std::to_string(new_elo);
+}
+
+bool take_back_free_move(App& app) {
+    PlaySession& p = app.state.play;
+    chess::Position& board = p.game.board;
+    if (board.is_game_over()) return false;
+    // The player to move: their last move and the engine's reply go; otherwise the reply is still
+    // to come (or will not come) and only the player's move goes.
+    const size_t back = board.turn() == p.player ? 2 : 1;
+    if (board.move_stack().size() < back) return false;
+    reset_motion(app);  // the reply in flight, a slide, a pending move
+    for (size_t i = 0; i < back; ++i) board.pop();
+    p.last_move = board.peek();
+    p.unrated = true;
+    p.promotion.reset();
+    p.message = "Coup annulé. À vous !";
+    p.success = false;
+    store_saved_game(app);
+    clear_selection(app);
+    return true;
 }
 
 }  // namespace shell

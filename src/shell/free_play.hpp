@@ -21,8 +21,17 @@ void resume_saved_game(App& app);
 // asked for its reply.
 void free_move(App& app, chess::Move move);
 
-// Once per finished free game: the new rating stored, the saved game cleared, the message set.
+// Once per finished free game: the new rating stored (unless a move was taken back), the saved
+// game cleared, the message set.
 void game_over_rating(App& app);
+
+// "Annuler" in a free game: the player's last move taken back with the engine's reply (or the
+// reply awaited); the game is then not rated, and the saved game follows the position. False when
+// there is no move of the player's to take back, or the game is over.
+bool take_back_free_move(App& app);
+
+// The saved game: the position on the board, and whether the game may still be rated.
+void store_saved_game(App& app);
 
 // Plays `move` on the board and makes it slide and the highlighted last move.
 void play_sliding(PlaySession& p, chess::Move move);

@@ -18,8 +18,11 @@ void set_up_lesson(App& app, const LessonData& lesson) {
     PlaySession& p = app.state.play;
     reset_motion(app);
     p.current_lesson = lesson;
+    p.unrated = false;
     p.initial_fen = lesson_text(lesson, "fen");
     p.game = GameLogic(p.initial_fen);
+    // The player makes the first move of every step: the side to move at the start.
+    p.player = p.game.board.turn();
     p.message = lesson_text(lesson, "description");
     p.success = false;
     p.last_move.reset();
@@ -48,6 +51,7 @@ void new_challenge(App& app) {
     p.game.board = challenge.position;
     p.message = std::move(challenge.instruction);
     p.initial_fen = p.game.board.fen();
+    p.player = chess::WHITE;
     p.success = false;
     p.ladder = LadderShown{};
 }
@@ -73,7 +77,7 @@ void hand_over_to_engine(App& app) {
         const std::string line = complete_line(*p.current_lesson);
         if (!line.empty()) p.message += " La ligne complète\u202F: " + line + ".";
     }
-    if (app.settings) app.settings->update("saved_game", SettingsManager::Json{{"fen", p.game.board.fen()}});
+    store_saved_game(app);
     if (!p.game.board.is_game_over()) ask_reply(app, EngineWaits::Reply::HAND_OVER);
 }
 

@@ -169,12 +169,19 @@ struct PlaySession {
     std::string message;
     bool success = false;
     bool game_over_processed = false;
+    // A move of this free game was taken back: it is not rated.
+    bool unrated = false;
     std::string current_practice_piece = "pion";
+    // The side the player plays: the board is seen from it, and a free game is rated for it.
+    chess::Color player = chess::WHITE;
     std::optional<std::string> pending_auto_move;
     // Frames of 1/60 s left in a blink; counted down by the time that passes.
     double blink_timer = 0;
     std::optional<chess::Square> blink_square;
     std::optional<chess::Move> animating_move;
+    // A pawn's move to its last rank waiting for the player to choose the new piece; the pawn
+    // stays selected meanwhile.
+    std::optional<chess::Move> promotion;
     double anim_progress = 1.0;
     // Progress added per 1/60 s of slide: a slide lasts 1/(0.08 × 60) s whatever the frame rate.
     double anim_speed = 0.08;
@@ -185,6 +192,11 @@ struct PlaySession {
     bool dragging = false;
     int drag_x = 0;
     int drag_y = 0;
+
+    // Lines of the move history scrolled back from its end, and the number of moves it had when
+    // last seen: a new move brings the end back into view.
+    int history_scroll = 0;
+    size_t history_moves_seen = 0;
 
     EngineWaits engine;
     LadderShown ladder;

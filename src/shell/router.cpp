@@ -30,6 +30,11 @@ int wheel_steps(const SDL_MouseWheelEvent& wheel) {
     return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
 }
 
+// The promotion picker takes the letters of the pieces from the keyboard.
+bool choosing_promotion(const LoopState& s) {
+    return is_play_state(s.current_state()) && s.play.promotion;
+}
+
 // A press is dropped while a piece slides on the play screen shown.
 bool drops_presses(const App& app) {
     return is_play_state(app.state.current_state()) && app.state.play.animating();
@@ -107,8 +112,8 @@ void handle_event(App& app, const SDL_Event& event, const ScreenTable& screens) 
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             handle_resize(app, event.window.data1, event.window.data2);
     } else if (event.type == SDL_MOUSEWHEEL) {
-        if (screen.wheel) screen.wheel(app, wheel_steps(event.wheel));
-    } else if (event.type == SDL_KEYDOWN && s.browser.is_typing_search) {
+        if (screen.wheel) screen.wheel(app, wheel_steps(event.wheel), event.wheel.mouseX, event.wheel.mouseY);
+    } else if (event.type == SDL_KEYDOWN && (s.browser.is_typing_search || choosing_promotion(s))) {
         if (screen.key) screen.key(app, event.key);
     } else if (event.type == SDL_TEXTINPUT && s.browser.is_typing_search) {
         if (screen.text) screen.text(app, event.text.text);

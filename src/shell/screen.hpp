@@ -31,8 +31,8 @@ struct Screen {
     void (*key)(App&, const SDL_KeyboardEvent&) = nullptr;
     // Text typed while the search box takes the keyboard, as UTF-8.
     void (*text)(App&, std::string_view utf8) = nullptr;
-    // Wheel steps, positive when the wheel turns away from the player.
-    void (*wheel)(App&, int steps) = nullptr;
+    // Wheel steps, positive when the wheel turns away from the player, with the pointer at (mx, my).
+    void (*wheel)(App&, int steps, int mx, int my) = nullptr;
     // The pointer moved to (mx, my). True when something on screen changed.
     bool (*motion)(App&, int mx, int my) = nullptr;
     // A mouse button was released at (mx, my).

@@ -422,6 +422,57 @@ TEST_F(BoardViewTest, HitTestCoversExactlyTheSquares) {
     EXPECT_EQ(view.square_at(30 + 368, 367, 0, 0), std::nullopt);
 }
 
+TEST_F(BoardViewTest, TurnedForBlackEverythingFollowsTheOneMapping) {
+    BoardView view(screen.get(), 590);
+    view.set_bottom(chess::BLACK);
+    // Rank 1 at the top, file h on the left.
+    const struct {
+        int px, py;
+        Square expected;
+    } hits[] = {{40, 50, H1}, {599, 609, A8}, {320, 85, D1}, {110, 300, G4}, {109, 300, H4}};
+    for (const auto& h : hits) EXPECT_EQ(view.square_at(h.px, h.py, X, Y), h.expected) << h.px << ", " << h.py;
+    // Every square's centre hits that square, and a square keeps its colour: a1 dark, h1 light.
+    for (chess::Color side : {chess::WHITE, chess::BLACK}) {
+        view.set_bottom(side);
+        for (Square s = 0; s < 64; ++s) {
+            const SDL_Point c = view.square_centre(X, Y, s);
+            EXPECT_EQ(view.square_at(c.x, c.y, X, Y), s) << int(s);
+        }
+        clear();
+        view.draw_board(X, Y);
+        const SDL_Point a1 = view.square_centre(X, Y, A1), h1 = view.square_centre(X, Y, H1);
+        EXPECT_EQ(pixel_at(screen.get(), a1.x, a1.y), (Rgb{181, 136, 99}));
+        EXPECT_EQ(pixel_at(screen.get(), h1.x, h1.y), (Rgb{240, 217, 181}));
+    }
+    // The labels name the turned rows and columns: "1" at the top left, "h" at the bottom left.
+    view.set_bottom(chess::BLACK);
+    clear();
+    view.draw_board(X, Y);
+    auto drawn_alone = [&](const char* text, int x, int y, SDL_Rect area) {
+        gfx::SurfacePtr alone(TTF_RenderUTF8_Blended(view.font.get(), text, SDL_Color{180, 180, 180, 255}));
+        gfx::SurfacePtr patch = make_canvas(area.w, area.h, sdl(BACKGROUND));
+        SDL_Rect at{x - area.x, y - area.y, 0, 0};
+        SDL_BlitSurface(alone.get(), nullptr, patch.get(), &at);
+        SDL_Rect expected = ink_box(patch.get(), SDL_Rect{0, 0, area.w, area.h}, sdl(BACKGROUND));
+        expected.x += area.x;
+        expected.y += area.y;
+        SDL_Rect found = ink_box(screen.get(), area, sdl(BACKGROUND));
+        return SDL_RectEquals(&found, &expected) == SDL_TRUE;
+    };
+    EXPECT_TRUE(drawn_alone("1", 20, 75, {10, 50, 30, 70}));
+    EXPECT_TRUE(drawn_alone("8", 20, 565, {10, 540, 30, 70}));
+    EXPECT_TRUE(drawn_alone("h", 70, 615, {40, 610, 70, 30}));
+    EXPECT_TRUE(drawn_alone("a", 560, 615, {530, 610, 70, 30}));
+    // A slide starts on its square as the board shows it.
+    chess::Position board = chess::Position::from_fen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+    board.push(*board.parse_uci("a1a8"));
+    clear();
+    view.draw_board(X, Y);
+    view.draw_animated_piece(X, Y, board, *chess::Position::from_fen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1").parse_uci("a1a8"), 0.0);
+    const SDL_Point a1 = view.square_centre(X, Y, A1);
+    EXPECT_NE(pixel_at(screen.get(), a1.x, a1.y), (Rgb{181, 136, 99})) << "the rook is drawn on a1, top right";
+}
+
 TEST_F(BoardViewTest, HitTestReadsThePointer) {
     SDL_Window* window = SDL_CreateWindow("board", 0, 0, 900, 650, 0);
     ASSERT_NE(window, nullptr) << SDL_GetError();

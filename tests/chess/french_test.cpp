@@ -69,14 +69,21 @@ TEST(French, TurnsSanTextIntoFrench) {
     for (const auto& [san, french] : CASES) EXPECT_EQ(french_from_san(san), french) << san;
 }
 
-// A move with its number, and a line written from its first move, White's or Black's.
-TEST(French, NumbersMovesAndLines) {
+// A move in a text carries its number: "1.e4", "1...e5", and after a position set up from a FEN,
+// the FEN's move number.
+TEST(French, NumbersTheMoveOfEitherSide) {
+    Position pos;
+    EXPECT_EQ(numbered_french(pos, *pos.parse_uci("e2e4")), "1.e4");
+    pos.push(*pos.parse_uci("e2e4"));
+    EXPECT_EQ(numbered_french(pos, *pos.parse_uci("e7e6")), "1...e6");
+    Position later = Position::from_fen("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 4 23");
+    EXPECT_EQ(numbered_french(later, *later.parse_uci("e8c8")), "23...O-O-O");
+}
+
+// A line written from its first move, White's or Black's.
+TEST(French, NumbersALine) {
     const Position start = Position::from_fen(STARTING_FEN);
     const Position after_e4 = Position::from_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
-    const Position late = Position::from_fen("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
-    EXPECT_EQ(numbered_french(start, *start.parse_uci("g1f3")), "1.Cf3");
-    EXPECT_EQ(numbered_french(after_e4, *after_e4.parse_uci("c7c5")), "1...c5");
-    EXPECT_EQ(numbered_french(late, *late.parse_uci("f1b5")), "3.Fb5");
 
     auto line = [](const Position& from, std::initializer_list<const char*> ucis) {
         Position walk = from;

@@ -58,6 +58,8 @@ TEST(EngineWorker, AnswersComeWithTheirIdAndPositionAndWakeTheCaller) {
     EXPECT_EQ(got[1].id, best);
     ASSERT_TRUE(got[1].move);
     EXPECT_TRUE(start.is_legal(*got[1].move));
+    // Each answer wakes the caller once (the wake follows the answer, so it may come a moment later).
+    for (int i = 0; i < 100 && wakes.load() < 2; ++i) std::this_thread::sleep_for(milliseconds(10));
     EXPECT_EQ(wakes.load(), 2);
 }
 

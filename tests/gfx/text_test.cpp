@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/font.hpp"
+#include "sys/typography.hpp"
 
 using namespace gfx;
 
@@ -137,5 +138,39 @@ TEST_F(TextTest, WrapIsGreedyOnSingleSpaces) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + " / " + std::to_string(c.max_width));
         EXPECT_EQ(wrap_text(c.text, f, c.max_width), c.lines);
+    }
+}
+
+// The narrow no-break space before ":", "!", "?" and ";" keeps the mark on the line of the word
+// before it, at every width; and the fonts the screens draw with have a glyph for it.
+TEST_F(TextTest, WrapNeverStartsALineWithHighPunctuation) {
+    FontPtr font = get_font("Segoe UI", 18);
+    TTF_Font* f = font.get();
+    const std::string text = french_spacing(
+        "FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour : échec ! Que jouer ensuite ? "
+        "Prenez la Tour ; le Roi ne peut rien.");
+    ASSERT_NE(text.find("\u202F:"), std::string::npos);
+    for (int width = text_width(f, "FOURCHETTE\u202F!") + 1; width < 900; width += 3) {
+        SCOPED_TRACE(width);
+        for (const std::string& line : wrap_text(text, f, width)) {
+            ASSERT_FALSE(line.empty());
+            for (std::string_view mark : {":", "!", "?", ";", "\u202F"})
+                EXPECT_NE(line.rfind(mark, 0), 0u) << line;
+        }
+    }
+    // The narrow space is as wide as its glyph: narrower than a plain space, never nothing.
+    EXPECT_GT(text_width(f, "a\u202F:"), text_width(f, "a:"));
+    EXPECT_LT(text_width(f, "a\u202F:"), text_width(f, "a :"));
+}
+
+TEST_F(TextTest, TheFontsInUseHaveTheNarrowNoBreakSpace) {
+    // The text and title fonts of the screens, and the default font of the board coordinates.
+    FontPtr text = get_font("Segoe UI", 18), title = get_font("Segoe UI", 28, true);
+    FontPtr board = get_default_font(24);
+    for (TTF_Font* f : {text.get(), title.get(), board.get()}) {
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(family(f) + " " + style(f));
+        EXPECT_TRUE(TTF_GlyphIsProvided32(f, 0x202F));
+        EXPECT_TRUE(TTF_GlyphIsProvided32(f, 0x00AB) && TTF_GlyphIsProvided32(f, 0x00BB));
     }
 }

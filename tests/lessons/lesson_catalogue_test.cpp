@@ -159,7 +159,10 @@ TEST(OpeningCatalogue, ShippedFamiliesHaveTheirFrenchNames) {
     };
     for (const auto& [folder, title] : EXPECTED) EXPECT_EQ(titles[folder], title) << folder;
     for (const char* merged : {"défense_indienne_orientale", "partie_du_centre_acceptée", "défense_robatsch",
-                               "défense_ouest_indienne__avec_e3", "système_de_londres__avec_bd3"})
+                               "défense_ouest_indienne__avec_e3", "système_de_londres__avec_bd3", "formation",
+                               "gambit_viennois__avec_la_défense_max_lange", "pion_dame__attaque_mengarini",
+                               "ouverture_du_pion_roi", "spéciale_simultanée_lasker", "orang_outan_anglais",
+                               "défense_semi_slave_acceptée", "pseudo_défense_ouest_indienne"})
         EXPECT_FALSE(titles.count(merged)) << merged;
 }
 

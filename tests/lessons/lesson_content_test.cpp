@@ -6,13 +6,16 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "chess/french.hpp"
 #include "chess/position.hpp"
 #include "lessons/lesson_manager.hpp"
 #include "sys/text_case.hpp"
+#include "sys/typography.hpp"
 
 namespace fs = std::filesystem;
 
@@ -224,5 +227,120 @@ TEST(LessonContent, EveryForkDrawReplays) {
         ASSERT_EQ(played.ends.size(), 1u);
         EXPECT_EQ(played.ends[0].pieces(chess::BLACK, chess::ROOK), 0u) << played.ends[0].fen();
     }
-    EXPECT_EQ(positions.size(), 8u);  // c7: four start squares; f7 and e7: two each
+    EXPECT_EQ(positions.size(), 7u);  // c7: three start squares; f7 and e7: two each
+}
+
+namespace {
+
+// The texts of a lesson that the player reads.
+std::vector<std::string> player_texts(const LessonData& lesson) {
+    std::vector<std::string> texts;
+    for (const char* key : {"title", "description", "success_message"})
+        if (lesson.contains(key) && lesson[key].is_string()) texts.push_back(lesson[key]);
+    if (lesson.contains("steps"))
+        for (const auto& step : lesson["steps"])
+            for (const char* key : {"msg", "err"})
+                if (step.contains(key) && step[key].is_string()) texts.push_back(step[key]);
+    return texts;
+}
+
+// Titles the library once had that read badly in French, by pattern.
+const char* const FAULTY_TITLES[] = {
+    "de la baïonnette", "anglaise du roi", "nimzo-indienne\u202F: variante normale", "gambit de From",
+    "côté roi", "côté dame", "renversé", "déviations", "Dubov Tarrasch", "transfert",
+    "^Formation\u202F:", "Ouverture du pion roi", "Spéciale simultanée", "Orang-outan", "semi-slave acceptée",
+    "Pseudo-défense", "Pion dame, attaque", "Gambit viennois, avec",
+    "\u202F: (Steinitz|Sämisch) différée",                                          // a name without its noun
+    "(système|variante|ligne|défense|gambit|attaque) [A-ZÀ-Ü][^ ,]* [0-9]+(,|$)",   // a number to tell lines
+                                                                                    // apart
+    "\u202F: (Mujannah|Hammerschlag|ptéranodon|Allgaier|Kieseritzky|Breyer)(,|$)",  // a bare name
+};
+
+// Explanations the library once gave that were false.
+const char* const FALSE_CLAIMS[] = {
+    "sans pouvoir être cloué", "défend d5 une deuxième fois", "le pion d6 empêche e5",  "le Fou se donne",
+    "(l'attaque Sämisch)",     "Votre centre est solide",     "glisse horizontalement",
+};
+
+}  // namespace
+
+// What the player reads: French typography (a narrow no-break space before ":", "!", "?", ";"),
+// no move in UCI form, no title of a known faulty pattern, no explanation once found false.
+TEST(LessonContent, WhatThePlayerReadsIsCleanFrench) {
+    static const std::regex UCI("(^|[^A-Za-z0-9])[a-h][1-8][a-h][1-8][qrbn]?([^A-Za-z0-9]|$)");
+    std::vector<std::regex> faulty_titles, false_claims;
+    for (const char* pattern : FAULTY_TITLES) faulty_titles.emplace_back(pattern);
+    for (const char* pattern : FALSE_CLAIMS)
+        false_claims.emplace_back(std::regex_replace(std::string(pattern), std::regex(R"([()])"), R"(\$&)"));
+    for (unsigned seed : {1u, 2u, 3u}) {  // the randomised lessons write texts of their own
+        LessonManager lessons(LESSONS, LessonManager::RandomEngine(seed));
+        for (const auto& name : shipped_lessons()) {
+            if (seed > 1 && name.rfind("openings/", 0) == 0) continue;
+            const LessonData* lesson = lessons.load_lesson(name);
+            ASSERT_NE(lesson, nullptr) << name;
+            for (const std::string& text : player_texts(*lesson)) {
+                EXPECT_FALSE(has_loose_punctuation(text)) << name << ": " << text;
+                EXPECT_FALSE(std::regex_search(text, UCI)) << name << ": " << text;
+                for (const auto& claim : false_claims)
+                    EXPECT_FALSE(std::regex_search(text, claim)) << name << ": " << text;
+            }
+            const std::string title = lesson_text(*lesson, "title");
+            for (std::size_t i = 0; i < faulty_titles.size(); ++i)
+                EXPECT_FALSE(std::regex_search(title, faulty_titles[i]))
+                    << name << ": " << title << " (" << FAULTY_TITLES[i] << ")";
+        }
+    }
+    // The checks find what they look for.
+    EXPECT_TRUE(has_loose_punctuation("Bien joué : 5.Cf3."));
+    EXPECT_TRUE(std::regex_search("L'IA a joué e7e6.", UCI));
+    EXPECT_TRUE(std::regex_search("Attendu (e7e8q).", UCI));
+    EXPECT_FALSE(std::regex_search("la diagonale e3-d4-c5-b6", UCI));
+    EXPECT_TRUE(std::regex_search("Défense ouest-indienne\u202F: système Spassky 3", faulty_titles[19]));
+    EXPECT_FALSE(std::regex_search("Défense Pirc\u202F: attaque 150", faulty_titles[19]));
+    EXPECT_TRUE(std::regex_search("le Fou cloue (l'attaque Sämisch).", false_claims[4]));
+}
+
+// Each step of an opening lesson explains the moves it plays: its text starts with the player's
+// move and names the reply, both in French notation as they stand in the line; and the reply's
+// clause does not say again whom or what the sentence before it spoke of.
+TEST(LessonContent, OpeningExplanationsGoWithTheMovesPlayed) {
+    const std::string COLON = "\u202F: ";
+    auto label = [](const chess::Position& pos, chess::Move move) {
+        return chess::numbered_french(pos, move);
+    };
+    auto subject = [](const std::string& clause) {
+        return utf8_lower(clause.substr(0, clause.find(' ', clause.find(' ') + 1)));
+    };
+    std::size_t lessons_seen = 0;
+    LessonManager lessons(LESSONS);
+    for (const auto& name : shipped_lessons()) {
+        if (name.rfind("openings/", 0) != 0) continue;
+        const LessonData* lesson = lessons.load_lesson(name);
+        ASSERT_NE(lesson, nullptr) << name;
+        ++lessons_seen;
+        auto pos = chess::Position::from_fen(lesson_text(*lesson, "fen"));
+        for (const auto& step : (*lesson)["steps"]) {
+            const std::string msg = lesson_text(step, "msg");
+            auto move = pos.parse_uci(step["move"].get<std::string>());
+            ASSERT_TRUE(move) << name;
+            const std::string played = label(pos, *move);
+            ASSERT_EQ(msg.rfind(played + COLON, 0), 0u) << name << ": " << msg;
+            const std::string clause = msg.substr(played.size() + COLON.size());
+            pos.push(*move);
+            if (!step.contains("auto")) continue;
+            auto reply = pos.parse_uci(step["auto"].get<std::string>());
+            ASSERT_TRUE(reply) << name;
+            const std::string replied = " répondent " + label(pos, *reply);
+            const std::size_t at = msg.find(replied);
+            ASSERT_NE(at, std::string::npos) << name << ": " << msg;
+            if (msg.compare(at + replied.size(), COLON.size(), COLON) == 0) {
+                const std::string reply_clause = msg.substr(at + replied.size() + COLON.size());
+                const std::string who = subject(reply_clause);
+                EXPECT_TRUE(who != "les noirs" && who != "les blancs") << name << ": " << msg;
+                EXPECT_NE(who, subject(clause)) << name << ": " << msg;
+            }
+            pos.push(*reply);
+        }
+    }
+    EXPECT_EQ(lessons_seen, 3174u);
 }

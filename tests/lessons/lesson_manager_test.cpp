@@ -84,12 +84,12 @@ TEST(LessonRunner, StepsAreJudgedInOrder) {
     EXPECT_EQ(lessons.get_current_step(), &lessons.current_lesson->at("steps")[1]);
 
     expect_check(lessons.check_move(move("b1c3")), false, "Sortez un cavalier.");
-    expect_check(lessons.check_move(move("g1f3")), true, "Correct !");
+    expect_check(lessons.check_move(move("g1f3")), true, "Correct\u202F!");
     EXPECT_FALSE(lessons.is_finished());
 
     expect_check(lessons.check_move(move("f1b5")), false,
                  "Il ne s'agit pas de jouer vite, ou de jouer n'importe quoi.");
-    expect_check(lessons.check_move(move("f1c4")), true, "Correct !", "g8f6");
+    expect_check(lessons.check_move(move("f1c4")), true, "Correct\u202F!", "g8f6");
     EXPECT_TRUE(lessons.is_finished());
     EXPECT_EQ(lessons.get_current_step(), nullptr);
 

@@ -1,6 +1,7 @@
 // The two tactic lessons drawn at random at each load: the back-rank mate and the knight fork.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "chess/position.hpp"
+#include "lessons/fork_check.hpp"
 #include "lessons/lesson_manager.hpp"
 
 namespace fs = std::filesystem;
@@ -38,7 +40,7 @@ struct ForkRow {
 };
 
 const std::map<std::string, ForkRow> FORK_ROWS = {
-    {"c7", {"a8", "e8d8", {"b5", "d5", "a6", "e6"}}},
+    {"c7", {"a8", "e8d8", {"b5", "d5", "e6"}}},
     {"f7", {"h8", "d8e8", {"e5", "g5"}}},
     {"e7", {"g8", "c8d8", {"d5", "f5"}}},
 };
@@ -117,23 +119,29 @@ TEST(RandomizedLessons, ForkDrawsFollowTheirRow) {
 
         // Nothing the player reads before a wrong move names the squares of the fork.
         const std::string description = lesson_text(*lesson, "description");
-        EXPECT_EQ(description.rfind("Le Cavalier est redoutable. Une fourchette est une attaque double", 0), 0u)
+        EXPECT_EQ(
+            description.rfind(
+                "Le Cavalier est redoutable. Une fourchette est une attaque double\u202F: une seule", 0),
+            0u)
             << description;
         EXPECT_EQ(description.find(target), std::string::npos);
         EXPECT_EQ(description.find(start), std::string::npos);
         nlohmann::json first = {
             {"move", first_move},
             {"auto", row.auto_reply},
-            {"msg", "FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " + row.rook + ". Échec !"},
-            {"err", "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en attaquant sa Tour."},
+            {"msg", "FOURCHETTE\u202F! Le cavalier attaque à la fois le Roi et la Tour " + row.rook +
+                        ". Échec\u202F!"},
+            {"err",
+             "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en attaquant sa Tour."},
             {"note", "gardée"},
         };
         EXPECT_EQ(steps[0], first);
         nlohmann::json second = {
             {"move", target + row.rook},
             {"auto", "e8e7"},
-            {"msg", "Parfait ! Le Roi a dû fuir, votre cavalier capture la Tour !"},
-            {"err", "Le Roi noir a bougé. La Tour en " + row.rook + " est maintenant sans défense : capturez-la !"},
+            {"msg", "Parfait\u202F! Le Roi a dû fuir, votre cavalier capture la Tour\u202F!"},
+            {"err", "Le Roi noir a bougé. La Tour en " + row.rook +
+                        " est maintenant sans défense\u202F: capturez-la\u202F!"},
         };
         EXPECT_EQ(steps[1], second);
         EXPECT_EQ(steps[2], file["steps"][2]);
@@ -200,4 +208,65 @@ TEST(RandomizedLessons, UnseededManagersDrawDifferently) {
         b.push_back(lesson_text(*second.load_lesson("mat_couloir.json"), "fen"));
     }
     EXPECT_NE(a, b);
+}
+
+// The knight that has taken its prize must get away with it: shut in a corner with the black king
+// walking over, it is lost; with a way out, it is not.
+TEST(ForkCheck, AKnightShutInACornerIsLost) {
+    struct Case {
+        const char* fen;  // Black to move, right after the capture
+        const char* knight;
+        bool gets_away;
+    };
+    const Case CASES[] = {
+        // The rows the lesson once drew: a8 with a pawn on a7 covering b6, h8 behind h7 and the
+        // king stepping to f8, g8 with the pawn g7 covering f6 and h6.
+        {"N2k4/pp3ppp/2p5/8/8/8/PPP2PPP/7K b - - 0 2", "a8", false},
+        {"4k1nN/ppp3pp/8/8/8/8/PPP2PPP/K7 b - - 0 2", "h8", false},
+        {"3k2N1/ppp2ppp/8/8/8/8/PPP2PPP/7K b - - 0 2", "g8", false},
+        // The rows it draws now: b6, g6 and f6 or h6 are free.
+        {"N2k4/1p3ppp/p1p5/8/8/8/PPP2PPP/7K b - - 0 2", "a8", true},
+        {"4k2N/ppp3p1/8/8/8/8/PPP2PPP/K7 b - - 0 2", "h8", true},
+        {"3k2N1/ppp2p1p/8/8/8/8/PPP2PPP/7K b - - 0 2", "g8", true},
+        // Taken at once, and no knight at all on the square.
+        {"3k4/4N3/8/8/8/8/PPP2PPP/7K b - - 0 2", "e7", false},
+        {"3k4/8/8/8/8/8/PPP2PPP/7K b - - 0 2", "e7", false},
+    };
+    for (const Case& c : CASES) {
+        EXPECT_EQ(knight_gets_away(chess::Position::from_fen(c.fen), *chess::parse_square(c.knight)),
+                  c.gets_away)
+            << c.fen;
+    }
+}
+
+// Every position the lesson can draw is one of the positions it checked, and its line (fork, the
+// king's step aside, the rook taken) leaves the knight able to get away.
+TEST(RandomizedLessons, EveryForkDrawWinsTheRookForGood) {
+    const std::vector<std::string> positions = knight_fork_positions();
+    EXPECT_EQ(positions.size(), 7u);  // c7: b5, d5, e6; f7: e5, g5; e7: d5, f5
+    std::set<std::string> drawn;
+    for (int seed = 0; seed < DRAWS; ++seed) {
+        LessonManager lessons(SHIPPED, LessonManager::RandomEngine(seed));
+        const LessonData* lesson = lessons.load_lesson("fourchette.json");
+        ASSERT_NE(lesson, nullptr);
+        const std::string fen = lesson_text(*lesson, "fen");
+        drawn.insert(fen);
+        EXPECT_NE(std::find(positions.begin(), positions.end(), fen), positions.end()) << fen;
+
+        auto position = chess::Position::from_fen(fen);
+        const chess::Bitboard black_before = position.pieces(chess::BLACK);
+        for (const auto& step : (*lesson)["steps"]) {
+            for (const char* key : {"move", "auto"}) {
+                if (!step.contains(key)) continue;
+                auto move = position.parse_uci(step[key].get<std::string>());
+                ASSERT_TRUE(move) << step[key];
+                position.push(*move);
+            }
+        }
+        const chess::Square knight = only_square(position, chess::WHITE, chess::KNIGHT);
+        EXPECT_EQ(position.pieces(chess::BLACK, chess::ROOK), 0u) << position.fen();
+        EXPECT_LT(chess::popcount(position.pieces(chess::BLACK)), chess::popcount(black_before));
+        EXPECT_TRUE(knight_gets_away(position, knight)) << position.fen();
+    }
+    EXPECT_EQ(drawn, std::set<std::string>(positions.begin(), positions.end()));
 }

@@ -9,6 +9,9 @@
 #include <string>
 #include <thread>
 
+#include <SDL2/SDL_ttf.h>
+
+#include "gfx/font.hpp"
 #include "support/board_shot.hpp"
 #include "support/pixels.hpp"
 #include "support/program_window.hpp"
@@ -46,12 +49,25 @@ bool rules_screen(SDL_Surface* s) {
     return pixel_at(s, 360, 600) == (Rgb{70, 80, 100}) && pixel_at(s, 60, 600) == (Rgb{33, 37, 43});
 }
 
+// The board label `text` (default font, 24 px, grey) drawn with its top-left corner at (x, y).
+bool shows_label(SDL_Surface* shot, const char* text, int x, int y) {
+    if (!TTF_WasInit() && TTF_Init() != 0) return false;
+    gfx::FontPtr font = gfx::get_default_font(24);
+    gfx::SurfacePtr label(TTF_RenderUTF8_Blended(font.get(), text, SDL_Color{180, 180, 180, 255}));
+    return label && shows_image(shot, label.get(), x, y, SDL_Color{33, 37, 43, 255});
+}
+
 bool settings_screen(SDL_Surface* s) {
     return pixel_at(s, 450 - 95, 545) == LAUNCH;
 }
 
 class FreePlayWindow : public ProgramWindow {
   protected:
+    void SetUp() override {
+        ProgramWindow::SetUp();
+        link_resources();
+    }
+
     // Presses are dropped while a piece slides.
     void wait_still() { EXPECT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10))); }
 
@@ -172,11 +188,81 @@ TEST_F(FreePlayWindow, AMateInOneEndsTheGameAndRatesIt) {
     }));
 }
 
-TEST_F(FreePlayWindow, AsBlackTheEngineOpens) {
-    start(R"({"play_as_black": true})");
-    new_game();
-    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return move_shown_in_ranks(s, '1', '4'); }));
+TEST_F(FreePlayWindow, AsBlackTheBoardIsTurnedAndTheEngineOpens) {
+    start();
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == (Rgb{70, 80, 100}); }));
+    click(450, 265);  // "Jeu Libre (IA)"
+    ASSERT_TRUE(wait_for(settings_screen));
+    click(505, 467);  // "Noirs"
+    click(450, 545);  // "DÉMARRER"
+    // The engine's first move: White's pieces, now at the top, in ranks 1 to 4.
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) {
+        const std::set<chess::Square> moved = highlighted_squares(s, chess::BLACK);
+        return moved.size() == 2 && chess::rank_of(*moved.rbegin()) <= 3;
+    }));
     EXPECT_FALSE(stored().has_saved_game());
+    gfx::SurfacePtr shot = screenshot(window);
+    ASSERT_TRUE(shot);
+    // Black's king stands at the bottom, White's at the top; the bottom row of letters runs h to a.
+    // The mean brightness of a piece: the pixels of the square's middle that are not the square's.
+    auto brightness = [&](chess::Square sq) {
+        const SDL_Point c = shot_square_centre(sq, chess::BLACK);
+        int sum = 0, n = 0;
+        for (int y = c.y - 20; y < c.y + 20; ++y)
+            for (int x = c.x - 20; x < c.x + 20; ++x) {
+                const Rgb p = pixel_at(shot.get(), x, y);
+                if (p == Rgb{240, 217, 181} || p == Rgb{181, 136, 99}) continue;
+                sum += (p.r + p.g + p.b) / 3;
+                ++n;
+            }
+        return n ? sum / n : -1;
+    };
+    EXPECT_LT(brightness(square_named("e8")), 80);
+    EXPECT_GT(brightness(square_named("e1")), 170);
+    EXPECT_EQ(shot_square_origin(square_named("e8"), chess::BLACK).y, 50 + 7 * 70);
+    EXPECT_TRUE(shows_label(shot.get(), "a", 560, 615));
+    EXPECT_TRUE(shows_label(shot.get(), "h", 70, 615));
+
+    // The player moves by clicks on the turned board; the saved game holds the position.
+    wait_still();
+    const SDL_Point e7 = shot_square_centre(square_named("e7"), chess::BLACK);
+    const SDL_Point e5 = shot_square_centre(square_named("e5"), chess::BLACK);
+    click(e7.x, e7.y);
+    click(e5.x, e5.y);
+    ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) {
+        const auto fen = s.saved_game_fen();
+        return fen && fen->find("pppp1ppp") != std::string::npos && fen->find(" w ") != std::string::npos;
+    }));
+    // And by dragging: d7 to d6, once the engine has answered.
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return !engine_thinking(s); }, seconds(10)));
+    wait_still();
+    const SDL_Point d7 = shot_square_centre(square_named("d7"), chess::BLACK);
+    const SDL_Point d6 = shot_square_centre(square_named("d6"), chess::BLACK);
+    const std::string w = std::to_string(window);
+    xdotool({"mousemove", "--window", w, std::to_string(d7.x), std::to_string(d7.y), "mousedown", "1"});
+    for (int y = d7.y + 20; y <= d6.y; y += 20)
+        xdotool({"mousemove", "--window", w, std::to_string(d7.x), std::to_string(y)});
+    xdotool({"mousemove", "--window", w, std::to_string(d6.x + 3), std::to_string(d6.y + 4), "mouseup", "1"});
+    ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) {
+        const auto fen = s.saved_game_fen();
+        return fen && fen->find("ppp2ppp") != std::string::npos && fen->find("3p") != std::string::npos;
+    }));
+}
+
+TEST_F(FreePlayWindow, APawnBecomesAKnightByThePicker) {
+    start(R"({"saved_game": {"fen": "k7/4P3/8/8/8/8/7p/K7 w - - 0 1"}})");
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == (Rgb{70, 80, 100}); }));
+    click(450, 265);  // "Reprendre la partie"
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) != (Rgb{70, 80, 100}); }));
+    click_square("e7");
+    click_square("e8");
+    // The cells go down the e-file from e8: Dame, Tour, Fou, Cavalier.
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 355, 51) == (Rgb{255, 215, 0}); }));
+    click_square("e5");
+    ASSERT_TRUE(wait_for_settings([](const SettingsManager& s) {
+        const auto fen = s.saved_game_fen();
+        return fen && fen->rfind("k3N3/", 0) == 0;
+    }));
 }
 
 TEST_F(FreePlayWindow, AMoveByDraggingAndAGameThatOutlivesItsEngine) {

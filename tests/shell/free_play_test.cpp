@@ -118,3 +118,74 @@ TEST(FreePlay, TheRatingOfAFinishedGameFromThePlayersSide) {
         EXPECT_EQ(t.app.settings->get_int("player_elo", 0), c.elo);
     }
 }
+
+namespace {
+
+chess::Move move_of(const PlayApp& t, const char* text) {
+    const std::optional<chess::Move> m = t.app.state.play.game.board.parse_uci(text);
+    EXPECT_TRUE(m) << text;
+    return m.value_or(chess::Move{});
+}
+
+SettingsManager::Json stored_game(const PlayApp& t) {
+    return SettingsManager((t.folder() / "settings.json").string()).settings["saved_game"];
+}
+
+}  // namespace
+
+TEST(FreePlay, AnnulerTakesBackThePlayersMoveWithTheEnginesReply) {
+    PlayApp t(STATE_FREE);
+    start_new_free_game(t.app);
+    PlaySession& p = t.state().play;
+    free_move(t.app, move_of(t, "e2e4"));
+    play_sliding(p, move_of(t, "e7e5"));  // the engine's reply
+    const std::string before_blunder = p.game.board.fen();
+    free_move(t.app, move_of(t, "d1h5"));
+    play_sliding(p, move_of(t, "g7g6"));
+    ASSERT_TRUE(take_back_free_move(t.app));
+    EXPECT_EQ(p.game.board.fen(), before_blunder);
+    EXPECT_EQ(p.last_move->uci(), "e7e5");
+    EXPECT_EQ(p.message, "Coup annulé. À vous !");
+    EXPECT_TRUE(p.unrated);
+    // The saved game follows the position and remembers that a move was taken back.
+    EXPECT_EQ(stored_game(t)["fen"], before_blunder);
+    EXPECT_EQ(stored_game(t)["rated"], false);
+
+    // The reply not come yet: only the player's move goes, and the reply awaited is forgotten.
+    free_move(t.app, move_of(t, "g1f3"));
+    p.engine.reply = EngineWaits::Reply::FREE_MOVE;
+    p.engine.reply_id = 5;
+    ASSERT_TRUE(take_back_free_move(t.app));
+    EXPECT_EQ(p.game.board.fen(), before_blunder);
+    EXPECT_FALSE(p.engine.awaiting_reply());
+
+    // Nothing of the player's to take back: the engine's opening move alone stays.
+    PlayApp black(STATE_FREE, R"({"play_as_black": true})");
+    start_new_free_game(black.app);
+    play_sliding(black.state().play, move_of(black, "e2e4"));
+    EXPECT_FALSE(take_back_free_move(black.app));
+    EXPECT_EQ(black.state().play.game.board.move_stack().size(), 1u);
+    EXPECT_FALSE(black.state().play.unrated);
+}
+
+TEST(FreePlay, AGameWithAMoveTakenBackIsNotRated) {
+    // Mate in one for White after a move taken back: the band says so and the rating stays.
+    PlayApp t(STATE_FREE, R"({"player_elo": 1300, "saved_game": {"fen": "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"}})");
+    resume_saved_game(t.app);
+    PlaySession& p = t.state().play;
+    free_move(t.app, move_of(t, "a1a2"));
+    ASSERT_TRUE(take_back_free_move(t.app));
+    free_move(t.app, move_of(t, "a1a8"));
+    t.frame();
+    EXPECT_TRUE(p.game_over_processed);
+    EXPECT_EQ(p.message, "Partie terminée. Partie non classée.");
+    const SettingsManager on_disk((t.folder() / "settings.json").string());
+    EXPECT_EQ(on_disk.get_int("player_elo", 0), 1300);
+    EXPECT_FALSE(on_disk.has_saved_game());
+    // A finished game cannot be taken back.
+    EXPECT_FALSE(take_back_free_move(t.app));
+    // A resumed game that had a move taken back stays unrated.
+    PlayApp resumed(STATE_FREE, R"({"saved_game": {"fen": ")" + std::string(chess::STARTING_FEN) + R"(", "rated": false}})");
+    resume_saved_game(resumed.app);
+    EXPECT_TRUE(resumed.state().play.unrated);
+}

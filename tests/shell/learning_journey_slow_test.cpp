@@ -154,11 +154,17 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     EXPECT_TRUE(wait_for([](SDL_Surface* s) { return white_piece_on(s, square_named("a8")); }));
     EXPECT_TRUE(stored_has_completed("escalier.json"));
 
-    // Back in the browser, the lesson's entry is marked completed.
-    click(50, 20);
-    ASSERT_TRUE(wait_for([](SDL_Surface* s) {
+    // Back in the browser (a press during the last move's slide is dropped: press again), the
+    // lesson's entry is marked completed.
+    auto browser_marked = [](SDL_Surface* s) {
         return pixel_at(s, CX - 196, 162) == COMPLETED && pixel_at(s, CX - 196, 212) == ENTRY_FILL;
-    }));
+    };
+    bool back = false;
+    for (int attempt = 0; attempt < 5 && !back; ++attempt) {
+        click(50, 20);
+        back = wait_for(browser_marked, milliseconds(2000));
+    }
+    ASSERT_TRUE(back);
 
     // An opening line found by typing in the library's search box on a French keyboard, where
     // "é" is a key of its own.

@@ -20,6 +20,12 @@ void ProgramWindow::start(const std::optional<std::string>& settings) {
     window = *id;
 }
 
+void ProgramWindow::link_resources() {
+    for (const char* folder : {"data", "assets"})
+        std::filesystem::create_directory_symlink(std::filesystem::path(TAVLINOR_SOURCE_DIR) / folder,
+                                                  cwd.path() / folder);
+}
+
 void ProgramWindow::xdotool(const std::vector<std::string>& args) {
     std::vector<std::string> argv = {"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());

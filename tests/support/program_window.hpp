@@ -21,6 +21,9 @@ class ProgramWindow : public ::testing::Test {
     // Starts the program in the temporary folder (with `settings` as its settings.json when given)
     // and waits for its window.
     void start(const std::optional<std::string>& settings = std::nullopt);
+    // Makes the temporary folder, which is the program's resource root, hold the shipped lessons and
+    // piece images (links to the source tree's).
+    void link_resources();
     // Moves the pointer to (x, y) in the window and presses and releases `button` there.
     void click(int x, int y, int button = 1);
     // Runs xdotool with these arguments after "--window <id>"-free commands, e.g. {"mousedown", "1"}.

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,10 +19,12 @@
 #include "chess/position.hpp"
 #include "lessons/opening_index.hpp"
 #include "openings/checks.hpp"
+#include "openings/clauses.hpp"
 #include "openings/families.hpp"
 #include "openings/ideas.hpp"
 #include "openings/lesson.hpp"
 #include "openings/library.hpp"
+#include "openings/main_lines.hpp"
 #include "openings/source.hpp"
 #include "openings/text.hpp"
 #include "openings/translate.hpp"
@@ -77,6 +81,61 @@ std::vector<std::string> split_san(const std::string& line) {
     return out;
 }
 
+// The piece type a French piece name stands for.
+std::optional<chess::PieceType> piece_of(const std::string& name) {
+    static const std::map<std::string, chess::PieceType> NAMES = {
+        {"pion", chess::PAWN}, {"Cavalier", chess::KNIGHT}, {"Fou", chess::BISHOP},
+        {"Tour", chess::ROOK}, {"Dame", chess::QUEEN},      {"Roi", chess::KING},
+    };
+    auto it = NAMES.find(name);
+    return it == NAMES.end() ? std::nullopt : std::optional<chess::PieceType>(it->second);
+}
+
+// What an explanation of `move` (played in `before`) claims that the position does not bear out:
+// a piece named on a square where no such piece stands before or after the move; a piece said to
+// be attacked, pinned or taken that is not the opponent's or not attacked; a piece said to be
+// defended that is not the mover's or not defended; a square said to be controlled, or taken from
+// the opponent, that the mover's side does not attack.
+std::vector<std::string> claim_faults(const chess::Position& before, chess::Move move,
+                                      const std::string& text) {
+    std::vector<std::string> faults;
+    chess::Position after = before;
+    after.push(move);
+    const chess::Color us = before.turn();
+    auto holds = [](const chess::Position& pos, chess::Square s, chess::PieceType type) {
+        auto piece = pos.piece_at(s);
+        return piece && piece->type == type;
+    };
+    static const std::regex NAMED(R"((pion|Cavalier|Fou|Tour|Dame|Roi) ([a-h][1-8])\b)");
+    for (std::sregex_iterator it(text.begin(), text.end(), NAMED), end; it != end; ++it) {
+        chess::Square s = *chess::parse_square((*it)[2].str());
+        chess::PieceType type = *piece_of((*it)[1].str());
+        if (!holds(before, s, type) && !holds(after, s, type))
+            faults.push_back("no such piece: " + (*it)[0].str());
+    }
+    static const std::regex VERB(
+        R"((attaquent|attaque|clouent|cloue|défendent|défend|menace) (le|la) (pion|Cavalier|Fou|Tour|Dame|Roi) ([a-h][1-8])\b)");
+    for (std::sregex_iterator it(text.begin(), text.end(), VERB), end; it != end; ++it) {
+        const std::string verb = (*it)[1].str();
+        chess::Square s = *chess::parse_square((*it)[4].str());
+        auto piece = after.piece_at(s);
+        if (!piece) continue;  // named as it stood before the move (a piece taken or moved away)
+        const bool defends = verb.rfind("défend", 0) == 0;
+        const chess::Color owner = defends ? us : ~us;
+        if (piece->color != owner || !after.is_attacked_by(us, s))
+            faults.push_back("not so: " + (*it)[0].str());
+    }
+    static const std::regex SQUARES(
+        R"((contrôlent|contrôle|enlèvent|enlève|vise|visent) (la case|les cases) ([a-h][1-8])( et ([a-h][1-8]))?)");
+    for (std::sregex_iterator it(text.begin(), text.end(), SQUARES), end; it != end; ++it) {
+        for (int group : {3, 5}) {
+            if (!(*it)[group].matched) continue;
+            chess::Square s = *chess::parse_square((*it)[group].str());
+            if (!after.is_attacked_by(us, s)) faults.push_back("not controlled: " + (*it)[0].str());
+        }
+    }
+    return faults;
+}
 }  // namespace
 
 TEST(OpeningNames, FileNameForm) {
@@ -106,9 +165,12 @@ TEST(OpeningNames, FamilyTableHasOneFolderPerFrenchName) {
         EXPECT_EQ(find_family(family.english), &family);
         auto [it, added] = name_of_folder.emplace(folder_name(split_parts(family.french)), family.french);
         EXPECT_EQ(it->second, family.french) << family.english;
-        // Source families filed under one French family are told apart by their leading parts
-        // (one of them may have no main line of its own, as "Robatsch Defense").
-        if (family.english != "Robatsch Defense") {
+        // Source families filed under one French family are told apart by their leading parts,
+        // but for a family with no main line of its own ("Robatsch Defense", "Formation") and the
+        // one whose only line the library tells apart by its moves ("King's Pawn Opening").
+        static const std::set<std::string_view> SHARE = {"Robatsch Defense", "Formation",
+                                                         "King's Pawn Opening"};
+        if (!SHARE.count(family.english)) {
             EXPECT_TRUE(filed.emplace(family.french, family.lines).second) << family.english;
         }
     }
@@ -171,8 +233,9 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         {"Sicilian Defense: Najdorf Variation, Poisoned Pawn Variation Declined",
          "Défense sicilienne : variante Najdorf, variante du pion empoisonné refusée"},
         // Adjectives after their noun, the nearest first; some before it.
+        // French books name the English with 1...e5 by its move.
         {"English Opening: King's English Variation, Reversed Closed Sicilian",
-         "Partie anglaise : variante anglaise du roi, sicilienne fermée inversée"},
+         "Partie anglaise : 1...e5, sicilienne fermée inversée"},
         // French order: "variante ancienne" is an old line, "ancienne variante" a former one.
         {"Benoni Defense: Old Benoni", "Défense Benoni : Benoni ancienne"},
         {"Sicilian Defense: Old Sicilian", "Défense sicilienne : sicilienne ancienne"},
@@ -210,13 +273,41 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         {"Queen's Gambit Declined: Semi-Slav, Moscow Variation",
          "Gambit dame refusé : variante semi-slave, variante de Moscou"},
         {"English Opening: King's English, Erbenheimer Gambit",
-         "Partie anglaise : variante anglaise du roi, gambit Erbenheimer"},
+         "Partie anglaise : 1...e5, gambit Erbenheimer"},
         {"English Opening: Symmetrical", "Partie anglaise : anglaise symétrique"},
         {"Grob Opening: The Whale", "Ouverture Grob : la baleine"},
         {"Grob Opening: The Squirrel", "Ouverture Grob : l'écureuil"},
         {"King's Gambit Accepted: Muzio Gambit, Kling and Horwitz Counterattack",
          "Gambit du roi accepté : gambit Muzio, contre-attaque Kling et Horwitz"},
-        {"Queen's Indian Defense: Spassky System3", "Défense ouest-indienne : système Spassky 3"},
+        // A number glued to a word is dropped: the library tells such lines apart by their moves.
+        {"Queen's Indian Defense: Spassky System3", "Défense ouest-indienne : système Spassky"},
+        // Names that French writes its own way, by pattern.
+        {"Pirc Defense: Byrne Variation, Bayonet Attack",
+         "Défense Pirc : variante Byrne, attaque à la baïonnette"},
+        {"Nimzo-Indian Defense: Normal Variation, Bernstein Defense",
+         "Défense nimzo-indienne : variante Rubinstein, défense Bernstein"},
+        {"Bird Opening: From's Gambit, Lasker Variation", "Ouverture Bird : gambit From, variante Lasker"},
+        {"Zukertort Opening: Kingside Fianchetto", "Ouverture Zukertort : fianchetto à l'aile roi"},
+        {"Bird Opening: Mujannah", "Ouverture Bird : variante Mujannah"},
+        {"Dutch Defense: Leningrad, Basman System",
+         "Défense hollandaise : variante de Leningrad, système Basman"},
+        {"Ruy Lopez: Morphy Defense, Steinitz Deferred",
+         "Partie espagnole : défense Morphy, défense Steinitz différée"},
+        {"King's Pawn Game: Tayler Opening, Inverted Hanham",
+         "Partie du pion roi : ouverture Tayler, Hanham inversée"},
+        {"Sicilian Defense: Dragon Variation, Yugoslav Attack, Early Deviations",
+         "Défense sicilienne : variante du dragon, attaque yougoslave, écarts précoces"},
+        {"Tarrasch Defense: Dubov Tarrasch", "Défense Tarrasch : variante Dubov"},
+        {"Scandinavian Defense: Panov Transfer", "Défense scandinave : transposition dans l'attaque Panov"},
+        {"Giuoco Piano", "no family: Giuoco Piano"},
+        {"Italian Game: Giuoco Piano", "Partie italienne : Giuoco Piano"},
+        // Families filed under their parent.
+        {"Vienna Gambit, with Max Lange Defense: Steinitz Gambit",
+         "Partie viennoise : gambit viennois, défense Max Lange, gambit Steinitz"},
+        {"Queen's Pawn, Mengarini Attack", "Partie du pion dame : attaque Mengarini"},
+        {"English Orangutan", "Partie anglaise : variante orang-outan"},
+        {"Semi-Slav Defense Accepted", "Défense semi-slave : gain du pion c4"},
+        {"Formation: Shy Attack", "Ouverture Anderssen : attaque timide"},
         // Proper names are kept, Russian names take their French spelling, wherever they stand.
         {"Caro-Kann Defense: Advance Variation, Short Variation",
          "Défense Caro-Kann : variante d'avance, variante Short"},
@@ -233,7 +324,7 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         {"Benoni Defense: Taimanov Variation", "Défense Benoni : variante Taïmanov"},
         // Moves are written in French; ", with" becomes ", avec".
         {"English Opening: King's English Variation, Four Knights Variation, Fianchetto Line, with ...d6",
-         "Partie anglaise : variante anglaise du roi, variante des quatre cavaliers, ligne du fianchetto, "
+         "Partie anglaise : 1...e5, variante des quatre cavaliers, ligne du fianchetto, "
          "avec ...d6"},
         {"Philidor Defense: Lion Variation, Lion's Claw, with Bc4 and h6",
          "Défense Philidor : variante du lion, griffe du lion, avec Fc4 et h6"},
@@ -314,17 +405,27 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
     ASSERT_EQ(white["steps"].size(), 6u);
     EXPECT_EQ(white["steps"][1]["move"], "g1f3");
     EXPECT_EQ(white["steps"][1]["auto"], "d7d6");
-    // A move of the main lines says what it does, the others say only that it was right.
+    // Every move says what it does, with a narrow no-break space before the colon; a reply does
+    // not name again the subject of the sentence before it ("ils", "leur pion").
     EXPECT_EQ(
-        white["steps"][1]["msg"],
-        "2.Cf3 : le Cavalier se développe et prépare d4 pour ouvrir le jeu. Les Noirs répondent 2...d6 : "
-        "le pion d6 contrôle e5 et ouvre la diagonale du Fou c8.");
+        white["steps"][0]["msg"],
+        "1.e4\u202F: le pion prend le centre et ouvre la route à la Dame et au Fou f1. Les Noirs répondent "
+        "1...c5\u202F: leur pion c5 contrôle d4 sans copier les Blancs (la défense sicilienne).");
+    EXPECT_EQ(white["steps"][1]["msg"],
+              "2.Cf3\u202F: le Cavalier se développe et prépare d4 pour ouvrir le jeu. Les Noirs répondent "
+              "2...d6\u202F: le pion d6 contrôle e5 et ouvre la diagonale du Fou c8.");
+    EXPECT_EQ(
+        white["steps"][2]["msg"],
+        "3.d4\u202F: les Blancs ouvrent le centre et offrent leur pion d4 en échange du pion c5. Les Noirs "
+        "répondent 3...cxd4\u202F: ils échangent un pion de l'aile contre un pion central.");
     EXPECT_EQ(white["steps"][3]["err"],
-              "Ce n'est pas le coup de la ligne. Indice : une prise avec un cavalier.");
+              "Ce n'est pas le coup de la ligne. Indice\u202F: une prise avec un cavalier.");
     EXPECT_FALSE(white["steps"][5].contains("auto"));
-    EXPECT_EQ(white["steps"][5]["msg"], "Bien joué : 6.Fe3. Vous avez joué toute la ligne.");
+    EXPECT_EQ(
+        white["steps"][5]["msg"],
+        "6.Fe3\u202F: le Fou se développe en e3 et défend le Cavalier d4. Vous avez joué toute la ligne.");
     std::string description = white["description"];
-    for (const char* piece : {"Vous jouez les Blancs", "B90", "Défense sicilienne : variante Najdorf",
+    for (const char* piece : {"Vous jouez les Blancs", "B90", "Défense sicilienne\u202F: variante Najdorf",
                               "1.e4 c5 2.Cf3 d6 3.d4 cxd4 4.Cxd4 Cf6 5.Cc3 a6 6.Fe3."})
         EXPECT_NE(description.find(piece), std::string::npos) << piece;
     EXPECT_EQ(replay(white).fen(), "rnbqkb1r/1p2pppp/p2p1n2/8/3NP3/2N1B3/PPP2PPP/R2QKB1R b KQkq - 1 6");
@@ -333,14 +434,14 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
         make_lesson("Partie espagnole : fermée", "C84", split_san("e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7"));
     EXPECT_EQ(black["fen"], "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
     ASSERT_EQ(black["steps"].size(), 5u);
-    EXPECT_EQ(
-        black["steps"][0]["msg"],
-        "1...e5 : les Noirs occupent eux aussi le centre et libèrent leur Dame et leur Fou f8. Les Blancs "
-        "répondent 2.Cf3 : le Cavalier se développe et attaque le pion e5.");
-    EXPECT_EQ(
-        black["steps"][4]["msg"],
-        "5...Fe7 : le Fou se développe sans bruit et prépare le roque (l'espagnole fermée). Vous avez joué "
-        "toute la ligne.");
+    EXPECT_EQ(black["steps"][0]["msg"],
+              "1...e5\u202F: les Noirs occupent eux aussi le centre et libèrent leur Dame et leur Fou f8. "
+              "Les Blancs "
+              "répondent 2.Cf3\u202F: le Cavalier se développe et attaque le pion e5.");
+    EXPECT_EQ(black["steps"][4]["msg"],
+              "5...Fe7\u202F: le Fou se développe sans bruit et prépare le roque (l'espagnole fermée). Vous "
+              "avez joué "
+              "toute la ligne.");
     EXPECT_EQ(black["steps"][3]["auto"], "e1g1");
     EXPECT_NE(black["description"].get<std::string>().find("Vous jouez les Noirs"), std::string::npos);
     EXPECT_NE(black["description"].get<std::string>().find("Les Blancs ont déjà joué 1.e4"),
@@ -349,10 +450,10 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
 
     auto castle = make_lesson("t", "C00", split_san("e4 e5 Nf3 Nc6 Bc4 Bc5 O-O"));
     EXPECT_EQ(castle["steps"][3]["err"],
-              "Ce n'est pas le coup de la ligne. Indice : c'est le moment de roquer.");
+              "Ce n'est pas le coup de la ligne. Indice\u202F: c'est le moment de roquer.");
     auto check = make_lesson("t", "C00", split_san("e4 e5 Bc4 Nc6 Bxf7+"));
     EXPECT_EQ(check["steps"][2]["err"],
-              "Ce n'est pas le coup de la ligne. Indice : une prise avec un fou, qui donne échec.");
+              "Ce n'est pas le coup de la ligne. Indice\u202F: une prise avec un fou, qui donne échec.");
     // No hint may carry the text that stops the runner from naming the expected move.
     for (const auto* lesson : {&white, &black, &castle, &check})
         for (const auto& step : (*lesson)["steps"])
@@ -366,8 +467,10 @@ TEST(OpeningLessons, AnUnderPromotionGoesToTheOtherSide) {
     ASSERT_EQ(lesson["steps"].size(), 4u);
     EXPECT_EQ(lesson["steps"][3]["move"], "h4h3");
     EXPECT_EQ(lesson["steps"][3]["auto"], "g7h8n");
-    EXPECT_EQ(lesson["steps"][3]["msg"],
-              "Bien joué : 4...h3. Les Blancs répondent 5.gxh8=C. Vous avez joué toute la ligne.");
+    EXPECT_EQ(
+        lesson["steps"][3]["msg"],
+        "4...h3\u202F: le pion h avance en h3. Les Blancs répondent 5.gxh8=C\u202F: leur pion g prend la "
+        "Tour h8. Vous avez joué toute la ligne.");
     replay(lesson);
     // A queen stays with the side that makes it.
     auto queen = make_lesson("t", "A00", split_san("h4 g5 hxg5 h5 g6 h4 g7 h3 gxh8=Q"));
@@ -379,26 +482,58 @@ TEST(OpeningLessons, AnUnderPromotionGoesToTheOtherSide) {
 }
 
 // The ideas of the main lines: each is keyed by a legal line, reads as one short French sentence
-// with French moves, and the fifty main lines have one for every move.
-TEST(OpeningIdeas, MainLinesSayWhatEachMoveDoes) {
+// with French moves, and claims nothing that the position after its move does not bear out.
+TEST(OpeningIdeas, EachIdeaIsTrueOfItsMove) {
     for (const auto& [line, idea] : ideas()) {
         chess::Position pos;
-        for (const std::string& san : split_san(std::string(line))) {
-            auto move = pos.parse_san(san);
+        const std::vector<std::string> san = split_san(std::string(line));
+        for (size_t i = 0; i + 1 < san.size(); ++i) {
+            auto move = pos.parse_san(san[i]);
             ASSERT_TRUE(move) << line;
             pos.push(*move);
         }
+        auto last = pos.parse_san(san.back());
+        ASSERT_TRUE(last) << line;
         std::string text(idea);
         EXPECT_TRUE(!text.empty() && text.back() == '.' && std::islower(static_cast<unsigned char>(text[0])))
             << line << ": " << text;
         EXPECT_EQ(text.find(" : "), std::string::npos) << line << ": " << text;
         EXPECT_TRUE(title_faults(text).empty()) << line << ": " << text;
         EXPECT_LT(text.size(), 120u) << line;
+        EXPECT_EQ(claim_faults(pos, *last, text), std::vector<std::string>{}) << line << ": " << text;
     }
     EXPECT_EQ(idea_of(split_san("e4 e5 Nf3"), 2), "le Cavalier se développe et attaque le pion e5.");
     EXPECT_EQ(idea_of(split_san("e4 e5 Nf3"), 1), idea_of(split_san("e4 e5"), 1));
     EXPECT_TRUE(idea_of(split_san("e4 e5 Ke2"), 2).empty());
+}
 
+// The check itself finds the faults it is there for.
+TEST(OpeningIdeas, FalseClaimsAreFound) {
+    const struct {
+        const char* line;
+        const char* text;
+        size_t faults;
+    } CASES[] = {
+        {"e4 e5 Nf3", "le Cavalier se développe et attaque le pion e5.", 0},
+        {"e4 e5 Nf3", "le Cavalier se développe et attaque le pion d5.", 1},  // nothing on d5
+        {"e4 e6 d4 d5 Nc3 Nf6", "le Cavalier défend le pion d5.", 0},
+        {"e4 e6 d4 d5 Nc3", "le Cavalier défend le pion d5.", 1},  // a black pawn
+        {"d4 Nf6 c4 g6 Nc3 Bg7 e4 d6", "le pion d6 contrôle la case e5.", 0},
+        {"d4 Nf6 c4 g6 Nc3 Bg7 e4 d6", "le pion d6 contrôle la case b3.", 1},
+        {"d4 Nf6 c4 g6 Nc3 Bg7 e4 d6 f3", "le pion f3 enlève la case g4 au Fou c8.", 0},
+    };
+    for (const auto& c : CASES) {
+        chess::Position pos;
+        const std::vector<std::string> san = split_san(c.line);
+        for (size_t i = 0; i + 1 < san.size(); ++i) pos.push(*pos.parse_san(san[i]));
+        EXPECT_EQ(claim_faults(pos, *pos.parse_san(san.back()), c.text).size(), c.faults) << c.text;
+    }
+}
+
+// The fifty main lines go on to the tenth move of the player's side, and each of their moves is
+// explained: by its own sentence, or by a clause of the shared table that says more than where
+// the piece went; and no explanation claims what the position does not bear out.
+TEST(OpeningIdeas, MainLinesAreExplainedToTheTenthMove) {
     if (!fs::exists(SOURCE)) GTEST_SKIP() << "no opening collection at " << SOURCE;
     const char* const MAIN_LINES[] = {
         "Italian Game",
@@ -454,11 +589,30 @@ TEST(OpeningIdeas, MainLinesSayWhatEachMoveDoes) {
     };
     std::map<std::string, std::vector<std::string>> source;
     for (const SourceLine& line : read_source(SOURCE)) source[line.name] = line.san;
+    EXPECT_EQ(main_lines().size(), std::size(MAIN_LINES));
+    static const std::regex THIN(R"( (avance|vient|se développe) en [a-h][1-8]$)");
     for (const char* name : MAIN_LINES) {
         ASSERT_TRUE(source.count(name)) << name;
-        const auto& san = source[name];
-        for (size_t ply = 0; ply < san.size(); ++ply)
-            EXPECT_FALSE(idea_of(san, ply).empty()) << name << ", move " << ply + 1 << " " << san[ply];
+        const std::vector<std::string> san = with_main_line(name, source[name]);
+        // The player takes the side of the source line's last move, to its tenth move.
+        EXPECT_EQ(san.size(), source[name].size() % 2 == 1 ? 19u : 20u) << name;
+        chess::Position pos;
+        const chess::Move* last_capture = nullptr;
+        chess::Move previous;
+        for (size_t ply = 0; ply < san.size(); ++ply) {
+            auto move = pos.parse_san(san[ply]);
+            ASSERT_TRUE(move) << name << ": " << san[ply];
+            std::string text(idea_of(san, ply));
+            if (text.empty()) {
+                text = move_clause(pos, *move, last_capture);
+                EXPECT_FALSE(std::regex_search(text, THIN)) << name << ", move " << ply + 1 << ": " << text;
+            }
+            EXPECT_EQ(claim_faults(pos, *move, text), std::vector<std::string>{}) << name << ": " << text;
+            const bool capture = pos.piece_at(move->to()).has_value();
+            previous = *move;
+            last_capture = capture ? &previous : nullptr;
+            pos.push(*move);
+        }
     }
 }
 
@@ -479,7 +633,7 @@ TEST(OpeningLibrary, FaultsOfTheSourceStopTheGenerator) {
     };
     std::string message = message_of(
         "B40\tSicilian Defense: Symmetric Variation\t1. e4 c5\n"
-        "B41\tSicilian Defense: Symmetrical Variation\t1. e4 c5 2. c4\n"
+        "B41\tSicilian Defense: Symmetrical Variation\t1. e4 c5\n"
         "A00\tMartian Opening\t1. e4\n"
         "A01\tRuy Lopez\t1. e4 e5\n");
     EXPECT_NE(message.find("family missing from the family table: Martian Opening"), std::string::npos)
@@ -492,6 +646,29 @@ TEST(OpeningLibrary, FaultsOfTheSourceStopTheGenerator) {
     EXPECT_NE(message_of("C00\tFrench Defense\t1. e4 e5 2. Ke3\n").find("illegal move Ke3"),
               std::string::npos);
     EXPECT_EQ(message_of("C00\tFrench Defense\t1. e4 e6\n"), "no fault");
+    fs::remove_all(dir);
+}
+
+// Lines that would get one title are told apart by their moves, never by a number: where a line
+// leaves the first one, or, when it only goes on further, by its last two moves.
+TEST(OpeningLibrary, LinesOfOneTitleDifferByTheirMoves) {
+    fs::path dir = fs::temp_directory_path() / ("openings_apart_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "a.tsv")
+        << "eco\tname\tpgn\n"
+        << "E14\tQueen's Indian Defense: Spassky System\t1. d4 Nf6 2. c4 e6 3. Nf3 b6 4. e3\n"
+        << "E14\tQueen's Indian Defense: Spassky System3\t1. d4 Nf6 2. c4 e6 3. Nf3 b6 4. e3 "
+           "Bb7 5. Bd3 c5\n"
+        << "A48\tLondon System\t1. d4 Nf6 2. Nf3 g6 3. Bf4\n"
+        << "D02\tQueen's Pawn Game: London System\t1. d4 d5 2. Nf3 Nf6 3. Bf4\n";
+    Library library = build_library(dir);
+    std::set<std::string> titles;
+    for (const auto& [path, content] : library.files)
+        titles.insert(nlohmann::json::parse(content).at("title"));
+    EXPECT_EQ(titles, (std::set<std::string>{"Défense ouest-indienne\u202F: système Spassky",
+                                             "Défense ouest-indienne\u202F: système Spassky, 5.Fd3 c5",
+                                             "Système de Londres", "Système de Londres\u202F: 1...d5"}));
     fs::remove_all(dir);
 }
 
@@ -577,10 +754,12 @@ TEST(OpeningLibrary, EveryFileIsNamedAfterItsTitle) {
             std::string name = file.path().filename().string();
             auto lesson = nlohmann::ordered_json::parse(read_file(file.path()));
             std::string title = lesson.at("title");
-            size_t colon = title.find(" : ");
+            // The title puts a narrow no-break space (U+202F, three bytes) before its colon.
+            const std::string colon_mark = "\u202F: ";
+            size_t colon = title.find(colon_mark);
             std::vector<std::string> family_parts = split_parts(title.substr(0, colon));
             std::vector<std::string> parts;
-            if (colon != std::string::npos) parts = split_parts(title.substr(colon + 3));
+            if (colon != std::string::npos) parts = split_parts(title.substr(colon + colon_mark.size()));
             EXPECT_EQ(folder_name(family_parts), folder_text) << title;
             EXPECT_EQ(file_name(family_parts, parts), name) << title;
             EXPECT_EQ(name.rfind(folder_text, 0), 0u) << name;

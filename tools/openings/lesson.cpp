@@ -4,12 +4,15 @@
 
 #include "chess/french.hpp"
 #include "chess/position.hpp"
+#include "openings/clauses.hpp"
 #include "openings/ideas.hpp"
+#include "sys/typography.hpp"
 
 namespace openings {
 namespace {
 
 struct Ply {
+    chess::Position before;  // the position the move is played in
     chess::Move move;
     std::string french;  // the move as the player reads it ("Cf3")
     chess::PieceType piece;
@@ -24,7 +27,8 @@ std::vector<Ply> replay(const std::vector<std::string>& san) {
     for (const std::string& text : san) {
         auto move = pos.parse_san(text);
         if (!move) throw std::runtime_error("illegal move " + text + " in " + pos.fen());
-        Ply ply{*move, chess::to_french(pos, *move), pos.piece_at(move->from())->type, false, false, false};
+        Ply ply{pos,   *move, chess::to_french(pos, *move), pos.piece_at(move->from())->type, false,
+                false, false};
         ply.capture =
             pos.piece_at(move->to()).has_value() ||
             (ply.piece == chess::PAWN && chess::file_of(move->from()) != chess::file_of(move->to()));
@@ -38,7 +42,7 @@ std::vector<Ply> replay(const std::vector<std::string>& san) {
 
 // "3.d4" for White's third move, "2...d6" for Black's second.
 std::string label(const std::vector<Ply>& plies, size_t i) {
-    return std::to_string(i / 2 + 1) + (i % 2 == 0 ? "." : "...") + plies[i].french;
+    return chess::numbered_french(plies[i].before, plies[i].move);
 }
 
 std::string whole_line(const std::vector<Ply>& plies) {
@@ -75,6 +79,39 @@ bool under_promotes(const std::vector<Ply>& plies, size_t parity) {
     return false;
 }
 
+// What the move at `i` does: the main lines' own sentence, else the clause of the shared table;
+// without its final point. Empty when neither knows the move.
+std::string clause_of(const std::vector<std::string>& san, const std::vector<Ply>& plies, size_t i) {
+    std::string idea(idea_of(san, i));
+    if (!idea.empty()) {
+        if (idea.back() == '.') idea.pop_back();
+        return idea;
+    }
+    return move_clause(plies[i].before, plies[i].move,
+                       i && plies[i - 1].capture ? &plies[i - 1].move : nullptr);
+}
+
+// The first two words of a clause, which name what it speaks of ("le Cavalier", "les Noirs").
+std::string subject_of(const std::string& clause) {
+    size_t first = clause.find(' ');
+    if (first == std::string::npos) return clause;
+    size_t second = clause.find(' ', first + 1);
+    return clause.substr(0, second);
+}
+
+// The reply's clause after "Les Noirs répondent 2...g6 : ", worded so that it does not say again
+// what the sentence or the one before it spoke of: "ils" for the side that replies, "leur" for a
+// piece that the player's clause named first.
+std::string reply_clause(const std::string& clause, const std::string& player_clause) {
+    for (std::string_view side : {"les Noirs ", "les Blancs "})
+        if (clause.rfind(side, 0) == 0) return "ils " + clause.substr(side.size());
+    if (!player_clause.empty() && subject_of(clause) == subject_of(player_clause)) {
+        for (std::string_view article : {"le ", "la "})
+            if (clause.rfind(article, 0) == 0) return "leur " + clause.substr(article.size());
+    }
+    return clause;
+}
+
 }  // namespace
 
 nlohmann::ordered_json make_lesson(const std::string& title, const std::string& eco,
@@ -103,27 +140,27 @@ nlohmann::ordered_json make_lesson(const std::string& title, const std::string& 
     for (size_t i = side; i < plies.size(); i += 2) {
         nlohmann::ordered_json step;
         step["move"] = plies[i].move.uci();
-        // "2.Cf3 : le Cavalier se développe..." where the move's idea is known, "Bien joué : 2.Cf3." otherwise.
-        std::string_view idea = idea_of(san, i);
-        std::string msg = idea.empty() ? "Bien joué : " + label(plies, i) + "."
-                                       : label(plies, i) + " : " + std::string(idea);
+        // "2.Cf3 : le Cavalier se développe..." where the move is known, "Bien joué : 2.Cf3." otherwise.
+        const std::string clause = clause_of(san, plies, i);
+        std::string msg =
+            clause.empty() ? "Bien joué : " + label(plies, i) + "." : label(plies, i) + " : " + clause + ".";
         if (i + 1 < plies.size()) {
             step["auto"] = plies[i + 1].move.uci();
-            std::string_view reply = idea_of(san, i + 1);
+            const std::string reply = clause_of(san, plies, i + 1);
             msg.append(" ").append(opponent).append(" répondent ").append(label(plies, i + 1));
-            msg.append(reply.empty() ? "." : " : " + std::string(reply));
+            msg.append(reply.empty() ? "." : " : " + reply_clause(reply, clause) + ".");
         }
         if (i + 2 >= plies.size()) msg += " Vous avez joué toute la ligne.";
-        step["msg"] = msg;
-        step["err"] = hint(plies[i]);
+        step["msg"] = french_spacing(msg);
+        step["err"] = french_spacing(hint(plies[i]));
         steps.push_back(std::move(step));
     }
 
     nlohmann::ordered_json lesson;
-    lesson["title"] = title;
+    lesson["title"] = french_spacing(title);
     lesson["category"] = "ouverture";
     lesson["eco"] = eco;
-    lesson["description"] = description;
+    lesson["description"] = french_spacing(description);
     lesson["fen"] = start.fen();
     lesson["steps"] = std::move(steps);
     return lesson;

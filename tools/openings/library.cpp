@@ -1,11 +1,17 @@
 #include "openings/library.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <stdexcept>
 
+#include "chess/french.hpp"
+#include "chess/position.hpp"
 #include "openings/checks.hpp"
 #include "openings/families.hpp"
 #include "openings/lesson.hpp"
+#include "openings/main_lines.hpp"
 #include "openings/source.hpp"
 #include "openings/text.hpp"
 #include "openings/translate.hpp"
@@ -37,40 +43,152 @@ void write_text(const fs::path& target, const std::string& content) {
 
 }  // namespace
 
+namespace {
+
+// Lines of one family that the source also files under another: each is kept in one place only,
+// its own family ("Queen's Pawn Game: Colle System, Anti-Colle" is "Colle System: Anti-Colle").
+constexpr std::pair<std::string_view, std::string_view> ONE_PLACE[] = {
+    {"Queen's Pawn Game: Colle System", "Colle System"},
+    {"Queen's Pawn Game: London System", "London System"},
+    {"Queen's Pawn Game: Accelerated London System", "London System: Accelerated"},
+    {"Queen's Pawn Game: Torre Attack", "Torre Attack"},
+};
+
+std::string in_one_place(const std::string& name) {
+    for (auto [from, to] : ONE_PLACE) {
+        if (name.rfind(from, 0) != 0) continue;
+        std::string rest = name.substr(from.size());
+        if (rest.empty()) return std::string(to);
+        if (rest.rfind(", ", 0) == 0)
+            return std::string(to) + (to.find(": ") == std::string_view::npos ? ": " : ", ") + rest.substr(2);
+    }
+    return name;
+}
+
+struct Planned {
+    const SourceLine* line;
+    const Family* family;
+    FrenchName name;
+    std::vector<std::string> san;  // the line's moves, a main line's continuation included
+};
+
+// The moves `san[from..to)` in French, numbered: "5.Fd3 c5", "4...Fb7 5.Fd3".
+std::string moves_label(const std::vector<std::string>& san, size_t from, size_t to) {
+    chess::Position pos;
+    std::string out;
+    for (size_t i = 0; i < to; ++i) {
+        auto move = pos.parse_san(san[i]);
+        if (!move) throw std::runtime_error("illegal move " + san[i]);
+        if (i >= from) {
+            if (i > from) out += ' ';
+            if (i % 2 == 0)
+                out += std::to_string(i / 2 + 1) + ".";
+            else if (i == from)
+                out += std::to_string(i / 2 + 1) + "...";
+            out += chess::to_french(pos, *move);
+        }
+        pos.push(*move);
+    }
+    return out;
+}
+
+// The first ply at which `line` leaves `base`, or none when `base` is where it starts.
+std::optional<size_t> leaves(const std::vector<std::string>& line, const std::vector<std::string>& base) {
+    for (size_t i = 0; i < base.size(); ++i)
+        if (i >= line.size() || line[i] != base[i]) return i;
+    return std::nullopt;
+}
+
+// Lines that would get one title are told apart by their moves. The first (the shortest, then the
+// first in the source) keeps the title; each other one adds the moves where it leaves that first
+// line ("Système de Londres : 1...d5"), or, when it only goes on further, its last two moves
+// ("système Spassky, 5.Fd3 c5"), with more moves while two labels are alike. False when two lines
+// cannot be told apart.
+bool tell_apart(std::vector<Planned*>& group) {
+    std::stable_sort(group.begin(), group.end(), [](const Planned* a, const Planned* b) {
+        return a->line->san.size() < b->line->san.size();
+    });
+    const auto& base = group[0]->line->san;
+    for (size_t extra = 0;; ++extra) {
+        std::vector<std::string> labels;
+        for (size_t i = 1; i < group.size(); ++i) {
+            const auto& san = group[i]->line->san;
+            size_t from, to;
+            if (auto at = leaves(san, base)) {
+                from = *at;
+                to = std::min(san.size(), from + 1 + extra);
+            } else {
+                to = san.size();
+                from = to > base.size() + 2 + extra ? to - 2 - extra : base.size();
+            }
+            labels.push_back(from < to ? moves_label(san, from, to) : "");
+        }
+        std::set<std::string> distinct(labels.begin(), labels.end());
+        if (distinct.size() == labels.size() && !distinct.count("")) {
+            for (size_t i = 1; i < group.size(); ++i) {
+                group[i]->name.parts.push_back(labels[i - 1]);
+                group[i]->name.title = make_title(group[i]->name.family_parts, group[i]->name.parts);
+            }
+            return true;
+        }
+        if (extra > 600) return false;  // longer than any line
+    }
+}
+
+}  // namespace
+
 Library build_library(const fs::path& source_folder) {
     Library library;
-    std::map<std::string, std::string> family_of_folder;  // folder → French family
-    std::map<std::string, std::string> name_of_file;      // relative path → English name
-    std::string faults;                                   // every fault found, one a line
-    for (const SourceLine& line : read_source(source_folder)) {
-        size_t colon = line.name.find(": ");
-        std::string english_family = line.name.substr(0, colon);
+    std::string faults;  // every fault found, one a line
+    const std::vector<SourceLine> source = read_source(source_folder);
+    std::vector<Planned> planned;
+    planned.reserve(source.size());
+    for (const SourceLine& line : source) {
+        const std::string name = in_one_place(line.name);
+        size_t colon = name.find(": ");
+        std::string english_family = name.substr(0, colon);
         const Family* family = find_family(english_family);
         if (!family) {
             faults += "family missing from the family table: " + english_family + "\n";
             continue;
         }
         std::vector<std::string> english_parts;
-        if (colon != std::string::npos) english_parts = split_parts(line.name.substr(colon + 2));
+        if (colon != std::string::npos) english_parts = split_parts(name.substr(colon + 2));
+        planned.push_back({&line, family, translate_name(*family, english_parts, library.untranslated),
+                           with_main_line(line.name, line.san)});
+    }
 
-        FrenchName name = translate_name(*family, english_parts, library.untranslated);
+    // Lines that would share a file.
+    std::map<std::string, std::vector<Planned*>> by_path;
+    for (Planned& p : planned)
+        by_path[folder_name(p.name.family_parts) + "/" + file_name(p.name.family_parts, p.name.parts)]
+            .push_back(&p);
+    for (auto& [path, group] : by_path) {
+        if (group.size() < 2 || tell_apart(group)) continue;
+        faults += group[0]->line->name + " and " + group[1]->line->name + " share the file " + path + "\n";
+    }
+
+    std::map<std::string, std::string> family_of_folder;  // folder → French family
+    std::map<std::string, std::string> name_of_file;      // relative path → English name
+    for (const Planned& p : planned) {
+        const FrenchName& name = p.name;
         std::string folder = folder_name(name.family_parts);
         // Source families filed under one French family share its folder; two French names may not.
-        auto [f, new_folder] = family_of_folder.emplace(folder, std::string(family->french));
-        if (!new_folder && f->second != family->french)
-            faults += "families " + f->second + " and " + std::string(family->french) + " share the folder " +
-                      folder + "\n";
+        auto [f, new_folder] = family_of_folder.emplace(folder, std::string(p.family->french));
+        if (!new_folder && f->second != p.family->french)
+            faults += "families " + f->second + " and " + std::string(p.family->french) +
+                      " share the folder " + folder + "\n";
         std::string path = folder + "/" + file_name(name.family_parts, name.parts);
-        auto [n, new_file] = name_of_file.emplace(path, line.name);
+        auto [n, new_file] = name_of_file.emplace(path, p.line->name);
         if (!new_file) {
-            faults += n->second + " and " + line.name + " share the file " + path + "\n";
+            faults += n->second + " and " + p.line->name + " share the file " + path + "\n";
             continue;
         }
-
         library.folders.insert(folder);
-        library.family_names[folder] = family->french;
-        for (const std::string& fault : title_faults(name.title)) library.title_faults.insert(name.title + ": " + fault);
-        library.files[path] = make_lesson(name.title, line.eco, line.san).dump(2) + "\n";
+        library.family_names[folder] = p.family->french;
+        for (const std::string& fault : title_faults(name.title))
+            library.title_faults.insert(name.title + ": " + fault);
+        library.files[path] = make_lesson(name.title, p.line->eco, p.san).dump(2) + "\n";
     }
     if (!faults.empty()) throw std::runtime_error(faults);
     return library;

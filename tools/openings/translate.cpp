@@ -1,5 +1,8 @@
 #include "openings/translate.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "chess/french.hpp"
 #include "openings/units.hpp"
 
@@ -176,18 +179,71 @@ FrenchPart assemble(const std::vector<Unit>& units, Gender context) {
 // The short name by which French players call a family ("la sicilienne fermée").
 std::string_view short_name(std::string_view family) {
     static constexpr std::pair<std::string_view, std::string_view> SHORT_NAMES[] = {
-        {"Défense sicilienne", "sicilienne"}, {"Partie espagnole", "espagnole"},
-        {"Défense française", "française"},   {"Partie anglaise", "anglaise"},
-        {"Partie italienne", "italienne"},    {"Partie écossaise", "écossaise"},
-        {"Défense hollandaise", "hollandaise"}, {"Partie catalane", "catalane"},
-        {"Défense slave", "slave"},           {"Partie viennoise", "viennoise"},
+        {"Défense sicilienne", "sicilienne"},
+        {"Partie espagnole", "espagnole"},
+        {"Défense française", "française"},
+        {"Partie anglaise", "anglaise"},
+        {"Partie italienne", "italienne"},
+        {"Partie écossaise", "écossaise"},
+        {"Défense hollandaise", "hollandaise"},
+        {"Partie catalane", "catalane"},
+        {"Défense slave", "slave"},
+        {"Partie viennoise", "viennoise"},
     };
     for (auto [family_name, short_form] : SHORT_NAMES)
         if (family_name == family) return short_form;
     return {};
 }
 
+// Parts that French names its own way rather than word by word: the English part, the French
+// family it belongs to (empty: any family) and the French part.
+struct PartName {
+    std::string_view english;
+    std::string_view family;
+    std::string_view french;
+};
+constexpr PartName PART_NAMES[] = {
+    // French books name the English with 1...e5 by its move, not "anglaise du roi".
+    {"King's English Variation", "", "1...e5"},
+    {"King's English", "", "1...e5"},
+    // The Nimzo-Indian's 4.e3 is the Rubinstein, not a "normal" line.
+    {"Normal Variation", "Défense nimzo-indienne", "variante Rubinstein"},
+    {"Steinitz Deferred", "", "défense Steinitz différée"},
+    {"Sämisch Deferred", "", "variante Sämisch différée"},
+    {"Dubov Tarrasch", "", "variante Dubov"},
+    {"Panov Transfer", "", "transposition dans l'attaque Panov"},
+    {"Dragon Transfer", "", "transposition dans le dragon"},
+    {"Sveshnikov Transfer", "", "transposition dans la Svechnikov"},
+    {"Pteranodon", "", "variante du ptéranodon"},
+};
+
+// Names of openings that French uses alone, as "la Giuoco Piano".
+constexpr std::string_view OPENING_NAMES[] = {"Giuoco Piano", "Giuoco Pianissimo"};
+
+// A part made of names only reads as a variation's name: "Mujannah" gives "variante Mujannah",
+// "Leningrad" "variante de Leningrad".
+std::optional<std::string> named_variation(const std::vector<Unit>& units, std::string_view english) {
+    if (units.empty()) return std::nullopt;
+    for (std::string_view name : OPENING_NAMES)
+        if (english == name) return std::nullopt;
+    if (units.size() == 1 && units[0].kind == UnitKind::PLACE)
+        return "variante " + complement(*units[0].word);
+    std::string names;
+    for (const Unit& u : units) {
+        if (u.kind != UnitKind::PROPER) return std::nullopt;
+        names += (names.empty() ? "" : " ") + u.text;
+    }
+    return "variante " + names;
+}
+
 }  // namespace
+
+std::string make_title(const std::vector<std::string>& family_parts, const std::vector<std::string>& parts) {
+    std::string title;
+    for (size_t i = 0; i < family_parts.size(); ++i) title += (i ? ", " : "") + family_parts[i];
+    for (size_t i = 0; i < parts.size(); ++i) title += (i == 0 ? " : " : ", ") + parts[i];
+    return title;
+}
 
 std::vector<std::string> split_parts(std::string_view text) {
     std::vector<std::string> out;
@@ -211,13 +267,16 @@ FrenchPart translate_part(std::string_view english, Gender context, std::set<std
         for (const std::string& t : rest) moves_only = moves_only && (is_move(t) || t == "and");
         if (moves_only) {
             std::string text = "avec";
-            for (const std::string& t : rest) text += " " + (t == "and" ? std::string("et") : chess::french_from_san(t));
+            for (const std::string& t : rest)
+                text += " " + (t == "and" ? std::string("et") : chess::french_from_san(t));
             return {text, context};
         }
         FrenchPart inner = assemble(resolve(rest, untranslated), context);
         return {"avec " + inner.text, context};
     }
-    return assemble(resolve(tokens, untranslated), context);
+    std::vector<Unit> units = resolve(tokens, untranslated);
+    if (auto named = named_variation(units, english)) return {*named, Gender::FEMININE};
+    return assemble(units, context);
 }
 
 FrenchName translate_name(const Family& family, const std::vector<std::string>& english_parts,
@@ -227,6 +286,14 @@ FrenchName translate_name(const Family& family, const std::vector<std::string>& 
     if (!family.lines.empty()) name.parts = split_parts(family.lines);
     Gender context = family.gender;
     for (const std::string& english : english_parts) {
+        auto fixed = std::find_if(std::begin(PART_NAMES), std::end(PART_NAMES), [&](const PartName& p) {
+            return p.english == english && (p.family.empty() || p.family == family.french);
+        });
+        if (fixed != std::end(PART_NAMES)) {
+            name.parts.emplace_back(fixed->french);
+            context = Gender::FEMININE;
+            continue;
+        }
         FrenchPart part = translate_part(english, context, untranslated);
         context = part.gender;
         if (part.bare) {
@@ -237,8 +304,7 @@ FrenchName translate_name(const Family& family, const std::vector<std::string>& 
         }
         name.parts.push_back(respell_names(part.text));
     }
-    name.title = family.french;
-    for (size_t i = 0; i < name.parts.size(); ++i) name.title += (i == 0 ? " : " : ", ") + name.parts[i];
+    name.title = make_title(name.family_parts, name.parts);
     return name;
 }
 

@@ -31,11 +31,15 @@ struct FrenchName {
 
 // Translates the variation parts of a name of `family` (the English text after the colon, cut
 // at ", ") and makes the title. An adjective alone leans on the family's short name when it comes
-// first ("Défense sicilienne : sicilienne fermée"), on "variante" otherwise. An adjective alone leans on the
-// family's short name when it comes first ("Défense sicilienne : sicilienne fermée"), on "variante"
-// otherwise.
+// first ("Défense sicilienne : sicilienne fermée"), on "variante" otherwise; a part made of names
+// only becomes a "variante" of that name ("variante Mujannah"), and a few parts take the French
+// name of a fixed table ("King's English Variation" is "1...e5").
 FrenchName translate_name(const Family& family, const std::vector<std::string>& english_parts,
                           std::set<std::string>& untranslated);
+
+// "Défense sicilienne : variante Najdorf, attaque anglaise" from the family's parts and the
+// variation parts.
+std::string make_title(const std::vector<std::string>& family_parts, const std::vector<std::string>& parts);
 
 // Splits a text at every ", ".
 std::vector<std::string> split_parts(std::string_view text);

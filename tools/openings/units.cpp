@@ -161,15 +161,19 @@ void resolve_token(const std::string& token, std::vector<Unit>& units, std::set<
             return;
         }
         if (!w && is_proper_name(base)) {
-            units.push_back({UnitKind::OF_NAME, nullptr, (elides(base, false) ? "d'" : "de ") + base});
+            // French names a few of these after the player alone: "gambit From".
+            if (base == "From")
+                units.push_back({UnitKind::PROPER, nullptr, base});
+            else
+                units.push_back({UnitKind::OF_NAME, nullptr, (elides(base, false) ? "d'" : "de ") + base});
             return;
         }
     }
-    // A word with a number glued to it: "System3".
+    // A word with a number glued to it ("System3") tells two names apart in the source; the
+    // titles tell such lines apart by their moves instead, so the number is dropped.
     size_t digits = token.find_last_not_of("0123456789");
     if (digits != std::string::npos && digits + 1 < token.size() && find_word(token.substr(0, digits + 1))) {
         resolve_token(token.substr(0, digits + 1), units, untranslated);
-        units.push_back({UnitKind::NUMBER, nullptr, token.substr(digits + 1)});
         return;
     }
     if (token.find('-') != std::string::npos && !is_proper_name(token)) {

@@ -89,7 +89,7 @@ const Word VOCABULARY[] = {
     noun("Connection", "connexion", F),
     noun("Counterthrust", "contre-poussée", F),
     noun("Development", "développement", M),
-    nouns("Deviations", "déviations", F),
+    nouns("Deviations", "écarts", M),
     bare("Endgame", "finale", F),
     bare("Exchange", "échange", M),
     noun("Extension", "extension", F),
@@ -123,7 +123,7 @@ const Word VOCABULARY[] = {
     noun("Swap", "échange", M),
     noun("Symmetry", "symétrie", F),
     noun("Tour", "tour", M),
-    noun("Transfer", "transfert", M),
+    noun("Transfer", "transposition", F),
     noun("Unpin", "déclouage", M),
     noun("Walk", "promenade", F),
     noun("March", "marche", F),
@@ -134,7 +134,11 @@ const Word VOCABULARY[] = {
     noun("Apocalypse", "apocalypse", F),
     noun("Banker", "banquier", M),
     noun("Battery", "batterie", F),
-    noun("Bayonet", "baïonnette", F),
+    [] {
+        Word w = noun("Bayonet", "baïonnette", F);
+        w.complement = "à la baïonnette";  // "attaque à la baïonnette"
+        return w;
+    }(),
     noun("Beginner", "débutant", M),
     noun("Brick", "brique", F),
     noun("Bum", "derrière", M),
@@ -233,7 +237,11 @@ const Word VOCABULARY[] = {
     noun("Lasker Simul", "simultanée Lasker", F),
     noun("Mad Dog", "chien enragé", M),
     noun("Meadow Hay", "foin de prairie", M),
-    noun("Moeller-Bayonet", "baïonnette Moeller", F),
+    [] {
+        Word w = noun("Moeller-Bayonet", "baïonnette Moeller", F);
+        w.complement = "à la baïonnette de Moeller";
+        return w;
+    }(),
     noun("Move Order", "ordre de coups", M),
     noun("Noah's Ark", "arche de Noé", F),
     [] {
@@ -312,11 +320,11 @@ const Word VOCABULARY[] = {
     adj("Improved", "amélioré"),
     adj("Indian", "indien", "indienne"),
     adj("Inner", "intérieur"),
-    adj("Inverted", "renversé"),
+    adj("Inverted", "inversé"),
     adj("Irish", "irlandais"),
     adj("Italian", "italien", "italienne"),
     adj("Kazakh", "kazakh"),
-    adj("Kingside", "côté roi", "côté roi"),
+    adj("Kingside", "à l'aile roi", "à l'aile roi"),
     adj("Lithuanian", "lituanien", "lituanienne"),
     adj("Lusophobe", "lusophobe"),
     adj("Main", "principal"),
@@ -341,7 +349,7 @@ const Word VOCABULARY[] = {
     adj("Prickly", "épineux", "épineuse"),
     adj("Primitive", "primitif", "primitive"),
     adj("Provincial", "provincial"),
-    adj("Queenside", "côté dame", "côté dame"),
+    adj("Queenside", "à l'aile dame", "à l'aile dame"),
     adj("Quiet", "calme"),
     adj("Rare", "rare"),
     adj("Reversed", "inversé"),

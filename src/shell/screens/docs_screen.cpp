@@ -37,14 +37,14 @@ std::vector<TextRow> build_tech_docs() {
     return {
         {"OBJECTIFS DE L'APPLICATION", "Tavlinor a pour but de guider les joueurs débutants et"},
         {"", "intermédiaires dans leur progression échiquéenne."},
-        {"", "- Apprentissage : Maîtrise des mouvements et tactiques de base."},
-        {"", "- Bibliothèque d'Ouvertures : Plus de 3000 variantes à explorer."},
-        {"", "- Pratique IA : Mise en situation immédiate contre Stockfish."},
-        {"DÉTAILS TECHNIQUES", "- Langage : " + language_name()},
-        {"", "- Interface Graphique : " + graphics_library_name()},
-        {"", std::string("- Logique de Jeu : ") + chess::LIBRARY_NAME + " (validation FIDE)"},
-        {"", "- Analyse AI : Moteur Stockfish (via module d'analyse)"},
-        {"", "- Persistance : Stockage JSON pour les réglages et le suivi."},
+        {"", "- Apprentissage\u202F: Maîtrise des mouvements et tactiques de base."},
+        {"", "- Bibliothèque d'Ouvertures\u202F: Plus de 3000 variantes à explorer."},
+        {"", "- Pratique IA\u202F: Mise en situation immédiate contre Stockfish."},
+        {"DÉTAILS TECHNIQUES", "- Langage\u202F: " + language_name()},
+        {"", "- Interface Graphique\u202F: " + graphics_library_name()},
+        {"", std::string("- Logique de Jeu\u202F: ") + chess::LIBRARY_NAME + " (validation FIDE)"},
+        {"", "- Analyse par le moteur\u202F: Stockfish (via module d'analyse)"},
+        {"", "- Persistance\u202F: Stockage JSON pour les réglages et le suivi."},
         {"DÉVELOPPEMENT", "Implémentation modulaire séparant la vue (BoardView),"},
         {"", "la logique (GameLogic) et la gestion des leçons/paramètres."},
         {"", "Optimisation du rendu via cache de surfaces pour les textes."},
@@ -61,7 +61,7 @@ const Screen& docs_screen() {
             },
         .click = click_text_table_screen,
         .wheel =
-            [](App& app, int steps) {
+            [](App& app, int steps, int, int) {
                 int& scroll = app.state.text_screens.docs_scroll;
                 scroll = scrolled(scroll, steps);
             },

@@ -155,7 +155,7 @@ void text_browser(App& app, std::string_view utf8) {
     app.state.browser.menu_offset = 0;
 }
 
-void wheel_browser(App& app, int steps) {
+void wheel_browser(App& app, int steps, int, int) {
     app.state.browser.menu_offset = std::max(0, app.state.browser.menu_offset - 3 * steps);
 }
 

@@ -1,22 +1,26 @@
-// The play screen's move history: the game replayed from its start, each move in French notation.
 #include "shell/screens/play_history.hpp"
 
 #include <algorithm>
 
 #include "chess/french.hpp"
 #include "shell/app.hpp"
+#include "shell/screens/play_sidebar.hpp"
 #include "shell/widgets/widgets.hpp"
 
 namespace shell {
 
 namespace {
 
-constexpr int HISTORY_SHOWN = 8;
+constexpr int LINE_HEIGHT = 22;
+constexpr int FIRST_LINE_OFFSET = 30;  // below "Historique :"
+constexpr int ABOVE_BUTTONS = 188;     // the lines end above the "Indice" row (HEIGHT − 180)
+constexpr int NUMBER_X = 80, WHITE_X = 122, BLACK_X = 197;  // from BOARD_SIZE
 constexpr SDL_Color HISTORY_TEXT = gfx::rgb(200, 200, 200);
+constexpr SDL_Color LAST_MOVE_TEXT = gfx::rgb(255, 215, 0);
+constexpr SDL_Color LAST_MOVE_BACK = gfx::rgb(60, 66, 78);
 
-}  // namespace
-
-std::vector<std::string> history_lines(const App& app) {
+// The game's moves in French notation, replayed from its start; cached while it does not change.
+const std::vector<std::string>& french_moves(const App& app) {
     const PlaySession& s = app.state.play;
     PlayScreenCache& cache = app.caches.play;
     const std::vector<chess::Move>& moves = s.game.board.move_stack();
@@ -32,20 +36,82 @@ std::vector<std::string> history_lines(const App& app) {
         cache.history_fen = s.initial_fen;
         cache.history_moves = moves;
     }
-    const size_t total = cache.history.size();
-    const size_t shown = std::min<size_t>(total, HISTORY_SHOWN);
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < shown; ++i)
-        lines.push_back(std::to_string(total - shown + i + 1) + ". " + cache.history[total - shown + i]);
+    return cache.history;
+}
+
+}  // namespace
+
+std::vector<HistoryLine> history_lines(const App& app) {
+    const std::vector<std::string>& moves = french_moves(app);
+    const std::optional<chess::Position> start = chess::Position::try_from_fen(app.state.play.initial_fen);
+    int number = start ? std::max(1, start->fullmove_number()) : 1;
+    bool white = !start || start->turn() == chess::WHITE;
+    std::vector<HistoryLine> lines;
+    for (const std::string& move : moves) {
+        if (white) {
+            lines.push_back({std::to_string(number) + ".", move, ""});
+        } else {
+            if (lines.empty()) lines.push_back({std::to_string(number) + "...", "", ""});
+            lines.back().black = move;
+            ++number;
+        }
+        white = !white;
+    }
     return lines;
+}
+
+SDL_Rect history_area(const App& app) {
+    const LoopState& s = app.state;
+    const int top = sidebar_bottom(app) + FIRST_LINE_OFFSET;
+    const int bottom = s.HEIGHT - ABOVE_BUTTONS;
+    return SDL_Rect{s.BOARD_SIZE + 70, top, std::max(0, s.WIDTH - s.BOARD_SIZE - 70), std::max(0, bottom - top)};
+}
+
+int history_rows(const App& app) {
+    return history_area(app).h / LINE_HEIGHT;
+}
+
+int history_first_line(const App& app) {
+    const int total = int(history_lines(app).size());
+    const int last_first = std::max(0, total - history_rows(app));
+    return std::clamp(last_first - app.state.play.history_scroll, 0, last_first);
+}
+
+void scroll_history(App& app, int steps) {
+    const int total = int(history_lines(app).size());
+    const int most = std::max(0, total - history_rows(app));
+    int& scroll = app.state.play.history_scroll;
+    scroll = std::clamp(scroll + steps, 0, most);
 }
 
 void draw_history(const App& app, int y) {
     const LoopState& s = app.state;
-    draw_text(app, "Historique :", app.font_text.get(), HISTORY_TEXT, s.BOARD_SIZE + 70, y);
-    const std::vector<std::string> lines = history_lines(app);
-    for (size_t i = 0; i < lines.size(); ++i)
-        draw_text(app, lines[i], app.font_text.get(), HISTORY_TEXT, s.BOARD_SIZE + 80, y + 30 + 22 * int(i));
+    TTF_Font* font = app.font_text.get();
+    draw_text(app, "Historique :", font, HISTORY_TEXT, s.BOARD_SIZE + 70, y);
+    const std::vector<HistoryLine> lines = history_lines(app);
+    const int rows = history_rows(app);
+    const int first = history_first_line(app);
+    const SDL_Rect area = history_area(app);
+    // The last move is marked: gold on a lighter band.
+    const bool last_is_black = !lines.empty() && !lines.back().black.empty();
+    for (int i = first; i < int(lines.size()) && i < first + rows; ++i) {
+        const int line_y = area.y + LINE_HEIGHT * (i - first);
+        const HistoryLine& line = lines[size_t(i)];
+        const bool last = i + 1 == int(lines.size());
+        draw_text(app, line.number, font, HISTORY_TEXT, s.BOARD_SIZE + NUMBER_X, line_y);
+        for (const auto& [text, x, black] :
+             {std::tuple{&line.white, WHITE_X, false}, std::tuple{&line.black, BLACK_X, true}}) {
+            if (text->empty()) continue;
+            const bool marked = last && black == last_is_black;
+            if (marked) {
+                const SDL_Surface* image = text_image(app, *text, font, LAST_MOVE_TEXT);
+                const int w = image ? image->w : 0;
+                gfx::fill_rounded_rect(app.screen, SDL_Rect{s.BOARD_SIZE + x - 3, line_y, w + 6, LINE_HEIGHT - 1}, 3,
+                                       LAST_MOVE_BACK);
+            }
+            draw_text(app, *text, font, marked ? LAST_MOVE_TEXT : HISTORY_TEXT, s.BOARD_SIZE + x, line_y);
+        }
+    }
 }
 
 }  // namespace shell

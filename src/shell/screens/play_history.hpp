@@ -1,5 +1,9 @@
-// The move history under the play screen's sidebar.
+// The move history under the play screen's sidebar: the game in numbered pairs ("1. e4 c5"), as
+// chess books write it, each move in French notation, the last move marked; the whole game scrolls
+// with the wheel over it, and shows its end by default.
 #pragma once
+
+#include <SDL2/SDL.h>
 
 #include <string>
 #include <vector>
@@ -8,11 +12,30 @@ namespace shell {
 
 struct App;
 
-// The move history as shown: "{n}. {move}" for the last eight moves replayed from `initial_fen`,
-// each move in French notation ("Cf3", "O-O", "exd8=D+").
-std::vector<std::string> history_lines(const App& app);
+// One line of the history: the move number, White's move (empty when the game starts with Black
+// to move) and Black's move (empty until it is played).
+struct HistoryLine {
+    std::string number;  // "1.", or "1..." when the line begins with Black's move
+    std::string white;
+    std::string black;
+};
 
-// "Historique :" at (BOARD_SIZE + 70, y) and the lines under it.
+// Every line of the game replayed from `initial_fen`, numbered from its move number.
+std::vector<HistoryLine> history_lines(const App& app);
+
+// Where the history's lines go: under "Historique :", down to the sidebar's buttons.
+SDL_Rect history_area(const App& app);
+
+// The number of lines the area shows.
+int history_rows(const App& app);
+
+// The first line shown for the scroll position: the end of the game when not scrolled.
+int history_first_line(const App& app);
+
+// The wheel over the history: `steps` lines back (positive) or forward, within the game.
+void scroll_history(App& app, int steps);
+
+// "Historique :" at (BOARD_SIZE + 70, y) and the lines it has room for.
 void draw_history(const App& app, int y);
 
 }  // namespace shell

@@ -6,7 +6,10 @@
 #include "shell/free_play.hpp"
 #include "shell/lesson_play.hpp"
 #include "shell/screens/lesson_intro.hpp"
+#include "shell/screens/play_history.hpp"
+#include "shell/screens/play_promotion.hpp"
 #include "shell/screens/play_screen.hpp"
+#include "shell/screens/play_sidebar.hpp"
 
 namespace shell {
 
@@ -52,6 +55,12 @@ bool press_control(App& app, Action action) {
             reset_opening_lesson(app);
             return true;
         case Action::UNDO:
+            // A free game takes back the player's move; a lesson goes back one step, or lets the
+            // press reach the board at its first step.
+            if (play_mode(s) == STATE_FREE) {
+                take_back_free_move(app);
+                return true;
+            }
             return undo_opening_step(app);
         default:
             return false;
@@ -89,29 +98,38 @@ void board_click(App& app, chess::Square square) {
         return;
     }
     if (std::optional<chess::Move> move = selected_move_to(s, square)) {
-        // A pawn reaching the last rank always becomes a queen.
+        // A pawn reaching its last rank: the player chooses what it becomes.
         const std::optional<chess::Piece> piece = board.piece_at(move->from());
         const int last_rank = board.turn() == chess::WHITE ? 7 : 0;
-        if (piece && piece->type == chess::PAWN && chess::rank_of(move->to()) == last_rank)
-            *move = move->with_promotion(chess::QUEEN);
-        const std::optional<ScreenState> mode = play_mode(app.state);
-        if (mode == STATE_LESSON) {
-            lesson_move(app, *move);
-        } else if (mode == STATE_PRACTICE) {
-            practice_move(app, *move);
-        } else {
-            free_move(app, *move);
+        if (piece && piece->type == chess::PAWN && chess::rank_of(move->to()) == last_rank) {
+            s.promotion = chess::Move(move->from(), move->to());
+            return;
         }
-    } else {
-        s.message = "Coup illégal !";
+        play_chosen_move(app, *move);
+        return;
     }
+    s.message = "Coup illégal !";
     s.selected_square.reset();
     s.legal_moves_for_selected.clear();
+}
+
+void play_chosen_move(App& app, chess::Move move) {
+    const std::optional<ScreenState> mode = play_mode(app.state);
+    if (mode == STATE_LESSON) {
+        lesson_move(app, move);
+    } else if (mode == STATE_PRACTICE) {
+        practice_move(app, move);
+    } else {
+        free_move(app, move);
+    }
+    app.state.play.selected_square.reset();
+    app.state.play.legal_moves_for_selected.clear();
 }
 
 void play_screen_press(App& app, int mx, int my) {
     PlaySession& p = app.state.play;
     end_drag(p);
+    if (p.promotion) return promotion_press(app, mx, my);
     if (intro_card_press(app, mx, my)) return;
     for (const ButtonHit& hit : play_screen_layout(app)) {
         if (contains(hit.rect, mx, my) && hit.action && press_control(app, *hit.action)) return;
@@ -123,6 +141,16 @@ void play_screen_press(App& app, int mx, int my) {
     board_click(app, *square);
     // The press that picks a piece up may carry it away.
     p.drag_armed = !was_selected && p.selected_square.has_value();
+}
+
+void play_screen_key(App& app, const SDL_KeyboardEvent& key) {
+    if (app.state.play.promotion) promotion_key(app, key.keysym.sym);
+}
+
+void play_screen_wheel(App& app, int steps, int mx, int my) {
+    if (intro_card_wheel(app, steps)) return;
+    if (shows_bar_and_history(app) && contains(history_area(app), mx, my)) return scroll_history(app, steps);
+    scroll_message(app, steps);
 }
 
 bool play_screen_motion(App& app, int mx, int my) {

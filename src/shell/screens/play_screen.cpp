@@ -11,6 +11,7 @@
 #include "shell/screens/lesson_intro.hpp"
 #include "shell/screens/play_history.hpp"
 #include "shell/screens/play_ladder.hpp"
+#include "shell/screens/play_promotion.hpp"
 #include "shell/screens/play_sidebar.hpp"
 #include "shell/widgets/eval_bar.hpp"
 #include "shell/widgets/widgets.hpp"
@@ -51,7 +52,9 @@ void draw_hint_arrow(const App& app) {
     const SDL_Point to = app.view->square_centre(BOARD_X, s.BOARD_Y, move->to());
     const int sq = app.view->square_size;
     PlayScreenCache& cache = app.caches.play;
-    const std::string key = move->uci() + "@" + std::to_string(sq) + "," + std::to_string(s.BOARD_Y);
+    // The arrow is drawn anew for another move, square size or side at the bottom.
+    const std::string key = move->uci() + "@" + std::to_string(sq) + "," + std::to_string(s.BOARD_Y) +
+                            (app.view->bottom == chess::WHITE ? "w" : "b");
     if (cache.arrow_key != key) {
         cache.arrow = gfx::render_arrow(from, to, std::max(4, sq / 6), sq * 2 / 5, sq / 2, HINT_ARROW);
         cache.arrow_key = key;
@@ -66,9 +69,13 @@ void draw_dragged_piece(const App& app) {
         app.view->draw_piece_centred(*piece, p.drag_x, p.drag_y);
 }
 
+bool shows_end_band(const App& app) {
+    return play_mode(app.state) == STATE_FREE && app.state.play.game.board.is_game_over();
+}
+
 void draw_end_of_game(const App& app) {
     const LoopState& s = app.state;
-    if (play_mode(s) != STATE_FREE || !s.play.game.board.is_game_over()) return;
+    if (!shows_end_band(app)) return;
     gfx::blend_rect(app.screen, SDL_Rect{BOARD_X, s.BOARD_Y + s.BOARD_SIZE / 2 - 50, s.BOARD_SIZE, 100},
                     END_BAND);
     SDL_Surface* text = text_image(app, s.play.game.board.is_checkmate() ? "ÉCHEC ET MAT !" : "Match Nul",
@@ -76,6 +83,12 @@ void draw_end_of_game(const App& app) {
     if (text)
         gfx::blit(app.screen, text, BOARD_X + s.BOARD_SIZE / 2 - text->w / 2,
                   s.BOARD_Y + s.BOARD_SIZE / 2 - 20);
+    // A game with a move taken back says, under its result, that it was not rated.
+    if (!s.play.unrated) return;
+    SDL_Surface* unrated = text_image(app, "Partie non classée", app.font_text.get(), WHITE);
+    if (unrated)
+        gfx::blit(app.screen, unrated, BOARD_X + s.BOARD_SIZE / 2 - unrated->w / 2,
+                  s.BOARD_Y + s.BOARD_SIZE / 2 + 18);
 }
 
 }  // namespace
@@ -109,6 +122,9 @@ std::vector<ButtonHit> play_screen_layout(const App& app) {
     };
     if (in_opening_lesson(app)) {
         hits.push_back({SDL_Rect{b + 80, h - 130, 100, 40}, std::string("Reset"), Action::RESET});
+        hits.push_back({SDL_Rect{b + 190, h - 130, 100, 40}, std::string("Annuler"), Action::UNDO});
+    } else if (play_mode(app.state) == STATE_FREE && !app.state.play.game.board.is_game_over()) {
+        // A finished game is not taken back.
         hits.push_back({SDL_Rect{b + 190, h - 130, 100, 40}, std::string("Annuler"), Action::UNDO});
     }
     return hits;
@@ -145,10 +161,12 @@ void draw_play_screen(const App& app) {
     draw_dragged_piece(app);
 
     if (shows_bar_and_history(app))
-        draw_eval_bar(app.screen, p.evaluation, s.BOARD_SIZE + 35, s.BOARD_Y + 40, 25, s.BOARD_SIZE - 40);
+        draw_eval_bar(app.screen, p.evaluation, s.BOARD_SIZE + 35, s.BOARD_Y + 40, 25, s.BOARD_SIZE - 40,
+                      p.player == chess::BLACK);
     const int y = draw_sidebar(app);
 
-    // The three sidebar buttons, the history, then "Reset" and "Annuler" of opening lessons.
+    // The three sidebar buttons, the history, then "Reset" and "Annuler" (opening lessons) or
+    // "Annuler" alone (free games).
     const std::vector<ButtonHit> buttons = play_screen_layout(app);
     auto draw_buttons_of = [&](std::initializer_list<Action> actions) {
         for (const ButtonHit& hit : buttons) {
@@ -160,11 +178,13 @@ void draw_play_screen(const App& app) {
     if (shows_bar_and_history(app)) draw_history(app, y);
     draw_buttons_of({Action::RESET, Action::UNDO});
 
-    if (p.game.board.is_check()) {
+    // The banner is not drawn under the band of a finished game.
+    if (p.game.board.is_check() && !shows_end_band(app)) {
         draw_text(app, "ÉCHEC !", app.font_title.get(), CHECK_BANNER, BOARD_X + s.BOARD_SIZE / 2 - 50,
                   s.BOARD_Y + s.BOARD_SIZE / 2 - 20);
     }
     draw_end_of_game(app);
+    draw_promotion_picker(app);
     draw_intro_card(app);
 }
 
@@ -175,6 +195,7 @@ const Screen& play_screen() {
         .animating = play_screen_animating,
         .draw = draw_play_screen,
         .click = play_screen_press,
+        .key = play_screen_key,
         .wheel = play_screen_wheel,
         .motion = play_screen_motion,
         .release = play_screen_release,

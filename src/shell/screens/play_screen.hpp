@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
+
 #include "chess/types.hpp"
 #include "shell/loop_state.hpp"
 
@@ -40,8 +42,20 @@ void play_screen_press(App& app, int mx, int my);
 bool play_screen_motion(App& app, int mx, int my);
 void play_screen_release(App& app, int mx, int my);
 
-// A click on square `square` of the board: selects a piece or plays the selected piece's move.
+// A key on the play screen (the promotion picker's letters).
+void play_screen_key(App& app, const SDL_KeyboardEvent& key);
+
+// The wheel on the play screen: it scrolls the introduction card while it is shown, the move
+// history when the pointer is over it, else the sidebar message.
+void play_screen_wheel(App& app, int steps, int mx, int my);
+
+// A click on square `square` of the board: selects a piece, plays the selected piece's move, or
+// opens the promotion picker for a pawn reaching its last rank.
 void board_click(App& app, chess::Square square);
+
+// A move chosen on the board (its promotion piece chosen), played by the rules of the mode: the
+// lesson's, the practice challenge's or the free game's. The selection is cleared.
+void play_chosen_move(App& app, chess::Move move);
 
 // In lessons and free games the play screen shows the evaluation bar, the rating line and the
 // move history.

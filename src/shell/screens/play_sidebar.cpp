@@ -135,6 +135,13 @@ int side_to_move_y(const App& app) {
     return app.state.BOARD_Y + std::max(SIDE_TO_MOVE_DY, below_title);
 }
 
+// The message as the sidebar shows it: wrapped to its column, or one blank line while the
+// introduction card shows the lesson's description.
+const std::vector<std::string>& shown_message(const App& app) {
+    static const std::vector<std::string> NO_LINES = {" "};
+    return intro_card_open(app) ? NO_LINES : wrapped_message(app);
+}
+
 }  // namespace
 
 int message_top(const App& app) {
@@ -145,6 +152,12 @@ int first_message_line(const App& app) {
     const PlaySession& p = app.state.play;
     const int scrolled = p.scrolls.scrolled_message == p.message ? p.scrolls.message : 0;
     return clamp_first_line(scrolled, MESSAGE_LINES_SHOWN, int(wrapped_message(app).size()));
+}
+
+int shown_message_lines(const App& app) {
+    const int total = int(shown_message(app).size());
+    const int first = intro_card_open(app) ? 0 : first_message_line(app);
+    return std::min(total - first, MESSAGE_LINES_SHOWN);
 }
 
 // Title, side to move (or the engine thinking), message, and in lessons and free games the rating
@@ -169,11 +182,10 @@ int draw_sidebar(const App& app) {
     // The message: the lines that fit, from the scroll position; the cue beside them when the
     // message is longer.
     // While the introduction card is shown, the message (the lesson's description) is on it.
-    static const std::vector<std::string> NO_LINES = {" "};
-    const std::vector<std::string>& lines = intro_card_open(app) ? NO_LINES : wrapped_message(app);
+    const std::vector<std::string>& lines = shown_message(app);
     const int total = int(lines.size());
     const int first = intro_card_open(app) ? 0 : first_message_line(app);
-    const int shown = std::min(total - first, MESSAGE_LINES_SHOWN);
+    const int shown = shown_message_lines(app);
     const int top = message_top(app);
     int y = top;
     for (int i = first; i < first + shown; ++i) {
@@ -189,9 +201,12 @@ int draw_sidebar(const App& app) {
         const int ai_elo = int(get_elo_for_level(s.ai_difficulty));
         draw_text(app, "Vous : " + std::to_string(player_elo) + " | IA : " + std::to_string(ai_elo),
                   app.font_text.get(), RATING_TEXT, x, y);
-        y += 40;
     }
-    return y;
+    return sidebar_bottom(app);
+}
+
+int sidebar_bottom(const App& app) {
+    return message_top(app) + MESSAGE_LINE_HEIGHT * shown_message_lines(app) + (shows_bar_and_history(app) ? 50 : 0);
 }
 
 std::string practice_title(const std::string& piece) {
@@ -204,8 +219,7 @@ std::string practice_title(const std::string& piece) {
     return "Pratique : Pièce";
 }
 
-void play_screen_wheel(App& app, int steps) {
-    if (intro_card_wheel(app, steps)) return;
+void scroll_message(App& app, int steps) {
     TextScrolls& scrolls = app.state.play.scrolls;
     const std::string& message = app.state.play.message;
     const int first = first_message_line(app);

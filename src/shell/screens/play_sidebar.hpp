@@ -21,11 +21,16 @@ int message_top(const App& app);
 // The first message line shown, the message's scroll position kept in range.
 int first_message_line(const App& app);
 
+// How many message lines the sidebar shows from the first: at most MESSAGE_LINES_SHOWN.
+int shown_message_lines(const App& app);
+
+// The running y below what draw_sidebar draws, computed without drawing.
+int sidebar_bottom(const App& app);
+
 // The practice title for a piece key: "Pratique : Le Pion", ...
 std::string practice_title(const std::string& piece);
 
-// The wheel on the play screen: it scrolls the introduction card while it is shown, else the
-// sidebar message when it is longer than its room (`steps` > 0 back towards its start).
-void play_screen_wheel(App& app, int steps);
+// Scrolls the sidebar message when it is longer than its room (`steps` > 0 back towards its start).
+void scroll_message(App& app, int steps);
 
 }  // namespace shell

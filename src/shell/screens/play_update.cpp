@@ -47,6 +47,15 @@ bool play_screen_animating(const App& app) {
 bool update_play_screen(App& app, double dt) {
     PlaySession& p = app.state.play;
     bool changed = false;
+    // The board is seen from the player's side.
+    if (app.view && app.view->bottom != p.player) {
+        app.view->set_bottom(p.player);
+        changed = true;
+    }
+    if (p.game.board.move_stack().size() != p.history_moves_seen) {
+        p.history_moves_seen = p.game.board.move_stack().size();
+        p.history_scroll = 0;
+    }
     const double frames = dt * FRAMES_PER_SECOND;
     if (p.blink_timer > 0) {
         p.blink_timer -= frames;

@@ -21,10 +21,11 @@ double white_share(const Evaluation& evaluation) {
     return 0.0;
 }
 
-void draw_eval_bar(SDL_Surface* screen, const Evaluation& evaluation, int x, int y, int w, int h) {
+void draw_eval_bar(SDL_Surface* screen, const Evaluation& evaluation, int x, int y, int w, int h,
+                   bool black_at_bottom) {
     gfx::fill_rect(screen, SDL_Rect{x, y, w, h}, BAR_WHITE);
     const int dark = int(h * (1.0 - white_share(evaluation)));
-    gfx::fill_rect(screen, SDL_Rect{x, y, w, dark}, BAR_DARK);
+    gfx::fill_rect(screen, SDL_Rect{x, black_at_bottom ? y + h - dark : y, w, dark}, BAR_DARK);
     gfx::draw_rounded_outline(screen, SDL_Rect{x, y, w, h}, 0, 2, BAR_OUTLINE);
 }
 

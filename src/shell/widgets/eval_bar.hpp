@@ -12,7 +12,9 @@ namespace shell {
 double white_share(const Evaluation& evaluation);
 
 // Draws the bar in (x, y, w, h): white, its dark part int(h · (1 − share)) high from the top, and a
-// 2-pixel outline.
-void draw_eval_bar(SDL_Surface* screen, const Evaluation& evaluation, int x, int y, int w, int h);
+// 2-pixel outline. With `black_at_bottom` (the board turned for Black) the bar is turned too: the
+// dark part grows from the bottom.
+void draw_eval_bar(SDL_Surface* screen, const Evaluation& evaluation, int x, int y, int w, int h,
+                   bool black_at_bottom = false);
 
 }  // namespace shell

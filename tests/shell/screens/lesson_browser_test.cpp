@@ -167,13 +167,13 @@ TEST_F(Browser, TheCategoryLevelListsFourEntriesWithoutSearchBox) {
     EXPECT_EQ(t.pixel(cx + 192, 200), BG) << "no scrollbar";
 }
 
-// The guided opening lessons' entry, then the 138 families.
-TEST_F(Browser, TheShippedFamiliesScrollWithATwentyThreePixelHandle) {
+// The guided opening lessons' entry, then the 130 families.
+TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     use_shipped();
     s().browser.current_category = "Ouvertures";
     std::vector<ButtonHit> hits = drawn();
     const std::size_t families = t.app.lessons->get_opening_categories().size();
-    ASSERT_EQ(families, 138u);
+    ASSERT_EQ(families, 130u);
     EXPECT_TRUE(shows_title("OUVERTURES"));
     // Inside a family, its French name from the library's family table, in capitals.
     s().browser.current_subcategory = "défense_caro_kann";
@@ -191,7 +191,7 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyThreePixelHandle) {
     EXPECT_EQ(hits[1].rect.y, 160);
     const ButtonHit* handle = hit_with(hits, Action::SCROLLBAR_HANDLE);
     ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(rect_of(handle->rect), (std::vector<int>{cx + 185, 160, 15, 23}));
+    EXPECT_EQ(rect_of(handle->rect), (std::vector<int>{cx + 185, 160, 15, 24}));
     EXPECT_EQ(t.pixel(cx + 192, 170), HANDLE);
     EXPECT_EQ(t.pixel(cx + 192, 190), TRACK);
     EXPECT_EQ(t.pixel(cx + 192, 555), TRACK);
@@ -217,12 +217,12 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyThreePixelHandle) {
     t.frame();
     ASSERT_TRUE(s().browser.scrollbar_dragging);
     motion(cx + 192, 600);
-    EXPECT_EQ(s().browser.menu_offset, 131);
+    EXPECT_EQ(s().browser.menu_offset, 123);
     hits = drawn();
     const std::vector<OpeningCategory> all = t.app.lessons->get_opening_categories();
-    EXPECT_EQ(title_of(hits[1]), all[130].title);
-    EXPECT_EQ(title_of(hits[8]), all[137].title);
-    EXPECT_EQ(hit_with(hits, Action::SCROLLBAR_HANDLE)->rect.y, 536);  // 160 + 131 / 131 × (400 − 23.02)
+    EXPECT_EQ(title_of(hits[1]), all[122].title);
+    EXPECT_EQ(title_of(hits[8]), all[129].title);
+    EXPECT_EQ(hit_with(hits, Action::SCROLLBAR_HANDLE)->rect.y, 535);  // 160 + 123 / 123 × (400 − 24.43)
     EXPECT_EQ(t.pixel(cx + 192, 555), HANDLE);
 }
 

@@ -2,9 +2,12 @@
 // and moving a piece by dragging it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "settings/settings_manager.hpp"
+#include "shell/screens/play_promotion.hpp"
 #include "support/play_app.hpp"
 
 using namespace shell;
@@ -120,19 +123,70 @@ TEST(PlayInput, SelectionCycle) {
     EXPECT_EQ(selected(t), square_named("e7"));
 }
 
-TEST(PlayInput, APawnOnTheLastRankBecomesAQueen) {
-    for (const char* fen : {"7k/P7/8/8/8/8/8/K7 w - - 0 1", "k7/8/8/8/8/8/p7/7K b - - 0 1"}) {
-        SCOPED_TRACE(fen);
+TEST(PlayInput, APawnOnTheLastRankAsksWhatItBecomes) {
+    struct Case {
+        const char* fen;
+        const char* from;
+        const char* to;
+        std::function<void(PlayApp&)> choose;  // nothing: cancelled
+        chess::PieceType piece;
+    };
+    auto cell = [](int i) {
+        return [i](PlayApp& t) {
+            const SDL_Rect c = promotion_cells(t.app)[size_t(i)];
+            t.click(c.x + c.w / 2, c.y + c.h / 2);
+        };
+    };
+    auto key = [](SDL_Keycode k) {
+        return [k](PlayApp& t) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = k;
+            SDL_PushEvent(&e);
+            t.frame();
+        };
+    };
+    const char* WHITE_PAWN = "7k/P7/8/8/8/8/8/K7 w - - 0 1";
+    const char* BLACK_PAWN = "k7/8/8/8/8/8/p7/7K b - - 0 1";
+    const std::vector<Case> cases = {
+        {WHITE_PAWN, "a7", "a8", cell(0), chess::QUEEN},  {WHITE_PAWN, "a7", "a8", cell(3), chess::KNIGHT},
+        {BLACK_PAWN, "a2", "a1", cell(1), chess::ROOK},   {BLACK_PAWN, "a2", "a1", cell(2), chess::BISHOP},
+        {WHITE_PAWN, "a7", "a8", key(SDLK_c), chess::KNIGHT}, {WHITE_PAWN, "a7", "a8", key(SDLK_t), chess::ROOK},
+        {WHITE_PAWN, "a7", "a8", key(SDLK_f), chess::BISHOP}, {WHITE_PAWN, "a7", "a8", key(SDLK_d), chess::QUEEN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fen) + " " + std::to_string(int(c.piece)));
         PlayApp t;
-        t.set_position(fen);
-        const bool white = t.state().play.game.board.turn() == chess::WHITE;
-        t.click_square(white ? "a7" : "a2");
+        t.set_position(c.fen);
+        t.click_square(c.from);
         EXPECT_EQ(t.state().play.legal_moves_for_selected.size(), 4u);
-        t.click_square(white ? "a8" : "a1");
-        const std::optional<chess::Piece> piece =
-            t.state().play.game.board.piece_at(square_named(white ? "a8" : "a1"));
+        t.click_square(c.to);
+        ASSERT_TRUE(t.state().play.promotion) << "the picker is open";
+        EXPECT_EQ(selected(t), square_named(c.from)) << "the pawn stays selected";
+        // The four cells stand on the destination's file, from it toward the board's middle.
+        const std::array<SDL_Rect, 4> cells = promotion_cells(t.app);
+        const SDL_Point target = t.centre(square_named(c.to));
+        EXPECT_TRUE(contains(cells[0], target.x, target.y));
+        EXPECT_EQ(cells[1].x, cells[0].x);
+        c.choose(t);
+        EXPECT_FALSE(t.state().play.promotion);
+        const std::optional<chess::Piece> piece = t.state().play.game.board.piece_at(square_named(c.to));
         ASSERT_TRUE(piece);
-        EXPECT_EQ(piece->type, chess::QUEEN);
+        EXPECT_EQ(piece->type, c.piece);
+        EXPECT_FALSE(selected(t));
+    }
+    // A click elsewhere, or Escape, closes the picker and leaves the pawn selected, unmoved.
+    for (const auto& cancel : std::vector<std::function<void(PlayApp&)>>{
+             [](PlayApp& t) { t.click_square("h1"); }, key(SDLK_ESCAPE)}) {
+        PlayApp t;
+        t.set_position(WHITE_PAWN);
+        t.click_square("a7");
+        t.click_square("a8");
+        ASSERT_TRUE(t.state().play.promotion);
+        cancel(t);
+        EXPECT_FALSE(t.state().play.promotion);
+        EXPECT_EQ(selected(t), square_named("a7"));
+        EXPECT_EQ(t.state().play.game.board.piece_at(square_named("a7")), (chess::Piece{chess::PAWN, chess::WHITE}));
     }
 }
 

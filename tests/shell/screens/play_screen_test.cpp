@@ -44,39 +44,45 @@ int count_pixels(SDL_Surface* s, const SDL_Rect& area, Rgb colour) {
 
 }  // namespace
 
-TEST(PlayScreen, HistoryShowsTheLastEightMovesNumberedInTheWholeGame) {
-    const std::vector<std::string> pawn_moves = {"a2a4", "a7a5", "b2b4", "b7b5", "c2c4", "c7c5",
-                                                 "d2d4", "d7d5", "e2e4", "e7e5", "f2f4", "f7f5"};
+TEST(PlayScreen, HistoryIsDrawnInNumberedPairsUnderItsTitle) {
+    const std::vector<std::string> pawn_moves = {"a2a4", "a7a5", "b2b4", "b7b5", "c2c4", "c7c5"};
     struct Case {
+        std::string fen;
         size_t played;
-        std::vector<std::string> shown;
+        std::vector<std::vector<std::string>> shown;  // number, White's move, Black's move
     };
     const Case cases[] = {
-        {0, {}},
-        {3, {"1. a4", "2. a5", "3. b4"}},
-        {12, {"5. c4", "6. c5", "7. d4", "8. d5", "9. e4", "10. e5", "11. f4", "12. f5"}},
+        {chess::STARTING_FEN, 0, {}},
+        {chess::STARTING_FEN, 3, {{"1.", "a4", "a5"}, {"2.", "b4", ""}}},
+        {chess::STARTING_FEN, 6, {{"1.", "a4", "a5"}, {"2.", "b4", "b5"}, {"3.", "c4", "c5"}}},
+        // A set-up position keeps its own move number.
+        {"4k3/p7/8/8/8/8/P7/4K3 w - - 0 40", 2, {{"40.", "a4", "a5"}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.played);
+        SCOPED_TRACE(c.fen + " +" + std::to_string(c.played));
         PlayApp t;
-        t.set_position(chess::STARTING_FEN);
+        t.set_position(c.fen);
         for (size_t i = 0; i < c.played; ++i)
             t.state().play.game.board.push(*t.state().play.game.board.parse_uci(pawn_moves[i]));
-        EXPECT_EQ(history_lines(t.app), c.shown);
         t.draw();
         // Empty message: one line, the rating line at BOARD_Y + 95, "Historique :" 40 below it.
         const int b = t.state().BOARD_SIZE, top = t.state().BOARD_Y + 95 + 40;
         EXPECT_TRUE(shows_text(t, "Historique :", TEXT_GREY, b + 70, top));
-        for (size_t i = 0; i < c.shown.size(); ++i)
-            EXPECT_TRUE(shows_text(t, c.shown[i], TEXT_GREY, b + 80, top + 30 + 22 * int(i))) << c.shown[i];
+        for (size_t i = 0; i < c.shown.size(); ++i) {
+            const int y = top + 30 + 22 * int(i);
+            const bool last_line = i + 1 == c.shown.size();
+            const bool black_last = !c.shown[i][2].empty();
+            EXPECT_TRUE(shows_text(t, c.shown[i][0], TEXT_GREY, b + 80, y)) << c.shown[i][0];
+            // The last move is marked in gold on its own band; the others are grey.
+            const bool white_marked = last_line && !black_last;
+            if (!white_marked) {
+                EXPECT_TRUE(shows_text(t, c.shown[i][1], TEXT_GREY, b + 122, y)) << c.shown[i][1];
+            }
+            if (black_last && !last_line) {
+                EXPECT_TRUE(shows_text(t, c.shown[i][2], TEXT_GREY, b + 197, y)) << c.shown[i][2];
+            }
+        }
     }
-}
-
-TEST(PlayScreen, HistoryFromASetUpPositionStartsAtOne) {
-    PlayApp t;
-    t.set_position("4k3/8/8/8/8/8/4P3/4K3 w - - 0 40");
-    t.state().play.game.board.push(*t.state().play.game.board.parse_uci("e2e4"));
-    EXPECT_EQ(history_lines(t.app), std::vector<std::string>{"1. e4"});
 }
 
 TEST(PlayScreen, MessageLinesAndTheRatingLine) {
@@ -108,14 +114,16 @@ TEST(PlayScreen, ButtonsBarRatingAndHistoryByState) {
     struct Case {
         ScreenState state;
         const char* category;  // of the current lesson
-        bool reset_and_undo;
+        bool reset;
+        bool undo;
         bool bar_and_history;
     };
+    // "Annuler" steps back in opening lessons and takes a move back in free games.
     const Case cases[] = {
-        {STATE_LESSON, "ouverture", true, true},
-        {STATE_LESSON, "tactique", false, true},
-        {STATE_FREE, "ouverture", false, true},
-        {STATE_PRACTICE, "ouverture", false, false},
+        {STATE_LESSON, "ouverture", true, true, true},
+        {STATE_LESSON, "tactique", false, false, true},
+        {STATE_FREE, "ouverture", false, true, true},
+        {STATE_PRACTICE, "ouverture", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.category) + " " + std::to_string(int(c.state)));
@@ -124,11 +132,11 @@ TEST(PlayScreen, ButtonsBarRatingAndHistoryByState) {
         t.state().play.current_lesson = LessonData{{"title", "Titre"}, {"category", c.category}};
         t.draw();
         const int b = t.state().BOARD_SIZE, h = t.state().HEIGHT;
-        EXPECT_EQ(t.pixel(b + 85, h - 125) == RESET_FILL, c.reset_and_undo);
-        EXPECT_EQ(t.pixel(b + 195, h - 125) == UNDO_FILL, c.reset_and_undo);
+        EXPECT_EQ(t.pixel(b + 85, h - 125) == RESET_FILL, c.reset);
+        EXPECT_EQ(t.pixel(b + 195, h - 125) == UNDO_FILL, c.undo);
         std::vector<Action> actions;
         for (const ButtonHit& hit : play_screen_layout(t.app)) actions.push_back(*hit.action);
-        EXPECT_EQ(actions.size(), c.reset_and_undo ? 6u : 4u);
+        EXPECT_EQ(actions.size(), 4u + c.reset + c.undo);
         // "Indice", "Règles" and "Paramètres" in every state.
         for (SDL_Point p :
              {SDL_Point{b + 85, h - 175}, SDL_Point{b + 200, h - 175}, SDL_Point{b + 85, h - 75}})
@@ -154,6 +162,14 @@ TEST(PlayScreen, CheckBannerEverywhereAndTheEndBandInFreePlayOnly) {
     const SDL_Rect banner{10 + b / 2 - 50, 50 + b / 2 - 20, 150, 30};
     EXPECT_GT(count_pixels(lesson.screen(), banner, CHECK_RED), 20);
     EXPECT_EQ(count_pixels(free.screen(), banner, CHECK_RED), 0);
+    // Not even darkened under the band: no reddish pixel where the banner would stand.
+    int reddish = 0;
+    for (int y = banner.y; y < banner.y + banner.h; ++y)
+        for (int x = banner.x; x < banner.x + banner.w; ++x) {
+            const Rgb c = free.pixel(x, y);
+            reddish += c.r > c.g + 30 && c.r > c.b + 30;
+        }
+    EXPECT_EQ(reddish, 0);
     // Inside the band, far from its text: the board darkened by black at alpha 180.
     for (int x : {45, 60, 10 + b - 20}) {
         const int y = 50 + b / 2 - 45;

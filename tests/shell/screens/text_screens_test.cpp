@@ -40,12 +40,16 @@ TEST(RulesScreen, RowsAtScrollZero) {
     SDL_Surface* title = text_image(t.app, "RÈGLES DU JEU", t.app.font_title.get(), GOLD);
     EXPECT_TRUE(shows_image(t.screen(), title, 450 - title->w / 2, 40, BACKGROUND));
     EXPECT_TRUE(shows_section(t, "OBJECTIF DU JEU", 115));
-    EXPECT_TRUE(shows_line(t, "Le but est de mettre le roi adverse en 'échec et mat'.", 140));
+    EXPECT_TRUE(shows_line(t, "Le but est de mettre le roi adverse en «\u202Féchec et mat\u202F».", 140));
     EXPECT_TRUE(shows_line(t, "Le roi est alors attaqué et ne peut échapper à la capture.", 162));
     EXPECT_TRUE(shows_section(t, "DÉPLACEMENT DES PIÈCES", 199));
     EXPECT_TRUE(shows_section(t, "FIN DE PARTIE", 477));
-    EXPECT_TRUE(shows_line(t, "- Nul : Répétition, matériel insuffisant ou accord.", 524));
+    EXPECT_TRUE(shows_line(t, "- Nulle\u202F: Matériel insuffisant pour mater, ou accord des joueurs.", 524));
+    EXPECT_TRUE(
+        shows_line(t, "- Nulle sur demande\u202F: Triple répétition de la position, ou 50 coups", 546));
     EXPECT_TRUE(blank_rows(t, 80, 115));
+    // The rows below (tops 568, 590 and 612) lie under the band, which ends at 550.
+    EXPECT_TRUE(blank_rows(t, 568, 580));
 
     // "RETOUR": (350, 580, 200, 40), no outline, label centred.
     EXPECT_EQ(t.pixel(352, 600), to_rgb(BUTTON_FILL));
@@ -63,9 +67,10 @@ TEST(RulesScreen, OneNotchDownHidesTheFirstSectionTitleAndKeepsItsLine) {
     ASSERT_EQ(t.state().text_screens.rules_scroll, 30);
     t.draw();
     EXPECT_TRUE(blank_rows(t, 80, 110));  // "OBJECTIF DU JEU" would stand at 85
-    EXPECT_TRUE(shows_line(t, "Le but est de mettre le roi adverse en 'échec et mat'.", 110));
+    EXPECT_TRUE(shows_line(t, "Le but est de mettre le roi adverse en «\u202Féchec et mat\u202F».", 110));
     EXPECT_TRUE(shows_section(t, "DÉPLACEMENT DES PIÈCES", 169));
-    EXPECT_TRUE(shows_line(t, "- Nul : Répétition, matériel insuffisant ou accord.", 494));
+    EXPECT_TRUE(shows_line(t, "- Nulle\u202F: Matériel insuffisant pour mater, ou accord des joueurs.", 494));
+    EXPECT_TRUE(shows_line(t, "  de chaque camp sans prise ni mouvement de pion (règle des 50 coups).", 538));
 }
 
 TEST(RulesScreen, BandEndsOneHundredAboveTheBottom) {
@@ -73,12 +78,13 @@ TEST(RulesScreen, BandEndsOneHundredAboveTheBottom) {
     shell::show_screen(t.state(), STATE_RULES);
     t.draw();
     EXPECT_TRUE(shows_section(t, "FIN DE PARTIE", 477));
-    // Its two lines (tops 502 and 524) stay hidden until scrolled; "RETOUR" is at 530.
+    // Its lines (tops 502, 524 and below) stay hidden until scrolled; "RETOUR" is at 530.
     EXPECT_TRUE(blank_rows(t, 502, 530));
     t.wheel(-1);
     t.draw();
-    EXPECT_TRUE(shows_line(t, "- Pat (Stalemate) : Aucun coup possible mais pas d'échec (Nul).", 472));
-    EXPECT_TRUE(shows_line(t, "- Nul : Répétition, matériel insuffisant ou accord.", 494));
+    EXPECT_TRUE(shows_line(t, "- Pat\u202F: Aucun coup possible mais pas d'échec (partie nulle).", 472));
+    EXPECT_TRUE(shows_line(t, "- Nulle\u202F: Matériel insuffisant pour mater, ou accord des joueurs.", 494));
+    EXPECT_TRUE(blank_rows(t, 516, 530));  // the next line (top 516) is below the band
 }
 
 TEST(RulesScreen, ScrolledPastTheEndShowsOnlyTitleAndButton) {
@@ -97,10 +103,12 @@ TEST(DocsScreen, TechnicalRowsNameThisBuild) {
     const std::string sdl =
         std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch);
     EXPECT_EQ(rows[5].section, "DÉTAILS TECHNIQUES");
-    EXPECT_EQ(rows[5].line.rfind("- Langage : C++20 (", 0), 0u) << rows[5].line;
+    EXPECT_EQ(rows[5].line.rfind("- Langage\u202F: C++20 (", 0), 0u) << rows[5].line;
     EXPECT_NE(rows[5].line.find(TAVLINOR_CXX_COMPILER), std::string::npos) << rows[5].line;
-    EXPECT_EQ(rows[6].line, "- Interface Graphique : SDL " + sdl);
-    EXPECT_EQ(rows[7].line, std::string("- Logique de Jeu : ") + chess::LIBRARY_NAME + " (validation FIDE)");
+    EXPECT_EQ(rows[6].line, "- Interface Graphique\u202F: SDL " + sdl);
+    EXPECT_EQ(rows[7].line,
+              std::string("- Logique de Jeu\u202F: ") + chess::LIBRARY_NAME + " (validation FIDE)");
+    EXPECT_EQ(rows[8].line, "- Analyse par le moteur\u202F: Stockfish (via module d'analyse)");
 }
 
 TEST(DocsScreen, RowsAtScrollZero) {
