@@ -117,8 +117,7 @@ LessonCheck LessonManager::check_move(chess::Move move) {
     // lesson's target square counts.
     if (!step || !step->is_object() || step->empty()) {
         std::string target = current_lesson ? lesson_text(*current_lesson, "target_square") : "";
-        if (!target.empty() && target == chess::square_name(move.to()))
-            return accepted("success");
+        if (!target.empty() && target == chess::square_name(move.to())) return accepted("success");
         return accepted("ok");
     }
 

@@ -83,7 +83,8 @@ TEST(French, NumbersTheMoveOfEitherSide) {
 // A line written from its first move, White's or Black's.
 TEST(French, NumbersALine) {
     const Position start = Position::from_fen(STARTING_FEN);
-    const Position after_e4 = Position::from_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
+    const Position after_e4 =
+        Position::from_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
 
     auto line = [](const Position& from, std::initializer_list<const char*> ucis) {
         Position walk = from;
@@ -91,8 +92,9 @@ TEST(French, NumbersALine) {
         for (const char* uci : ucis) {
             const std::optional<Move> m = walk.parse_uci(uci);
             // A text that is not legal here is kept as a move of its squares, to be refused.
-            moves.push_back(m ? *m : Move(*parse_square(std::string_view(uci).substr(0, 2)),
-                                           *parse_square(std::string_view(uci).substr(2, 2))));
+            moves.push_back(m ? *m
+                              : Move(*parse_square(std::string_view(uci).substr(0, 2)),
+                                     *parse_square(std::string_view(uci).substr(2, 2))));
             if (m) walk.push(*m);
         }
         return numbered_line(from, moves);

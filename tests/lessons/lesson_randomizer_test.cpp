@@ -147,8 +147,9 @@ TEST(RandomizedLessons, ForkDrawsFollowTheirRow) {
         EXPECT_EQ(steps[2], file["steps"][2]);
 
         LessonCheck wrong = lessons.check_move(chess::Move(*chess::parse_square(start), chess::A1));
-        EXPECT_EQ(wrong.text,
-                  "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en attaquant sa Tour.");
+        EXPECT_EQ(
+            wrong.text,
+            "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en attaquant sa Tour.");
         ASSERT_TRUE(wrong.expected);
         EXPECT_EQ(wrong.expected->uci(), first_move);
     }

@@ -271,7 +271,8 @@ TEST(PracticeManagerCheck, AcceptsExactlyTheAcceptedSquaresAndLeavesTheChallenge
                 } else if (wrong == 1) {
                     EXPECT_EQ(verdict.text, REFUSED);
                 } else if (wrong == 2) {
-                    EXPECT_TRUE(verdict.text.starts_with("Regardez la pièce en surbrillance")) << verdict.text;
+                    EXPECT_TRUE(verdict.text.starts_with("Regardez la pièce en surbrillance"))
+                        << verdict.text;
                 } else {
                     EXPECT_TRUE(verdict.text.starts_with("Le coup attendu était ")) << verdict.text;
                 }
@@ -320,14 +321,16 @@ TEST(PracticeManagerCheck, WrongMovesClimbTheHintLadderUntilANewChallenge) {
         if (m.to() != target.to()) wrong = m;
     ASSERT_TRUE(wrong);
     const std::string knight = "le Cavalier " + square_name(target.from());
-    const std::string answer = "Le coup attendu était " + to_french(board, *legal_target) + ". Suivez la flèche pour le jouer.";
+    const std::string answer =
+        "Le coup attendu était " + to_french(board, *legal_target) + ". Suivez la flèche pour le jouer.";
     struct Rung {
         teaching::Rung rung;
         std::string text;
     };
     const Rung rungs[] = {
         {teaching::Rung::OWN_TEXT, REFUSED},
-        {teaching::Rung::PIECE, "Regardez la pièce en surbrillance\u202F: c'est " + knight + " qui doit jouer."},
+        {teaching::Rung::PIECE,
+         "Regardez la pièce en surbrillance\u202F: c'est " + knight + " qui doit jouer."},
         {teaching::Rung::MOVE, answer},
         {teaching::Rung::MOVE, answer},
     };

@@ -274,9 +274,10 @@ TEST_F(LessonPlay, AFinishedOpeningLineIsHandedOverToTheEngine) {
     }
     play("b8c6");
     EXPECT_EQ(s().current_state(), STATE_FREE);
-    EXPECT_EQ(s().play.message,
-              "Le cavalier défend. Ouverture terminée ! L'IA prend le relais. La ligne complète\u202F: 1.e4 e5 "
-              "2.Cf3 Cc6.");
+    EXPECT_EQ(
+        s().play.message,
+        "Le cavalier défend. Ouverture terminée ! L'IA prend le relais. La ligne complète\u202F: 1.e4 e5 "
+        "2.Cf3 Cc6.");
     EXPECT_TRUE(s().play.success);
     EXPECT_EQ(s().play.animating_move->uci(), "b8c6") << "the last move still slides";
     const std::string after = s().play.game.board.fen();

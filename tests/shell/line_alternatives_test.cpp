@@ -23,7 +23,8 @@ const fs::path FIXTURES = TAVLINOR_SOURCE_DIR "/tests/fixtures/lessons/play";
 // The line studies 2...d6 (White +0.40 after it, so −0.40 for Black, who plays it).
 constexpr int LINE_CP = 40;
 const std::string EXAMINED = "2...Cc6 n'est pas le coup de la ligne. L'IA l'examine…";
-const std::string GOOD = "2...Cc6 est aussi un bon coup, mais cette ligne étudie un autre plan\u202F: cherchez encore.";
+const std::string GOOD =
+    "2...Cc6 est aussi un bon coup, mais cette ligne étudie un autre plan\u202F: cherchez encore.";
 const std::string OWN_TEXT = "Un coup de pion qui contrôle e5.";
 
 // A UCI stand-in whose score, for White to move after Black's move, is `knight_cp` after ...Nc6,
@@ -35,8 +36,12 @@ std::string scoring_engine(int knight_cp) {
            "    isready) echo readyok ;;\n"
            "    position*) pos=\"$line\" ;;\n"
            "    go*) case \"$pos\" in\n"
-           "           *' b8c6') echo 'info depth 1 score cp " + std::to_string(knight_cp) + "' ;;\n"
-           "           *' d7d6') echo 'info depth 1 score cp " + std::to_string(LINE_CP) + "' ;;\n"
+           "           *' b8c6') echo 'info depth 1 score cp " +
+           std::to_string(knight_cp) +
+           "' ;;\n"
+           "           *' d7d6') echo 'info depth 1 score cp " +
+           std::to_string(LINE_CP) +
+           "' ;;\n"
            "           *) echo 'info depth 1 score cp 300' ;;\n"
            "         esac\n"
            "         echo 'bestmove a7a6' ;;\n"
@@ -52,11 +57,11 @@ class LineAlternatives : public ::testing::Test {
     // The engine is the stand-in scoring ...Nc6 at `knight_cp`.
     void use_engine(int knight_cp) {
         // A file of its own for each engine: a script is never rewritten while a shell reads it.
-        const fs::path script =
-            write_script(t.folder() / "engine" / ("stand-in" + std::to_string(knight_cp)), scoring_engine(knight_cp));
+        const fs::path script = write_script(t.folder() / "engine" / ("stand-in" + std::to_string(knight_cp)),
+                                             scoring_engine(knight_cp));
         t.app.engine = std::make_unique<engine::EngineWorker>([script] {
-            return std::make_unique<StockfishAnalyzer>(script.string(), std::vector<std::string>{script.string()},
-                                                       uci::Timeouts{});
+            return std::make_unique<StockfishAnalyzer>(
+                script.string(), std::vector<std::string>{script.string()}, uci::Timeouts{});
         });
     }
     PlaySession& p() { return t.state().play; }
@@ -173,11 +178,11 @@ TEST(LineAlternativeScores, AreReadFromThePlayersSide) {
         {0.1, 0.4, chess::WHITE, true},
         {0.05, 0.4, chess::WHITE, false},
         {-0.1, -0.4, chess::BLACK, true},
-        {2.0, 0.4, chess::WHITE, true},                     // better than the line's
-        {Mate{true, 3}, 5.0, chess::WHITE, true},           // a mate for the player
+        {2.0, 0.4, chess::WHITE, true},                       // better than the line's
+        {Mate{true, 3}, 5.0, chess::WHITE, true},             // a mate for the player
         {Mate{true, 5}, Mate{true, 2}, chess::WHITE, false},  // a slower mate than the line's
-        {9.0, Mate{false, 4}, chess::BLACK, false},         // the line mates for Black
-        {std::monostate{}, 0.4, chess::WHITE, false},       // no engine
+        {9.0, Mate{false, 4}, chess::BLACK, false},           // the line mates for Black
+        {std::monostate{}, 0.4, chess::WHITE, false},         // no engine
     };
     for (const Case& c : CASES)
         EXPECT_EQ(is_good_alternative(c.played, c.line, c.side), c.good)

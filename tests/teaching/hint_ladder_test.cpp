@@ -49,8 +49,9 @@ TEST(HintLadder, NamesThePieceAndTheMove) {
         const chess::Move move = legal(pos, c.uci);
         EXPECT_EQ(piece_on(pos, move.from()), c.piece);
         EXPECT_EQ(rung_text(Rung::OWN_TEXT, "Essayez encore.", pos, move), "Essayez encore.");
-        EXPECT_EQ(rung_text(Rung::PIECE, "Essayez encore.", pos, move),
-                  std::string("Regardez la pièce en surbrillance\u202F: c'est ") + c.piece + " qui doit jouer.");
+        EXPECT_EQ(
+            rung_text(Rung::PIECE, "Essayez encore.", pos, move),
+            std::string("Regardez la pièce en surbrillance\u202F: c'est ") + c.piece + " qui doit jouer.");
         EXPECT_EQ(rung_text(Rung::MOVE, "Essayez encore.", pos, move),
                   std::string("Le coup attendu était ") + c.french + ". Suivez la flèche pour le jouer.");
     }

@@ -12,7 +12,7 @@ namespace shell {
 namespace {
 
 constexpr int BOARD_X = 10;
-constexpr int MARGIN = 10;   // between the squares' edge and the card
+constexpr int MARGIN = 10;  // between the squares' edge and the card
 // How far the board's coordinate labels reach beyond its area: above it, and right of and below
 // its squares.
 constexpr int LABELS_ABOVE = 20;
@@ -36,13 +36,15 @@ SDL_Rect board_rect(const LoopState& s) {
 SDL_Rect squares_rect(const App& app) {
     const SDL_Rect board = board_rect(app.state);
     if (!app.view) return board;
-    return SDL_Rect{board.x + app.view->margin, board.y, app.view->board_rect_size, app.view->board_rect_size};
+    return SDL_Rect{board.x + app.view->margin, board.y, app.view->board_rect_size,
+                    app.view->board_rect_size};
 }
 
 // Everything the board draws, its labels included.
 SDL_Rect board_with_labels(const App& app) {
     const SDL_Rect board = board_rect(app.state);
-    return SDL_Rect{board.x, board.y - LABELS_ABOVE, board.w + LABELS_BEYOND, board.h + LABELS_ABOVE + LABELS_BEYOND};
+    return SDL_Rect{board.x, board.y - LABELS_ABOVE, board.w + LABELS_BEYOND,
+                    board.h + LABELS_ABOVE + LABELS_BEYOND};
 }
 
 }  // namespace
@@ -71,11 +73,13 @@ IntroCardLayout intro_card_layout(const App& app) {
                        START_WIDTH, START_HEIGHT};
     const int text_bottom = l.start.y - GAP;
     // The text leaves room on its right for the scroll cue.
-    l.text = SDL_Rect{inner_x, text_top, inner_w - CUE_WIDTH - 8, std::max(INTRO_LINE_HEIGHT, text_bottom - text_top)};
+    l.text = SDL_Rect{inner_x, text_top, inner_w - CUE_WIDTH - 8,
+                      std::max(INTRO_LINE_HEIGHT, text_bottom - text_top)};
     l.lines = gfx::wrap_text(description, app.font_text.get(), l.text.w);
     l.shown = std::max(1, l.text.h / INTRO_LINE_HEIGHT);
     l.first = clamp_first_line(p.scrolls.intro, l.shown, int(l.lines.size()));
-    l.track = SDL_Rect{inner_x + inner_w - CUE_WIDTH, text_top + 8, CUE_WIDTH, l.shown * INTRO_LINE_HEIGHT - 20};
+    l.track =
+        SDL_Rect{inner_x + inner_w - CUE_WIDTH, text_top + 8, CUE_WIDTH, l.shown * INTRO_LINE_HEIGHT - 20};
     return l;
 }
 
@@ -95,7 +99,8 @@ void draw_intro_card(const App& app) {
     }
     const int last = std::min(int(l.lines.size()), l.first + l.shown);
     for (int i = l.first; i < last; ++i)
-        draw_text(app, l.lines[i], app.font_text.get(), CARD_TEXT, l.text.x, l.text.y + (i - l.first) * INTRO_LINE_HEIGHT);
+        draw_text(app, l.lines[i], app.font_text.get(), CARD_TEXT, l.text.x,
+                  l.text.y + (i - l.first) * INTRO_LINE_HEIGHT);
     draw_text_scroll_cue(app, l.track, l.first, l.shown, int(l.lines.size()));
 
     gfx::fill_rounded_rect(app.screen, l.start, 5, START_FILL);

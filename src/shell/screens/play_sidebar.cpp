@@ -52,7 +52,8 @@ std::vector<std::string> words_of(const std::string& text) {
     size_t start = 0;
     while (start <= text.size()) {
         const size_t space = text.find(' ', start);
-        const std::string word = text.substr(start, space == std::string::npos ? std::string::npos : space - start);
+        const std::string word =
+            text.substr(start, space == std::string::npos ? std::string::npos : space - start);
         if (!word.empty()) words.push_back(word);
         if (space == std::string::npos) break;
         start = space + 1;
@@ -105,10 +106,12 @@ TitleImages fitted_title(const App& app, const std::string& title, int x) {
             // The first line takes the words that fit; the second the rest, cut if it must be.
             std::string first = words.empty() ? title : words[0];
             size_t next = 1;
-            while (next < words.size() && gfx::text_width(app.font_title.get(), first + " " + words[next]) <= width)
+            while (next < words.size() &&
+                   gfx::text_width(app.font_title.get(), first + " " + words[next]) <= width)
                 first += " " + words[next++];
             cache.title = scaled_line(app, first, scale, room);
-            if (next < words.size()) cache.title_second = scaled_line(app, fitting_words(app, words, next, width), scale, room);
+            if (next < words.size())
+                cache.title_second = scaled_line(app, fitting_words(app, words, next, width), scale, room);
         }
     }
     return {cache.title.get(), cache.title_second.get()};
@@ -192,7 +195,8 @@ int draw_sidebar(const App& app) {
         draw_text(app, lines[i], app.font_text.get(), p.success ? SUCCESS_TEXT : MESSAGE_TEXT, x, y);
         y += MESSAGE_LINE_HEIGHT;
     }
-    const SDL_Rect track{x + SIDEBAR_WRAP + 3, top + 8, CUE_WIDTH, MESSAGE_LINES_SHOWN * MESSAGE_LINE_HEIGHT - 20};
+    const SDL_Rect track{x + SIDEBAR_WRAP + 3, top + 8, CUE_WIDTH,
+                         MESSAGE_LINES_SHOWN * MESSAGE_LINE_HEIGHT - 20};
     draw_text_scroll_cue(app, track, first, MESSAGE_LINES_SHOWN, total);
 
     if (shows_bar_and_history(app)) {
@@ -206,7 +210,8 @@ int draw_sidebar(const App& app) {
 }
 
 int sidebar_bottom(const App& app) {
-    return message_top(app) + MESSAGE_LINE_HEIGHT * shown_message_lines(app) + (shows_bar_and_history(app) ? 50 : 0);
+    return message_top(app) + MESSAGE_LINE_HEIGHT * shown_message_lines(app) +
+           (shows_bar_and_history(app) ? 50 : 0);
 }
 
 std::string practice_title(const std::string& piece) {

@@ -62,7 +62,8 @@ std::string longest_description() {
 std::string last_word(const std::string& text) {
     const std::size_t end = text.find_last_not_of(' ');
     const std::size_t start = text.find_last_of(' ', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 }  // namespace
@@ -122,7 +123,8 @@ TEST(LessonIntro, TheLongestOpeningDescriptionIsReadToItsLastWordsAndScrolls) {
     // In the window of 900 × 650 the card holds it whole: its last words are drawn.
     EXPECT_FALSE(rows_showing(t, lines.back(), l).empty()) << lines.back();
     for (const std::string& title_line : l.title_lines)
-        EXPECT_NE(lesson_text(*t.state().play.current_lesson, "title").find(title_line.substr(0, title_line.size() - 1)),
+        EXPECT_NE(lesson_text(*t.state().play.current_lesson, "title")
+                      .find(title_line.substr(0, title_line.size() - 1)),
                   std::string::npos);
 
     // In a small window it does not fit: the wheel brings the last words up, and back.
@@ -135,7 +137,8 @@ TEST(LessonIntro, TheLongestOpeningDescriptionIsReadToItsLastWordsAndScrolls) {
     EXPECT_TRUE(rows_showing(t, lines.back(), l).empty());
     for (std::size_t i = 0; i < lines.size(); ++i) t.wheel(-1);
     EXPECT_EQ(t.state().play.scrolls.intro, int(lines.size()) - l.shown);
-    EXPECT_EQ(rows_showing(t, lines.back(), l), std::vector<int>{l.text.y + (l.shown - 1) * INTRO_LINE_HEIGHT});
+    EXPECT_EQ(rows_showing(t, lines.back(), l),
+              std::vector<int>{l.text.y + (l.shown - 1) * INTRO_LINE_HEIGHT});
     EXPECT_TRUE(rows_showing(t, lines.front(), l).empty());
     // The cue: the handle at the bottom of its track, the arrow above it saying text comes before.
     EXPECT_EQ(t.pixel(l.track.x + l.track.w / 2, l.track.y + l.track.h - 3), (Rgb{200, 200, 200}));

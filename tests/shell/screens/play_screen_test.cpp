@@ -230,7 +230,8 @@ TEST(PlayScreen, LongTitlesShrinkThenTakeTwoLinesThenEndWithAnEllipsisInsideTheW
         const SDL_Rect right_margin{t.state().WIDTH - 10, 50, 10, 60};
         EXPECT_EQ(ink_box(t.screen(), right_margin, BACKGROUND).w, 0);
         const int line = TTF_FontHeight(t.app.font_text.get());
-        const SDL_Rect first = ink_box(t.screen(), SDL_Rect{x, 50, t.state().WIDTH - 10 - x, line}, BACKGROUND);
+        const SDL_Rect first =
+            ink_box(t.screen(), SDL_Rect{x, 50, t.state().WIDTH - 10 - x, line}, BACKGROUND);
         ASSERT_GT(first.w, 0);
         // Never smaller than the text font.
         EXPECT_GE(first.h, TTF_FontAscent(t.app.font_text.get()) / 2);
