@@ -68,7 +68,7 @@ void play_long_game(shell::App& app, int half_moves) {
     s.hint_mode = true;
     const auto moves = s.game.board.legal_moves();
     if (!moves.empty()) s.best_move = moves[0];
-    s.message = "L'IA a joué " + (s.last_move ? s.last_move->uci() : std::string("e2e4"));
+    s.message = "L'IA a joué 40...Cf6";
 }
 
 // The folder of the family with the most lines.

@@ -3,7 +3,7 @@
 # screens: the home menu, the lesson browser, the play screen with a game on the board, and the
 # settings screen (goal: under 1 % of one core on each). The share of one core is printed beside
 # the CPU time a busy loop of the same length takes, as a yardstick. Run from anywhere; the program
-# runs in a temporary folder so that its settings.json does not touch the repository.
+# runs with a temporary folder as its data folder, so that it leaves the player's settings alone.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 binary="$root/build/tavlinor"
@@ -55,12 +55,12 @@ measure() {
 
 printf 'idle for %d s on each screen (a busy loop would read 100 %%)\n' "$seconds"
 measure "home menu"
-click 450 205                 # "Apprendre (Leçons)"
+click 450 205                 # "Apprendre (leçons)"
 click 450 262                 # "Ouvertures": the opening families
 measure "lesson browser (families)"
 click 275 600                 # "< Retour"
 click 450 600                 # "< Retour": the home menu
-click 450 265                 # "Jeu Libre (IA)"
+click 450 265                 # "Jeu libre (IA)"
 measure "settings screen"
 click 450 545                 # "DÉMARRER"
 click 355 505; click 355 365  # e2-e4, then the engine's reply

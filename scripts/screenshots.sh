@@ -2,17 +2,18 @@
 # Writes the README's pictures to docs/ by running the real program (build/tavlinor) under a
 # private Xvfb and clicking through it as a player would, with xdotool; ImageMagick takes the
 # pictures. Each picture starts the program afresh in a folder of its own that holds only links to
-# the repository's data/ and assets/ (the resource root of a program run from the build tree), so
-# it starts from the default settings and leaves the repository's settings.json alone.
+# the repository's data/ and assets/ (the resource root of a program run from the build tree) and
+# is its data folder too (TAVLINOR_DATA_DIR), so it starts from the default settings and leaves the
+# player's own settings alone.
 #
 #   scripts/screenshots.sh [NAME...]     only these pictures; all of them by default
 #
 # NAME is one of:
 #   home        the home menu
-#   lessons     the lesson browser's categories ("Apprendre (Leçons)")
-#   openings    the opening library's families ("Apprendre (Leçons)", then "Ouvertures")
-#   lesson      a lesson under way ("Tactique", then "Mat Couloir")
-#   settings    the free game's set-up screen ("Jeu Libre (IA)")
+#   lessons     the lesson browser's categories ("Apprendre (leçons)")
+#   openings    the opening library's families ("Apprendre (leçons)", then "Ouvertures")
+#   lesson      a lesson under way ("Tactique", then "Mat du couloir")
+#   settings    the free game's set-up screen ("Jeu libre (IA)")
 #   free_game   a free game after a few moves against the engine
 # XVFB_DISPLAY names the display to start Xvfb on (":82"); by default a free one is found.
 set -euo pipefail
@@ -52,7 +53,7 @@ window=""
 start() {
   rm -rf "$work/run" && mkdir -p "$work/run"
   ln -s "$PWD/data" "$PWD/assets" "$work/run/"
-  (cd "$work/run" && exec "$program" >/dev/null 2>&1) &
+  (cd "$work/run" && TAVLINOR_DATA_DIR="$work/run" exec "$program" >/dev/null 2>&1) &
   app_pid=$!
   window=$(xdotool search --sync --onlyvisible --name '^Tavlinor - Phases 2 & 3$' | head -n 1)
   sleep 1.5

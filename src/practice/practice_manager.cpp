@@ -30,8 +30,8 @@ constexpr std::array<chess::PieceType, 5> CAPTURE_TARGETS = {chess::PAWN, chess:
                                                              chess::ROOK, chess::QUEEN};
 
 constexpr const char* CASTLING_FEN = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
-constexpr const char* ACCEPTED_TEXT = "Correct ! Bravo.";
-constexpr const char* REFUSED_TEXT = "Ce n'est pas le bon mouvement. Réessayez !";
+constexpr const char* ACCEPTED_TEXT = "Correct\u202F! Bravo.";
+constexpr const char* REFUSED_TEXT = "Ce n'est pas le bon mouvement. Réessayez\u202F!";
 
 constexpr Piece WHITE_KING{chess::KING, chess::WHITE};
 constexpr Piece BLACK_KING{chess::KING, chess::BLACK};
@@ -122,7 +122,7 @@ PracticeChallenge PracticeManager::generate_pawn_challenge() {
     pos.set_piece_at(pawn, WHITE_PAWN);
     pos.set_piece_at(chess::make_square(black_file, 4), Piece{chess::PAWN, chess::BLACK});
     pos.set_ep_square(ep_square);
-    return _store(pos, "Capturez le pion noir 'En Passant' !", {Move(pawn, ep_square)});
+    return _store(pos, "Capturez le pion noir en passant\u202F!", {Move(pawn, ep_square)});
 }
 
 PracticeChallenge PracticeManager::generate_challenge(std::string_view piece_type_str) {
@@ -154,8 +154,8 @@ PracticeChallenge PracticeManager::generate_challenge(std::string_view piece_typ
     if (scenario == CASTLING) {
         const Position castling = Position::from_fen(CASTLING_FEN);
         if (_draw(0, 1) == 0)
-            return _store(castling, "Effectuez le Petit Roque (O-O).", {Move(chess::E1, chess::G1)});
-        return _store(castling, "Effectuez le Grand Roque (O-O-O).", {Move(chess::E1, chess::C1)});
+            return _store(castling, "Effectuez le petit roque (O-O).", {Move(chess::E1, chess::G1)});
+        return _store(castling, "Effectuez le grand roque (O-O-O).", {Move(chess::E1, chess::C1)});
     }
 
     const Move move = piece_moves[_draw(0, int(piece_moves.size()) - 1)];

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 
+#include "settings/data_folder.hpp"
 #include "sys/file_io.hpp"
 
 namespace {
@@ -21,6 +23,18 @@ void report_save_error(const std::string& error) {
 
 bool usable_window_side(int side) {
     return side >= SettingsManager::MIN_WINDOW_SIDE && side <= SettingsManager::MAX_WINDOW_SIDE;
+}
+
+// True when `text` is a settings file of this program: a JSON object holding at least one of the
+// known keys (a settings.json of some other program is left alone).
+bool is_program_settings(const std::string& text) {
+    using Json = SettingsManager::Json;
+    const Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_object()) return false;
+    const Json defaults = SettingsManager::default_settings();
+    for (auto it = defaults.begin(); it != defaults.end(); ++it)
+        if (parsed.contains(it.key())) return true;
+    return false;
 }
 
 }  // namespace
@@ -42,6 +56,24 @@ SettingsManager::Json SettingsManager::default_settings() {
 
 SettingsManager::SettingsManager(std::string filename) : filename(std::move(filename)), settings(default_settings()) {
     load();
+}
+
+std::string SettingsManager::player_settings_file() {
+    namespace fs = std::filesystem;
+    const fs::path folder = data_folder();
+    const std::string file = (folder / FILE_NAME).string();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    // An existing file, or one that cannot be looked at, is the player's: nothing is copied over it.
+    if (fs::symlink_status(file, ec).type() != fs::file_type::not_found) return file;
+
+    // Only a plain file: opening a named pipe would wait for a writer.
+    std::string content, error;
+    if (!fs::is_regular_file(FILE_NAME, ec) || read_whole_file(FILE_NAME, content, error) != ReadStatus::OK ||
+        !is_program_settings(content))
+        return file;
+    if (!write_file_atomically(file, content, error)) report_save_error(error);
+    return file;
 }
 
 void SettingsManager::load() {
@@ -162,8 +194,4 @@ std::optional<std::string> SettingsManager::saved_game_fen() const {
     auto fen = game.find("fen");
     if (fen == game.end() || !fen->is_string()) return std::nullopt;
     return fen->get<std::string>();
-}
-
-std::optional<WindowPos> SettingsManager::get_window_pos(unsigned long window_id) const {
-    return probe_window_pos(window_id);
 }

@@ -6,6 +6,8 @@
 // a full disk leaves either the old file or the new one, never a partial one. A file that fails to load
 // is set aside once as `<filename>.invalid` by the next save instead of being overwritten.
 //
+// The program's own store lives in the player's data folder (data_folder.hpp, player_settings_file).
+//
 // Values are read through the typed readers below: a value of the wrong type (hand-edited file) counts
 // as absent and gives the reader's default; none of them throws.
 #pragma once
@@ -17,8 +19,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "settings/window_probe.hpp"
 
 class SettingsManager {
 public:
@@ -35,8 +35,19 @@ public:
     // The ten known keys with their defaults, in their fixed order.
     static Json default_settings();
 
+    // The name of the settings file in the player's data folder.
+    static constexpr const char* FILE_NAME = "settings.json";
+
     // Fills `settings` with the defaults, then merges the file (`load`).
-    explicit SettingsManager(std::string filename = "settings.json");
+    explicit SettingsManager(std::string filename = FILE_NAME);
+
+    // The path of the player's settings file, made ready for the store: the data folder
+    // (data_folder()) is created when missing; when it holds no settings file while the current
+    // folder holds one of this program (a JSON object with at least one of the known keys), left
+    // there by an earlier version that kept its settings in the folder it was started from, that
+    // file is copied over, once, and left where it is. A copy that fails prints the save error line;
+    // a folder that cannot be created is reported by the saves that then fail.
+    static std::string player_settings_file();
 
     // Merges the file into the map; prints the load error line on failure. Called by the constructor.
     void load();
@@ -63,11 +74,7 @@ public:
     // (the caller then starts from the standard position).
     std::optional<std::string> saved_game_fen() const;
 
-    // Asks `xwininfo` where the window `window_id` (its X11 id) stands on the screen; none when the
-    // position cannot be learnt (an error line is printed when the tool fails). See window_probe.hpp.
-    std::optional<WindowPos> get_window_pos(unsigned long window_id) const;
-
-    // The path of the settings file, relative to the current working directory at each open.
+    // The path of the settings file; a relative one resolves against the current folder at each open.
     std::string filename;
     // The settings map, in order of first insertion. Read it freely (prefer the typed readers);
     // change it only through `update`, so that the file always matches it.

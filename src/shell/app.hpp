@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ struct RenderCaches {
     gfx::TextCache text_surf_cache;
     std::optional<std::string> last_message;  // the message `wrapped_lines` was made for
     std::vector<std::string> wrapped_lines;
+    // Labels shrunk to fit their buttons, by text and room.
+    std::map<std::pair<std::string, int>, gfx::SurfacePtr> fitted_labels;
     PlayScreenCache play;
 
     // The text cache and the wrapped message (the points where the design empties the cache).
@@ -55,6 +58,7 @@ struct RenderCaches {
         text_surf_cache.clear();
         last_message.reset();
         wrapped_lines.clear();
+        fitted_labels.clear();
     }
     void clear() {
         clear_texts();

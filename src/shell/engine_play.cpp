@@ -1,5 +1,6 @@
 #include "shell/engine_play.hpp"
 
+#include "chess/french.hpp"
 #include "shell/app.hpp"
 #include "shell/free_play.hpp"
 #include "shell/line_alternatives.hpp"
@@ -19,13 +20,15 @@ void play_reply(PlaySession& p, chess::Move move) {
     }
 }
 
-void apply_reply(App& app, Reply kind, const std::optional<chess::Move>& move) {
+// `before` is the position the move is played from: the messages name the move in French notation
+// with its number ("L'IA a joué 3...e6").
+void apply_reply(App& app, Reply kind, const chess::Position& before, const std::optional<chess::Move>& move) {
     PlaySession& p = app.state.play;
     switch (kind) {
         case Reply::FREE_MOVE:
             if (move) {
                 play_reply(p, *move);
-                p.message = "L'IA a joué " + move->uci();
+                p.message = "L'IA a joué " + chess::numbered_french(before, *move);
             }
             break;
         case Reply::FIRST_MOVE:
@@ -34,7 +37,7 @@ void apply_reply(App& app, Reply kind, const std::optional<chess::Move>& move) {
         case Reply::RESUMED:
             if (move) {
                 play_reply(p, *move);
-                p.message = "Partie reprise ! L'IA joue " + move->uci();
+                p.message = "Partie reprise\u202F! L'IA joue " + chess::numbered_french(before, *move);
             }
             break;
         case Reply::HAND_OVER:
@@ -90,7 +93,7 @@ bool apply_engine_answer(App& app, const engine::EngineAnswer& answer) {
         const Reply kind = p.engine.reply;
         p.engine.reply = Reply::NONE;
         p.engine.reply_id = 0;
-        apply_reply(app, kind, answer.move);
+        apply_reply(app, kind, answer.position, answer.move);
         return true;
     }
     if (answer.id == p.engine.evaluation_id) {

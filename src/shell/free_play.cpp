@@ -77,7 +77,7 @@ void start_new_free_game(App& app) {
     p.last_move.reset();
     p.player = plays_black(app) ? chess::BLACK : chess::WHITE;
     if (p.player == chess::BLACK) ask_reply(app, EngineWaits::Reply::FIRST_MOVE);
-    p.message = "Partie lancée !";
+    p.message = "Partie lancée\u202F!";
     p.success = false;
     clear_selection(app);
 }
@@ -91,7 +91,7 @@ void resume_saved_game(App& app) {
     const std::optional<chess::Position> position = readable_saved_position(fen);
     if (!position) {
         start_new_free_game(app);
-        p.message = "Partie sauvegardée illisible : nouvelle partie.";
+        p.message = "Partie sauvegardée illisible\u202F: nouvelle partie.";
         return;
     }
     reset_motion(app);
@@ -104,13 +104,13 @@ void resume_saved_game(App& app) {
 
     const bool engine_to_move = p.game.board.turn() != p.player;
     if (!engine_to_move) {
-        p.message = "Partie reprise ! À vous de jouer.";
+        p.message = "Partie reprise\u202F! À vous de jouer.";
     } else if (p.game.board.is_game_over()) {
-        p.message = "Partie terminée !";
+        p.message = "Partie terminée\u202F!";
     } else {
         // The engine's move, when it comes, says which it is.
         ask_reply(app, EngineWaits::Reply::RESUMED);
-        p.message = "Partie reprise !";
+        p.message = "Partie reprise\u202F!";
     }
     p.success = false;
     clear_selection(app);
@@ -119,7 +119,7 @@ void resume_saved_game(App& app) {
 void free_move(App& app, chess::Move move) {
     PlaySession& p = app.state.play;
     play_sliding(p, move);
-    p.message = "Coup joué ! Attente de l'IA...";
+    p.message = "Coup joué\u202F! Attente de l'IA…";
     store_saved_game(app);
     if (!p.game.board.is_game_over()) ask_reply(app, EngineWaits::Reply::FREE_MOVE);
 }
@@ -138,7 +138,7 @@ void game_over_rating(App& app) {
     }
     const int new_elo = calculate_new_elo(player_elo, get_elo_for_level(app.state.ai_difficulty), result);
     if (app.settings) app.settings->update({{"player_elo", new_elo}, {"saved_game", nullptr}});
-    p.message = "Partie terminée. Nouvel Élo : " + std::to_string(new_elo);
+    p.message = "Partie terminée. Nouvel Élo\u202F: " + std::to_string(new_elo);
 }
 
 bool take_back_free_move(App& app) {
@@ -154,7 +154,7 @@ bool take_back_free_move(App& app) {
     p.last_move = board.peek();
     p.unrated = true;
     p.promotion.reset();
-    p.message = "Coup annulé. À vous !";
+    p.message = "Coup annulé. À vous\u202F!";
     p.success = false;
     store_saved_game(app);
     clear_selection(app);

@@ -71,7 +71,7 @@ void record_completion(App& app) {
 void hand_over_to_engine(App& app) {
     PlaySession& p = app.state.play;
     set_play_mode(app.state, STATE_FREE);
-    p.message += " Ouverture terminée ! L'IA prend le relais.";
+    p.message += " Ouverture terminée\u202F! L'IA prend le relais.";
     // The line is written out now that it has been played, not before.
     if (p.current_lesson) {
         const std::string line = complete_line(*p.current_lesson);
@@ -145,7 +145,7 @@ void lesson_move(App& app, chess::Move move) {
 
     if (check.text == "success") {
         p.message =
-            p.current_lesson ? lesson_text(*p.current_lesson, "success_message", "Bravo !") : "Bravo !";
+            p.current_lesson ? lesson_text(*p.current_lesson, "success_message", "Bravo\u202F!") : "Bravo\u202F!";
         p.success = true;
     } else {
         p.message = std::move(check.text);
@@ -187,7 +187,7 @@ bool undo_opening_step(App& app) {
     p.last_move = board.peek();
     p.ladder = LadderShown{};
     p.engine.alternative.reset();
-    p.message = "Coup annulé. À vous !";
+    p.message = "Coup annulé. À vous\u202F!";
     p.success = false;
     clear_selection(app);
     return true;

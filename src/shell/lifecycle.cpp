@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "shell/app.hpp"
 #include "shell/router.hpp"
@@ -13,7 +14,7 @@ namespace shell {
 
 namespace {
 
-constexpr const char* WINDOW_CAPTION = "Tavlinor - Phases 2 & 3";
+constexpr const char* WINDOW_CAPTION = "Tavlinor";
 constexpr const char* UI_FONT_FAMILY = "Segoe UI";
 constexpr const char* STARTUP_LESSON = "tour_1.json";
 
@@ -40,15 +41,21 @@ void stop_graphics(App& app) {
     app.graphics_up = false;
 }
 
+// Where the window stands on the screen, when the windowing system tells it: X11 does (SDL follows
+// the window's moves); SDL's off-screen drivers only echo where the window was asked to be.
+std::optional<SDL_Point> window_position(App& app) {
+    if (native_window_id(app) == 0) return std::nullopt;
+    SDL_Point pos{};
+    SDL_GetWindowPosition(app.window.get(), &pos.x, &pos.y);
+    return pos;
+}
+
 void store_window_geometry(App& app) {
     if (!app.settings) return;
     const int width = app.state.WIDTH, height = app.state.HEIGHT;
-    const unsigned long id = native_window_id(app);
-    if (id != 0) {
-        if (auto pos = app.settings->get_window_pos(id)) {
-            app.settings->update({{"width", width}, {"height", height}, {"x", pos->x}, {"y", pos->y}});
-            return;
-        }
+    if (auto pos = window_position(app)) {
+        app.settings->update({{"width", width}, {"height", height}, {"x", pos->x}, {"y", pos->y}});
+        return;
     }
     app.settings->update({{"width", width}, {"height", height}});
 }
@@ -72,8 +79,9 @@ bool startup(App& app, const std::string& settings_file) {
     if (!start_graphics(app)) return false;
     go_home(s);
 
-    // 3-4. Settings, and the window size they hold.
-    app.settings = std::make_unique<SettingsManager>(settings_file);
+    // 3-4. Settings, from the player's data folder unless a file is given, and the window size they hold.
+    app.settings = std::make_unique<SettingsManager>(
+        settings_file.empty() ? SettingsManager::player_settings_file() : settings_file);
     std::tie(s.WIDTH, s.HEIGHT) = app.settings->window_size();
 
     // 5-7. A resizable window at that size, placed by the system, with its caption.
@@ -149,8 +157,8 @@ int run_program(App& app, void (*frame)(App&), const std::string& settings_file)
 }
 
 void shutdown(App& app) {
-    // 1-3. Window size, and position when the probe tells it. A failure here must not keep the
-    // engine and the graphics layer from being shut down.
+    // 1-3. Window size, and position when the windowing system tells it. A failure here must not
+    // keep the engine and the graphics layer from being shut down.
     try {
         store_window_geometry(app);
     } catch (...) {

@@ -85,7 +85,7 @@ TEST_F(TextTest, CacheRendersEachTextFontColourOnce) {
 TEST_F(TextTest, TextIsAntiAliased) {
     FontPtr font = get_font("Segoe UI", 18);
     TextCache cache;
-    SDL_Surface* image = cache.get_text_surface("Règles du Jeu", font.get(), WHITE);
+    SDL_Surface* image = cache.get_text_surface("Règles du jeu", font.get(), WHITE);
     ASSERT_NE(image, nullptr);
     ASSERT_TRUE(image->format->Amask != 0);
     int partial = 0, solid = 0;

@@ -1,6 +1,6 @@
 // The installed program: `cmake --install` into a fresh prefix, then the installed tree as a player's
 // system sees it (desktop entry, AppStream data, icons, the resources beside the program), the
-// program started from an empty folder with /usr/games off PATH, and the desktop launcher.
+// program started from an empty folder with /usr/games off PATH, and the desktop entry's command.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -65,10 +65,18 @@ TEST_F(Installed, TreeHoldsTheProgramItsResourcesAndItsDesktopIntegration) {
     EXPECT_EQ(files_under(root / "assets" / "pieces"),
               files_under(fs::path(TAVLINOR_SOURCE_DIR) / "assets" / "pieces"));
     EXPECT_EQ(names_in(root), (std::set<std::string>{"assets", "data"}));
+    // The program, and nothing to start it with beside it.
+    EXPECT_EQ(names_in(prefix.path()), (std::set<std::string>{"bin", "share"}));
+    EXPECT_EQ(names_in(prefix.path() / "bin"), std::set<std::string>{"tavlinor"});
 
     // The opening library as the program reads it from the installed tree.
     LessonManager lessons(root / "data" / "lessons");
-    EXPECT_EQ(lessons.get_opening_categories().size(), 138u);
+    std::size_t families = 0;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fs::path(TAVLINOR_SOURCE_DIR) / "data" / "lessons" / "openings"))
+        families += entry.is_directory() ? 1 : 0;
+    EXPECT_GT(families, 100u);
+    EXPECT_EQ(lessons.get_opening_categories().size(), families);
     EXPECT_GT(lessons.get_all_openings_flat().size(), 3000u);
 
     const std::string entry = desktop_entry();
@@ -77,8 +85,7 @@ TEST_F(Installed, TreeHoldsTheProgramItsResourcesAndItsDesktopIntegration) {
     EXPECT_EQ(entry_value(entry, "Categories"), "Game;BoardGame;Education;");
     EXPECT_EQ(entry_value(entry, "Icon"), "tavlinor");
     EXPECT_NE(entry_value(entry, "Comment"), "");
-    EXPECT_EQ(entry_value(entry, "Exec"),
-              (prefix.path() / "libexec" / "tavlinor" / "tavlinor-launcher").string());
+    EXPECT_EQ(entry_value(entry, "Exec"), (prefix.path() / "bin" / "tavlinor").string());
 
     for (const std::vector<std::string>& check :
          {std::vector<std::string>{"desktop-file-validate",
@@ -117,27 +124,30 @@ TEST_F(Installed, IconsAtEverySizeShowAKnightOnTheBoard) {
     }
 }
 
-TEST_F(Installed, ProgramRunsFromAnEmptyFolderAndKeepsItsSettingsThere) {
+TEST_F(Installed, ProgramRunsFromAnEmptyFolderAndKeepsItsSettingsInItsDataFolder) {
     XSession x;
     ASSERT_TRUE(x.ok()) << "Xvfb could not be started";
-    TempCwd folder;
+    TempCwd folder, data;
     fs::path engine;
-    ASSERT_NO_FATAL_FAILURE(start_a_free_game_and_close(
-        {"env", PLAIN_PATH, (prefix.path() / "bin" / "tavlinor").string()}, folder.path(), &engine));
+    ASSERT_NO_FATAL_FAILURE(
+        start_a_free_game_and_close({"env", PLAIN_PATH, "TAVLINOR_DATA_DIR=" + data.path().string(),
+                                     (prefix.path() / "bin" / "tavlinor").string()},
+                                    folder.path(), &engine));
     EXPECT_EQ(engine, fs::canonical("/usr/games/stockfish"));
-    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"settings.json"});
-    SettingsManager stored((folder.path() / "settings.json").string());
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{});
+    EXPECT_EQ(names_in(data.path()), std::set<std::string>{"settings.json"});
+    SettingsManager stored((data.path() / "settings.json").string());
     EXPECT_EQ(stored.get_int("width", 0), 900);
 }
 
-// The desktop entry's command runs the program in the player's data folder, whatever folder it is
-// started from: $XDG_DATA_HOME/tavlinor, or ~/.local/share/tavlinor when XDG_DATA_HOME is unset or
-// not an absolute path. The folder is created when missing.
-TEST_F(Installed, DesktopLauncherKeepsTheSettingsInThePlayersDataFolder) {
+// The desktop entry starts the program, which keeps the settings in the player's data folder,
+// whatever folder it is started from: $XDG_DATA_HOME/tavlinor, or ~/.local/share/tavlinor when
+// XDG_DATA_HOME is unset or not an absolute path. The folder is created when missing.
+TEST_F(Installed, DesktopEntryStartsTheProgramWhichKeepsTheSettingsInThePlayersDataFolder) {
     XSession x;
     ASSERT_TRUE(x.ok()) << "Xvfb could not be started";
-    const std::string launcher = entry_value(desktop_entry(), "Exec");
-    ASSERT_NE(launcher, "");
+    const std::string command = entry_value(desktop_entry(), "Exec");
+    ASSERT_NE(command, "");
     TempCwd home;
     struct Case {
         std::optional<std::string> xdg_data_home;
@@ -149,10 +159,15 @@ TEST_F(Installed, DesktopLauncherKeepsTheSettingsInThePlayersDataFolder) {
                           Case{"relative/data", fallback}}) {
         SCOPED_TRACE(c.xdg_data_home.value_or("(unset)"));
         TempCwd started_from;
-        std::vector<std::string> argv = {"env", "-u", "XDG_DATA_HOME", PLAIN_PATH,
+        std::vector<std::string> argv = {"env",
+                                         "-u",
+                                         "XDG_DATA_HOME",
+                                         "-u",
+                                         "TAVLINOR_DATA_DIR",
+                                         PLAIN_PATH,
                                          "HOME=" + home.path().string()};
         if (c.xdg_data_home) argv.push_back("XDG_DATA_HOME=" + *c.xdg_data_home);
-        argv.push_back(launcher);
+        argv.push_back(command);
         ASSERT_NO_FATAL_FAILURE(start_a_free_game_and_close(argv, started_from.path()));
         EXPECT_EQ(names_in(started_from.path()), std::set<std::string>{});
         EXPECT_EQ(names_in(c.settings_folder), std::set<std::string>{"settings.json"});

@@ -51,8 +51,8 @@ TEST_F(Package, IsCleanAndItsUnpackedProgramRuns) {
     EXPECT_TRUE(std::regex_match(deb.filename().string(), std::regex("tavlinor_[0-9.]+_" + arch + "\\.deb")))
         << deb.filename();
 
-    // Depends: the libraries the program links, found by dpkg-shlibdeps, and the programs and font
-    // it runs with.
+    // Depends: the libraries the program links, found by dpkg-shlibdeps, and the engine and font it
+    // runs with; no X11 tools (the program asks SDL where its window stands).
     sys::ChildResult depends = run({"dpkg-deb", "-f", deb.string(), "Depends"});
     ASSERT_TRUE(depends.succeeded()) << depends.output;
     std::set<std::string> packages;
@@ -61,9 +61,10 @@ TEST_F(Package, IsCleanAndItsUnpackedProgramRuns) {
         item = trim(item);
         packages.insert(item.substr(0, item.find(' ')));
     }
-    for (const char* needed : {"stockfish", "fonts-dejavu-core", "x11-utils", "libc6", "libstdc++6",
-                               "libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libsdl2-image-2.0-0"})
+    for (const char* needed : {"stockfish", "fonts-dejavu-core", "libc6", "libstdc++6", "libsdl2-2.0-0",
+                               "libsdl2-ttf-2.0-0", "libsdl2-image-2.0-0"})
         EXPECT_TRUE(packages.count(needed)) << needed << " missing from: " << depends.output;
+    EXPECT_FALSE(packages.count("x11-utils")) << depends.output;
 
     // The file list: everything under /usr, owned by root.
     sys::ChildResult contents = run({"dpkg-deb", "-c", deb.string()});
@@ -81,7 +82,6 @@ TEST_F(Package, IsCleanAndItsUnpackedProgramRuns) {
     const fs::path source = TAVLINOR_SOURCE_DIR;
     std::set<std::string> expected = {
         "usr/bin/tavlinor",
-        "usr/libexec/tavlinor/tavlinor-launcher",
         "usr/share/applications/org.tavlinor.Tavlinor.desktop",
         "usr/share/metainfo/org.tavlinor.Tavlinor.metainfo.xml",
         "usr/share/man/man6/tavlinor.6.gz",
@@ -106,15 +106,18 @@ TEST_F(Package, IsCleanAndItsUnpackedProgramRuns) {
 
     XSession x;
     ASSERT_TRUE(x.ok()) << "Xvfb could not be started";
-    TempCwd root, folder;
+    TempCwd root, folder, data;
     sys::ChildResult unpacked = run({"dpkg", "-x", deb.string(), root.path().string()});
     ASSERT_TRUE(unpacked.succeeded()) << unpacked.output;
     const std::string entry =
         read_file_bytes(root.path() / "usr/share/applications/org.tavlinor.Tavlinor.desktop");
-    EXPECT_NE(entry.find("\nExec=/usr/libexec/tavlinor/tavlinor-launcher\n"), std::string::npos) << entry;
-    ASSERT_NO_FATAL_FAILURE(start_a_free_game_and_close(
-        {"env", "PATH=/usr/bin:/bin", (root.path() / "usr" / "bin" / "tavlinor").string()}, folder.path()));
-    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{"settings.json"});
+    EXPECT_NE(entry.find("\nExec=/usr/bin/tavlinor\n"), std::string::npos) << entry;
+    ASSERT_NO_FATAL_FAILURE(
+        start_a_free_game_and_close({"env", "PATH=/usr/bin:/bin", "TAVLINOR_DATA_DIR=" + data.path().string(),
+                                     (root.path() / "usr" / "bin" / "tavlinor").string()},
+                                    folder.path()));
+    EXPECT_EQ(names_in(folder.path()), std::set<std::string>{});
+    EXPECT_EQ(names_in(data.path()), std::set<std::string>{"settings.json"});
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int DRAWS = 3000;
 constexpr const char* CASTLING_FEN = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
-constexpr const char* ACCEPTED = "Correct ! Bravo.";
-constexpr const char* REFUSED = "Ce n'est pas le bon mouvement. Réessayez !";
+constexpr const char* ACCEPTED = "Correct\u202F! Bravo.";
+constexpr const char* REFUSED = "Ce n'est pas le bon mouvement. Réessayez\u202F!";
 
 // Every outcome was drawn, and each one about as often as the others: within five standard
 // deviations of an even share (the draws are seeded, so this never flickers).
@@ -107,7 +107,7 @@ TEST(PracticeManagerPawn, EveryScenarioHasItsSquaresInstructionAndAcceptedMoves)
             const Move advance(pawn, pawn + 8);
             EXPECT_TRUE(pos.legal_moves().contains(advance)) << pos.fen();
             EXPECT_FALSE(pm.check_move(advance).accepted) << pos.fen();
-        } else if (c.instruction == "Capturez le pion noir 'En Passant' !") {
+        } else if (c.instruction == "Capturez le pion noir en passant\u202F!") {
             ++scenarios["en_passant"];
             ++en_passant_files[file];
             EXPECT_EQ(rank, 4) << pos.fen();
@@ -168,10 +168,10 @@ TEST_P(PracticeManagerPiece, ChallengesFollowTheirScenario) {
         ASSERT_EQ(accepted.size(), 1u);
         const Move target = accepted.front();
 
-        if (c.instruction == "Effectuez le Petit Roque (O-O)." ||
-            c.instruction == "Effectuez le Grand Roque (O-O-O).") {
+        if (c.instruction == "Effectuez le petit roque (O-O)." ||
+            c.instruction == "Effectuez le grand roque (O-O-O).") {
             ASSERT_TRUE(is_king) << c.instruction;
-            const bool short_side = c.instruction.find("Petit") != std::string::npos;
+            const bool short_side = c.instruction.find("petit") != std::string::npos;
             ++scenarios["castling"];
             ++castling_sides[short_side ? "O-O" : "O-O-O"];
             EXPECT_EQ(pos.fen(), CASTLING_FEN);

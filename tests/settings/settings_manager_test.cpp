@@ -13,6 +13,7 @@
 #include <functional>
 #include <random>
 
+#include "support/forked.hpp"
 #include "support/temp_cwd.hpp"
 
 namespace fs = std::filesystem;
@@ -50,36 +51,6 @@ std::vector<std::string> folder_listing() {
     for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-struct ChildRun {
-    int exit_code = -1;
-    std::string output;
-};
-
-// Runs `body` in a forked child whose standard output is captured; its result becomes the exit code.
-ChildRun run_in_child(const std::function<int()>& body) {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        dup2(fds[1], STDOUT_FILENO);
-        int code = body();
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    close(fds[1]);
-    ChildRun run;
-    char buffer[512];
-    ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, std::size_t(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
 }
 
 class SettingsManagerTest : public ::testing::Test {
@@ -325,9 +296,8 @@ TEST_F(SettingsManagerTest, AFailedSaveLeavesTheOldFileIntact) {
         {"read-only folder",
          [] {
              fs::permissions(".", fs::perms::owner_write, fs::perm_options::remove);
-             if (geteuid() != 0) return true;
              // The superuser writes anywhere: drop to an ordinary user first.
-             return setgid(65534) == 0 && setuid(65534) == 0;
+             return drop_superuser();
          }},
         {"disk full half-way",
          [] {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chess/french.hpp"
 #include "shell/app.hpp"
 #include "shell/free_play.hpp"
 #include "shell/router.hpp"
@@ -69,7 +70,7 @@ TEST(EnginePlay, AnAnswerIsTakenOnlyForThePositionItWasAskedFor) {
     EXPECT_TRUE(apply_engine_answer(t.app, best_move_answer(7, asked, "e2e4")));
     EXPECT_FALSE(p.engine.awaiting_reply());
     EXPECT_EQ(p.animating_move, move_named(asked, "e2e4"));
-    EXPECT_EQ(p.message, "L'IA a joué e2e4");
+    EXPECT_EQ(p.message, "L'IA a joué 1.e4");
 
     // The same position reached by other moves is another position: the answer is dropped.
     chess::Position transposed = chess::Position::from_fen(chess::STARTING_FEN);
@@ -143,10 +144,13 @@ TEST(EnginePlay, TheReplyComesLaterAndTheBarFollowsThePositionThatSettled) {
     PlaySession& p = t.state().play;
     free_move(t.app, move_named(p.game.board, "e2e4"));
     EXPECT_EQ(p.game.board.move_stack().size(), 1u) << "the reply is not there at once";
-    EXPECT_EQ(p.message, "Coup joué ! Attente de l'IA...");
+    EXPECT_EQ(p.message, "Coup joué\u202F! Attente de l'IA…");
     ASSERT_TRUE(t.settle_engine());
     ASSERT_EQ(p.game.board.move_stack().size(), 2u);
-    EXPECT_EQ(p.message, "L'IA a joué " + p.game.board.move_stack()[1].uci());
+    chess::Position after_e4 = chess::Position::from_fen(chess::STARTING_FEN);
+    after_e4.push(p.game.board.move_stack()[0]);
+    EXPECT_EQ(p.message, "L'IA a joué " + chess::numbered_french(after_e4, p.game.board.move_stack()[1]));
+    EXPECT_EQ(p.message.rfind("L'IA a joué 1...", 0), 0u);
     // The evaluation and the best move were then asked for the position after the reply.
     ASSERT_TRUE(p.engine.analysed);
     EXPECT_TRUE(same_position(*p.engine.analysed, p.game.board));

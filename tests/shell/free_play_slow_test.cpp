@@ -85,7 +85,7 @@ class FreePlayWindow : public ProgramWindow {
         return false;
     }
 
-    // "Jeu Libre (IA)" on the home menu, then "DÉMARRER".
+    // "Jeu libre (IA)" on the home menu, then "DÉMARRER".
     void new_game() {
         ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == (Rgb{70, 80, 100}); }));
         click(450, 265);
@@ -191,7 +191,7 @@ TEST_F(FreePlayWindow, AMateInOneEndsTheGameAndRatesIt) {
 TEST_F(FreePlayWindow, AsBlackTheBoardIsTurnedAndTheEngineOpens) {
     start();
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 304, 265) == (Rgb{70, 80, 100}); }));
-    click(450, 265);  // "Jeu Libre (IA)"
+    click(450, 265);  // "Jeu libre (IA)"
     ASSERT_TRUE(wait_for(settings_screen));
     click(505, 467);  // "Noirs"
     click(450, 545);  // "DÉMARRER"

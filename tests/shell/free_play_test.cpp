@@ -44,7 +44,7 @@ TEST(FreePlay, AStoredPositionTheRulesRefuseGivesANewGameAndNeverReachesTheEngin
         ASSERT_TRUE(t.settle_engine());
         EXPECT_EQ(t.state().current_state(), STATE_FREE);
         EXPECT_EQ(t.state().play.initial_fen, chess::STARTING_FEN);
-        EXPECT_EQ(t.state().play.message, "Partie sauvegardée illisible : nouvelle partie.");
+        EXPECT_EQ(t.state().play.message, "Partie sauvegardée illisible\u202F: nouvelle partie.");
         EXPECT_FALSE(t.state().play.game_over_processed);
         // Playing Black: the engine opens the new game from the standard position.
         EXPECT_EQ(t.state().play.game.board.move_stack().size(), 1u);
@@ -52,7 +52,7 @@ TEST(FreePlay, AStoredPositionTheRulesRefuseGivesANewGameAndNeverReachesTheEngin
         // Nothing is written until the player's first move.
         EXPECT_EQ(SettingsManager((t.folder() / "settings.json").string()).saved_game_fen(), fen);
         for (int i = 0; i < 30; ++i) t.frame();
-        EXPECT_EQ(t.state().play.message, "Partie sauvegardée illisible : nouvelle partie.");
+        EXPECT_EQ(t.state().play.message, "Partie sauvegardée illisible\u202F: nouvelle partie.");
     }
 }
 
@@ -68,11 +68,11 @@ TEST(FreePlay, ResumingGivesTheMoveToWhoeverIsToPlay) {
     };
     // The engine's move comes later; until it does the sidebar says the game has resumed.
     const Case cases[] = {
-        {saved(chess::STARTING_FEN, true), "Partie reprise ! L'IA joue e2e4", 1},
-        {saved(chess::STARTING_FEN, false), "Partie reprise ! À vous de jouer.", 0},
-        {saved(black_to_move, true), "Partie reprise ! À vous de jouer.", 0},
-        {saved("7k/8/8/8/8/8/8/K7 w - - 0 1", true), "Partie terminée !", 0},
-        {R"({"saved_game": {}})", "Partie reprise ! À vous de jouer.", 0},
+        {saved(chess::STARTING_FEN, true), "Partie reprise\u202F! L'IA joue 1.e4", 1},
+        {saved(chess::STARTING_FEN, false), "Partie reprise\u202F! À vous de jouer.", 0},
+        {saved(black_to_move, true), "Partie reprise\u202F! À vous de jouer.", 0},
+        {saved("7k/8/8/8/8/8/8/K7 w - - 0 1", true), "Partie terminée\u202F!", 0},
+        {R"({"saved_game": {}})", "Partie reprise\u202F! À vous de jouer.", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -84,7 +84,7 @@ TEST(FreePlay, ResumingGivesTheMoveToWhoeverIsToPlay) {
             EXPECT_EQ(t.state().play.message, c.message);
             continue;
         }
-        EXPECT_EQ(t.state().play.message, "Partie reprise !");
+        EXPECT_EQ(t.state().play.message, "Partie reprise\u202F!");
         ASSERT_TRUE(t.settle_engine());
         EXPECT_EQ(t.state().play.message, c.message);
         EXPECT_EQ(t.state().play.game.board.move_stack().size(), c.engine_moves);
@@ -109,7 +109,7 @@ TEST(FreePlay, TheRatingOfAFinishedGameFromThePlayersSide) {
         PlayApp t(STATE_FREE, saved(c.fen, c.black));
         resume_saved_game(t.app);
         t.frame();
-        EXPECT_EQ(t.state().play.message, "Partie terminée. Nouvel Élo : " + std::to_string(c.elo));
+        EXPECT_EQ(t.state().play.message, "Partie terminée. Nouvel Élo\u202F: " + std::to_string(c.elo));
         const SettingsManager on_disk((t.folder() / "settings.json").string());
         EXPECT_EQ(on_disk.get_int("player_elo", 0), c.elo);
         EXPECT_FALSE(on_disk.has_saved_game());
@@ -145,7 +145,7 @@ TEST(FreePlay, AnnulerTakesBackThePlayersMoveWithTheEnginesReply) {
     ASSERT_TRUE(take_back_free_move(t.app));
     EXPECT_EQ(p.game.board.fen(), before_blunder);
     EXPECT_EQ(p.last_move->uci(), "e7e5");
-    EXPECT_EQ(p.message, "Coup annulé. À vous !");
+    EXPECT_EQ(p.message, "Coup annulé. À vous\u202F!");
     EXPECT_TRUE(p.unrated);
     // The saved game follows the position and remembers that a move was taken back.
     EXPECT_EQ(stored_game(t)["fen"], before_blunder);

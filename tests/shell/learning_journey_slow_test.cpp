@@ -23,7 +23,7 @@ using namespace std::chrono;
 
 namespace {
 
-const std::string CAPTION = "Tavlinor - Phases 2 & 3";
+const std::string CAPTION = "Tavlinor";
 const std::filesystem::path SHIPPED = TAVLINOR_SOURCE_DIR "/data/lessons";
 
 // A 900 × 650 window: the board's squares are 70 pixels, the first at (40, 50).
@@ -74,8 +74,11 @@ class LearningJourney : public ::testing::Test {
         for (const char* folder : {"data", "assets"})
             std::filesystem::create_directory_symlink(std::filesystem::path(TAVLINOR_SOURCE_DIR) / folder,
                                                       cwd.path() / folder);
-        app = std::make_unique<BackgroundProcess>(std::vector<std::string>{TAVLINOR_BINARY_DIR "/tavlinor"},
-                                                  cwd.path());
+        // It is the data folder too, where the settings are kept.
+        app = std::make_unique<BackgroundProcess>(
+            std::vector<std::string>{"env", "TAVLINOR_DATA_DIR=" + cwd.path().string(),
+                                     TAVLINOR_BINARY_DIR "/tavlinor"},
+            cwd.path());
         ASSERT_TRUE(app->started());
         auto id = find_window(CAPTION, seconds(15));
         ASSERT_TRUE(id.has_value()) << "no window titled " << CAPTION;
@@ -127,7 +130,7 @@ class LearningJourney : public ::testing::Test {
 };
 
 TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
-    // "Apprendre (Leçons)", then "Schémas de Mat", then "Mat de l'Escalier".
+    // "Apprendre (leçons)", then "Schémas de mat", then "Mat de l'escalier".
     click(CX, 205);
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, CX - 196, 312) == ENTRY_FILL; }));
     click(CX, 312);
@@ -197,8 +200,8 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     // A single result shows no scrollbar; several show the first at the top.
     std::this_thread::sleep_for(milliseconds(300));
     click(CX, 182);
-    // An opening lesson: its "Reset" button shows, and its card until "Commencer".
-    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 675, 540) == RESET_FILL; }));
+    // An opening lesson: its "Recommencer" button shows (its fill, left of the label), and its card until "Commencer".
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 674, 526) == RESET_FILL; }));
     ASSERT_TRUE(
         wait_for([](SDL_Surface* s) { return pixel_at(s, COMMENCER.x, COMMENCER.y - 18) == START_FILL; }));
     click(COMMENCER.x, COMMENCER.y);

@@ -172,7 +172,7 @@ TEST_F(LessonPlay, AReachedTargetSquareShowsTheSuccessText) {
     play("e8e7");
     settle();
     play("e2e4");
-    EXPECT_EQ(s().play.message, "Bravo !");
+    EXPECT_EQ(s().play.message, "Bravo\u202F!");
     EXPECT_TRUE(s().play.success);
     EXPECT_EQ(completed(), std::vector<std::string>{"cible.json"});
 }
@@ -201,7 +201,7 @@ TEST_F(LessonPlay, AnnulerTakesBackTheLastStepOrNothingAtTheFirst) {
     ASSERT_TRUE(undo_opening_step(t.app));
     EXPECT_TRUE(history().empty());
     EXPECT_FALSE(s().play.last_move);
-    EXPECT_EQ(s().play.message, "Coup annulé. À vous !");
+    EXPECT_EQ(s().play.message, "Coup annulé. À vous\u202F!");
     EXPECT_FALSE(s().play.success);
     EXPECT_EQ(t.app.lessons->current_step_idx, 0u);
 
@@ -276,7 +276,7 @@ TEST_F(LessonPlay, AFinishedOpeningLineIsHandedOverToTheEngine) {
     EXPECT_EQ(s().current_state(), STATE_FREE);
     EXPECT_EQ(
         s().play.message,
-        "Le cavalier défend. Ouverture terminée ! L'IA prend le relais. La ligne complète\u202F: 1.e4 e5 "
+        "Le cavalier défend. Ouverture terminée\u202F! L'IA prend le relais. La ligne complète\u202F: 1.e4 e5 "
         "2.Cf3 Cc6.");
     EXPECT_TRUE(s().play.success);
     EXPECT_EQ(s().play.animating_move->uci(), "b8c6") << "the last move still slides";

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "settings/data_folder.hpp"
 #include "settings/settings_manager.hpp"
 #include "shell/app.hpp"
 #include "shell/router.hpp"
@@ -37,7 +38,7 @@ void expect_stored_size(const std::string& extra_key = "") {
     EXPECT_EQ(keys, want);
     EXPECT_EQ(stored.get_int("width", 0), 700);
     EXPECT_EQ(stored.get_int("height", 0), 500);
-    // The dummy driver has no X11 window: the position is not probed and stays as it was.
+    // The dummy driver's window has no place on a screen: the position is not stored and stays as it was.
     EXPECT_EQ(stored.get_int("x", 0), 100);
     EXPECT_EQ(stored.get_int("difficulty", 0), 4);
 }
@@ -52,6 +53,7 @@ class Lifecycle : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv(DATA_DIR_VARIABLE, cwd.path().c_str(), 1);
         write_file_bytes("settings.json", R"({"difficulty": 4, "theme": "sombre"})");
     }
     TempCwd cwd;
@@ -84,6 +86,23 @@ TEST_F(Lifecycle, ErrorInAFrameStillRunsTheShutdownSteps) {
     EXPECT_EQ(status, 1);
     expect_stored_size("theme");
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+// The settings live in the data folder; a settings.json of an earlier version in the folder the
+// program is started from is taken over and left as it was.
+TEST_F(Lifecycle, TheSettingsLiveInTheDataFolder) {
+    const std::filesystem::path data = cwd.path() / "données";
+    setenv(DATA_DIR_VARIABLE, data.c_str(), 1);
+    App app;
+    ASSERT_TRUE(startup(app));
+    EXPECT_EQ(app.state.ai_difficulty, 4);
+    EXPECT_EQ(app.settings->filename, (data / "settings.json").string());
+    shutdown(app);
+    EXPECT_EQ(read_file_bytes("settings.json"), R"({"difficulty": 4, "theme": "sombre"})");
+    SettingsManager stored((data / "settings.json").string());
+    EXPECT_EQ(stored.get_int("difficulty", 0), 4);
+    EXPECT_EQ(stored.get_string("theme", ""), "sombre");
+    EXPECT_EQ(stored.get_int("width", 0), 900);
 }
 
 TEST_F(Lifecycle, StartUpRemovesTheWindowPositionVariable) {

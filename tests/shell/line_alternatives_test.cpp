@@ -150,7 +150,7 @@ TEST_F(LineAlternatives, AVerdictForAStepLeftBehindIsDropped) {
     ASSERT_TRUE(undo_opening_step(t.app));
     EXPECT_FALSE(p().engine.alternative);
     ASSERT_TRUE(t.settle_engine());
-    EXPECT_EQ(p().message, "Coup annulé. À vous !");
+    EXPECT_EQ(p().message, "Coup annulé. À vous\u202F!");
     EXPECT_EQ(p().ladder.rung, teaching::Rung::NONE);
     EXPECT_EQ(t.app.lessons->current_step_idx, 1u);
 

@@ -61,7 +61,7 @@ TEST(Routing, HomeMenuClicksWithoutSavedGame) {
         bool show_lessons;
     };
     const Case cases[] = {
-        {"Apprendre", LEARN_Y, STATE_MENU, true, true}, {"Jeu Libre", FREE_Y, STATE_SETTINGS, true, false},
+        {"Apprendre", LEARN_Y, STATE_MENU, true, true}, {"Jeu libre", FREE_Y, STATE_SETTINGS, true, false},
         {"Règles", RULES_Y, STATE_RULES, true, false},  {"Doc", DOCS_Y, STATE_DOCS, true, false},
         {"Quitter", QUIT_Y, STATE_MENU, false, false},  {"between buttons", 235, STATE_MENU, true, false},
         {"title", 60, STATE_MENU, true, false},
@@ -104,7 +104,7 @@ TEST(Routing, NewGameForgetsTheSavedGameAtOnceAndResumeOpensFreePlay) {
         // Written to the file at once, not only at exit.
         SettingsManager on_disk((t.folder() / "settings.json").string());
         EXPECT_FALSE(on_disk.has_saved_game());
-        // Back on the menu, "Jeu Libre (IA)" stands where "Reprendre la partie" stood.
+        // Back on the menu, "Jeu libre (IA)" stands where "Reprendre la partie" stood.
         shell::show_screen(t.state(), STATE_MENU);
         t.click(X, FREE_Y);
         EXPECT_EQ(t.state().current_state(), STATE_SETTINGS);

@@ -146,7 +146,7 @@ TEST(ScreenTable, HomeMenuClickActsWithoutTouchingTheWindowSurface) {
     SDL_Surface* screen = t.screen();
     const Uint32 marker = SDL_MapRGB(screen->format, 255, 0, 255);
     SDL_FillRect(screen, nullptr, marker);
-    // "Règles du Jeu" at (300, 300, 300, 50) without a saved game.
+    // "Règles du jeu" at (300, 300, 300, 50) without a saved game.
     handle_click(t.app, 450, 325);
     EXPECT_EQ(t.state().current_state(), STATE_RULES);
     for (int y = 0; y < screen->h; y += 7) {

@@ -1,11 +1,13 @@
 // End to end: the real program under Xvfb, driven with xdotool like a person with a mouse, seen
 // through screenshots. The home menu's buttons, the rules screen and back, a right click, a resize,
-// and the window geometry stored in settings.json after "Quitter" or after closing the window.
+// and the window geometry (the window moved) stored in settings.json after "Quitter" or after
+// closing the window.
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "settings/settings_manager.hpp"
 #include "support/pixels.hpp"
@@ -55,7 +57,7 @@ TEST_F(ShellWindow, MenuRulesAndQuitStoreTheWindowGeometry) {
     start();
     ASSERT_TRUE(wait_for(home_menu_900));
 
-    click(450, 325);  // "Règles du Jeu"
+    click(450, 325);  // "Règles du jeu"
     ASSERT_TRUE(wait_for(rules_screen));
     click(450, 600);  // "RETOUR"
     ASSERT_TRUE(wait_for(home_menu_900));
@@ -70,8 +72,14 @@ TEST_F(ShellWindow, MenuRulesAndQuitStoreTheWindowGeometry) {
     ASSERT_TRUE(children.succeeded()) << "no engine process";
     const pid_t engine = std::stoi(children.output);
 
-    const auto pos = window_position(window);
-    ASSERT_TRUE(pos.has_value());
+    // Moved by the player: without a window manager the window lands exactly where it is sent.
+    xdotool({"windowmove", std::to_string(window), "37", "21"});
+    std::optional<std::pair<int, int>> pos;
+    for (int i = 0; i < 100 && pos != std::pair{37, 21}; ++i) {
+        std::this_thread::sleep_for(milliseconds(20));
+        pos = window_position(window);
+    }
+    ASSERT_EQ(pos, (std::pair{37, 21}));
     click(450, 445);  // "Quitter"
     ASSERT_EQ(app->wait_exit(seconds(10)), 0);
     EXPECT_EQ(kill(engine, 0), -1) << "the engine outlived the program";

@@ -18,7 +18,7 @@ constexpr Rgb BACKGROUND{33, 37, 43};
 constexpr Rgb BUTTON{70, 80, 100};
 constexpr Rgb LAUNCH{46, 204, 113};
 constexpr SDL_Color DARK_SQUARE{181, 136, 99, 255};
-const std::string CAPTION = "Tavlinor - Phases 2 & 3";
+const std::string CAPTION = "Tavlinor";
 
 // The board of a 900 × 650 window: drawn at (10, 50), its squares right of a 30-pixel strip of
 // rank labels, White at the bottom.
@@ -39,7 +39,7 @@ void click(unsigned long window, int x, int y) {
     ASSERT_TRUE(r.succeeded()) << r.output;
 }
 
-// The home menu: "Jeu Libre (IA)", the second button, at (300, 240, 300, 50).
+// The home menu: "Jeu libre (IA)", the second button, at (300, 240, 300, 50).
 bool home_menu(SDL_Surface* s) {
     return pixel_at(s, 5, 5) == BACKGROUND && pixel_at(s, 305, 265) == BUTTON &&
            pixel_at(s, 295, 265) == BACKGROUND;
@@ -50,8 +50,8 @@ bool settings_screen(SDL_Surface* s) {
     return pixel_at(s, 356, 545) == LAUNCH && pixel_at(s, 544, 545) == LAUNCH;
 }
 
-// The opening library's family level: eight entries and a scrollbar whose 23-pixel handle (eight
-// rows of 400 for the 138 families) stands at the top of its track.
+// The opening library's family level: eight entries and a scrollbar whose handle (eight rows of
+// 400 for the 130 families: 24 pixels) stands at the top of its track.
 bool opening_families(SDL_Surface* s) {
     constexpr Rgb HANDLE{200, 200, 200}, TRACK{40, 40, 50};
     return pixel_at(s, 254, 160 + 22) == BUTTON && pixel_at(s, 254, 160 + 7 * 50 + 22) == BUTTON &&
@@ -88,13 +88,13 @@ void start_a_free_game_and_close(const std::vector<std::string>& argv, const fs:
                << (status ? "ended with status " + std::to_string(*status) : std::string("still runs"));
     }
     ASSERT_TRUE(wait_for(*window, home_menu)) << "no home menu";
-    ASSERT_NO_FATAL_FAILURE(click(*window, 450, 205));  // "Apprendre (Leçons)"
+    ASSERT_NO_FATAL_FAILURE(click(*window, 450, 205));  // "Apprendre (leçons)"
     ASSERT_NO_FATAL_FAILURE(click(*window, 440, 262));  // "Ouvertures"
     ASSERT_TRUE(wait_for(*window, opening_families)) << "no opening families";
     ASSERT_NO_FATAL_FAILURE(click(*window, 275, 650 - 50));  // "< Retour", twice: back home
     ASSERT_NO_FATAL_FAILURE(click(*window, 450, 650 - 50));
     ASSERT_TRUE(wait_for(*window, home_menu)) << "no home menu after the library";
-    ASSERT_NO_FATAL_FAILURE(click(*window, 450, 265));  // "Jeu Libre (IA)"
+    ASSERT_NO_FATAL_FAILURE(click(*window, 450, 265));  // "Jeu libre (IA)"
     ASSERT_TRUE(wait_for(*window, settings_screen)) << "no settings screen";
     ASSERT_NO_FATAL_FAILURE(click(*window, 450, 545));  // "DÉMARRER"
     ASSERT_TRUE(wait_for(*window, new_game_board)) << "no pieces on the board";
@@ -108,11 +108,4 @@ void start_a_free_game_and_close(const std::vector<std::string>& argv, const fs:
 
     ASSERT_TRUE(request_window_close(*window));
     EXPECT_EQ(app.wait_exit(seconds(10)), 0);
-}
-
-std::set<std::string> names_in(const fs::path& folder) {
-    std::set<std::string> out;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) out.insert(e.path().filename().string());
-    return out;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -11,13 +10,10 @@
 std::string install_build_into(const std::filesystem::path& prefix);
 
 // Starts `argv` in `cwd` on the current X display, waits for the home menu, opens the opening
-// library and checks its family level (138 families), goes back home, opens "Jeu Libre (IA)",
+// library and checks its family level (138 families), goes back home, opens "Jeu libre (IA)",
 // presses "DÉMARRER", and checks that the board shows its pieces (the piece images were found) and
 // that the engine runs as the program's child. Stores the engine's executable in `engine` when
 // given, then closes the window and expects the program to end with status 0. Reports failures
 // through GoogleTest; call it inside ASSERT_NO_FATAL_FAILURE.
 void start_a_free_game_and_close(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
                                  std::filesystem::path* engine = nullptr);
-
-// The names of the entries of `folder`; empty when it is empty or missing.
-std::set<std::string> names_in(const std::filesystem::path& folder);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "settings/data_folder.hpp"
 #include "shell/lifecycle.hpp"
 #include "shell/router.hpp"
 
@@ -12,6 +13,8 @@ OffscreenApp::OffscreenApp(const std::optional<std::string>& settings_json, Reso
             std::filesystem::create_directory_symlink(std::filesystem::path(TAVLINOR_SOURCE_DIR) / folder,
                                                       _cwd.path() / folder);
     }
+    // The temporary folder is the player's data folder too.
+    setenv(DATA_DIR_VARIABLE, _cwd.path().c_str(), 1);
     if (settings_json) write_file_bytes(_cwd.path() / "settings.json", *settings_json);
     started = shell::startup(app);
 }

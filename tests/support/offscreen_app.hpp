@@ -1,5 +1,6 @@
 // The program's App started for real on SDL's dummy video driver (an off-screen window surface),
-// in a temporary working directory that holds its settings file.
+// in a temporary working directory that is also its data folder (TAVLINOR_DATA_DIR) and so holds
+// its settings file.
 #pragma once
 
 #include <SDL2/SDL.h>

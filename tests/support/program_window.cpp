@@ -10,10 +10,12 @@ void ProgramWindow::SetUp() {
     ASSERT_TRUE(x.ok()) << "Xvfb could not be started";
 }
 
-void ProgramWindow::start(const std::optional<std::string>& settings) {
-    if (settings) write_file_bytes(cwd.path() / "settings.json", *settings);
-    app = std::make_unique<BackgroundProcess>(std::vector<std::string>{TAVLINOR_BINARY_DIR "/tavlinor"},
-                                              cwd.path());
+void ProgramWindow::start(const std::optional<std::string>& settings, const std::filesystem::path& from) {
+    if (settings) write_file_bytes(data_dir / "settings.json", *settings);
+    std::vector<std::string> argv = {"env"};
+    argv.insert(argv.end(), program_env.begin(), program_env.end());
+    argv.push_back(TAVLINOR_BINARY_DIR "/tavlinor");
+    app = std::make_unique<BackgroundProcess>(argv, from.empty() ? cwd.path() : from);
     ASSERT_TRUE(app->started());
     auto id = find_window(PROGRAM_CAPTION, seconds(30));
     ASSERT_TRUE(id.has_value()) << "no window titled " << PROGRAM_CAPTION;

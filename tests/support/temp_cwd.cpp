@@ -34,3 +34,10 @@ void write_file_bytes(const fs::path& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
 }
+
+std::set<std::string> names_in(const fs::path& folder) {
+    std::set<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) out.insert(e.path().filename().string());
+    return out;
+}

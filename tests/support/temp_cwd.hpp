@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 class TempCwd {
@@ -24,3 +25,5 @@ class TempCwd {
 std::string read_file_bytes(const std::filesystem::path& path);
 // Writes `content` to `path`, replacing it.
 void write_file_bytes(const std::filesystem::path& path, const std::string& content);
+// The names of the entries of `folder`; empty when it is empty or missing.
+std::set<std::string> names_in(const std::filesystem::path& folder);

@@ -210,13 +210,22 @@ bool request_window_close(unsigned long window) {
 }
 
 std::optional<std::pair<int, int>> window_position(unsigned long window) {
-    sys::ChildResult r = sys::run_child_process({"xwininfo", "-id", std::to_string(window)});
-    std::smatch x, y;
-    static const std::regex X_LINE(R"(Absolute upper-left X:\s+(-?\d+))"),
-        Y_LINE(R"(Absolute upper-left Y:\s+(-?\d+))");
-    if (!r.succeeded() || !std::regex_search(r.output, x, X_LINE) ||
-        !std::regex_search(r.output, y, Y_LINE)) {
-        return std::nullopt;
-    }
-    return std::pair{std::stoi(x[1]), std::stoi(y[1])};
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return std::nullopt;
+    // A window that is gone raises an X error, whose default handler would end the test program.
+    static bool failed;
+    failed = false;
+    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) {
+        failed = true;
+        return 0;
+    });
+    int x = 0, y = 0;
+    Window child = 0;
+    const bool translated =
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) != 0;
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    if (!translated || failed) return std::nullopt;
+    return std::pair{x, y};
 }

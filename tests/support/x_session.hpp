@@ -70,5 +70,6 @@ bool wait_until_still(unsigned long window, const SDL_Rect& area, std::chrono::m
 // (WM_PROTOCOLS / WM_DELETE_WINDOW).
 bool request_window_close(unsigned long window);
 
-// The "Absolute upper-left X/Y" that xwininfo reports for the window.
+// Where the window's top-left corner stands on the screen (root window coordinates), as the X
+// server tells it.
 std::optional<std::pair<int, int>> window_position(unsigned long window);

@@ -11,7 +11,7 @@ TEST(TextCase, UpperLowerAndTitle) {
         const char* title;
     };
     const Case CASES[] = {
-        {"Schémas de Mat", "SCHÉMAS DE MAT", "schémas de mat", "Schémas De Mat"},
+        {"Schémas de mat", "SCHÉMAS DE MAT", "schémas de mat", "Schémas De Mat"},
         {"grünfeld  ćwiczenie øst", "GRÜNFELD  ĆWICZENIE ØST", "grünfeld  ćwiczenie øst",
          "Grünfeld  Ćwiczenie Øst"},
         {"L'ÉCOSSAISE 2nf3", "L'ÉCOSSAISE 2NF3", "l'écossaise 2nf3", "L'Écossaise 2Nf3"},

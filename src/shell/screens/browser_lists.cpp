@@ -64,17 +64,17 @@ const std::vector<LearningCategory>& learning_data() {
           {"Le Roi\u202F: leçon", false, "roi.json"},
           {"Le Roi\u202F: exercices", true, "roi"}}},
         {"Tactique",
-         {{"Mat Couloir", false, "mat_couloir.json"}, {"La Fourchette", false, "fourchette.json"}}},
+         {{"Mat du couloir", false, "mat_couloir.json"}, {"La Fourchette", false, "fourchette.json"}}},
         // The guided opening lessons, listed under GUIDED_LESSONS above the library's families.
         {OPENINGS_CATEGORY,
-         {{"L'Italienne", false, "italienne.json"},
-          {"La Sicilienne", false, "sicilienne.json"},
-          {"L'Espagnole", false, "espagnole.json"},
-          {"La Française", false, "francaise.json"},
+         {{"L'italienne", false, "italienne.json"},
+          {"La sicilienne", false, "sicilienne.json"},
+          {"L'espagnole", false, "espagnole.json"},
+          {"La française", false, "francaise.json"},
           {"Caro-Kann", false, "caro_kann.json"},
-          {"Gambit Dame", false, "gambit_dame.json"}}},
-        {"Schémas de Mat",
-         {{"Mat de l'Escalier", false, "escalier.json"}, {"Baiser de la Mort", false, "baiser_mort.json"}}},
+          {"Gambit dame", false, "gambit_dame.json"}}},
+        {"Schémas de mat",
+         {{"Mat de l'escalier", false, "escalier.json"}, {"Baiser de la mort", false, "baiser_mort.json"}}},
     };
     return TABLE;
 }
@@ -138,7 +138,7 @@ bool is_opening_view(const LoopState& state) {
 std::string browser_title(const App& app) {
     const BrowserState& s = app.state.browser;
     if (!s.current_category) return "APPRENTISSAGE";
-    if (!s.search_query.empty()) return "RECHERCHE : " + s.search_query;
+    if (!s.search_query.empty()) return "RECHERCHE\u202F: " + s.search_query;
     if (!s.current_subcategory) return utf8_upper(*s.current_category);
     if (*s.current_subcategory == GUIDED_LESSONS_ID) return utf8_upper(GUIDED_LESSONS);
     const std::string& folder = *s.current_subcategory;

@@ -21,7 +21,7 @@ constexpr int FIXED_LIST_Y = 140;
 constexpr int SEARCH_BOX_Y = 100;
 constexpr int BOTTOM_MARGIN = 70;
 constexpr int CARET_PERIOD_MS = 500;
-constexpr const char* PLACEHOLDER = "Rechercher par tags (ex: sicilienne dragon)...";
+constexpr const char* PLACEHOLDER = "Rechercher par mots-clés (ex.\u202F: sicilienne dragon)…";
 constexpr SDL_Color PLACEHOLDER_TEXT = gfx::rgb(150, 150, 150);
 
 int list_top(const LoopState& s) {
@@ -51,7 +51,7 @@ std::vector<ButtonHit> layout_of(const App& app, const BrowserList& items, int o
         hits.push_back({*handle, std::monostate{}, Action::SCROLLBAR_HANDLE});
     const int y = s.HEIGHT - BOTTOM_MARGIN;
     if (openings) {
-        hits.push_back(bottom_button("Reset Prog.", SDL_Rect{cx + 100, y, 150, 40}, Action::RESET_PROGRESS));
+        hits.push_back(bottom_button("Effacer la progression", SDL_Rect{cx + 100, y, 150, 40}, Action::RESET_PROGRESS));
         hits.push_back(bottom_button("Règles", SDL_Rect{cx - 75, y, 150, 40}, Action::SHOW_RULES));
         hits.push_back(bottom_button("< Retour", SDL_Rect{cx - 250, y, 150, 40}, Action::BACK));
     } else {

@@ -67,16 +67,16 @@ std::vector<ButtonHit> home_menu_buttons(const App& app) {
         return ButtonHit{SDL_Rect{x, y, BUTTON_WIDTH, BUTTON_HEIGHT}, std::move(item), action};
     };
     std::vector<ButtonHit> buttons;
-    buttons.push_back(button("Apprendre (Leçons)", 180, Action::GO_LEARN));
+    buttons.push_back(button("Apprendre (leçons)", 180, Action::GO_LEARN));
     if (saved) {
         buttons.push_back(button("Reprendre la partie", 240, Action::RESUME));
-        buttons.push_back(button("Nouvelle Partie (IA)", 300, Action::NEW_GAME));
+        buttons.push_back(button("Nouvelle partie (IA)", 300, Action::NEW_GAME));
     } else {
-        buttons.push_back(button("Jeu Libre (IA)", 240, Action::FREE_GAME));
+        buttons.push_back(button("Jeu libre (IA)", 240, Action::FREE_GAME));
     }
     const int y0 = saved ? 360 : 300;
-    buttons.push_back(button("Règles du Jeu", y0, Action::SHOW_RULES));
-    buttons.push_back(button("Doc. Technique", y0 + 60, Action::SHOW_DOCS));
+    buttons.push_back(button("Règles du jeu", y0, Action::SHOW_RULES));
+    buttons.push_back(button("Doc. technique", y0 + 60, Action::SHOW_DOCS));
     buttons.push_back(button("Quitter", y0 + 120, Action::QUIT));
     return buttons;
 }

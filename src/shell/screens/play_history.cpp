@@ -12,7 +12,7 @@ namespace shell {
 namespace {
 
 constexpr int LINE_HEIGHT = 22;
-constexpr int FIRST_LINE_OFFSET = 30;  // below "Historique :"
+constexpr int FIRST_LINE_OFFSET = 30;  // below "Historique\u202F:"
 constexpr int ABOVE_BUTTONS = 188;     // the lines end above the "Indice" row (HEIGHT − 180)
 constexpr int NUMBER_X = 80, WHITE_X = 122, BLACK_X = 197;  // from BOARD_SIZE
 constexpr SDL_Color HISTORY_TEXT = gfx::rgb(200, 200, 200);
@@ -87,7 +87,7 @@ void scroll_history(App& app, int steps) {
 void draw_history(const App& app, int y) {
     const LoopState& s = app.state;
     TTF_Font* font = app.font_text.get();
-    draw_text(app, "Historique :", font, HISTORY_TEXT, s.BOARD_SIZE + 70, y);
+    draw_text(app, "Historique\u202F:", font, HISTORY_TEXT, s.BOARD_SIZE + 70, y);
     const std::vector<HistoryLine> lines = history_lines(app);
     const int rows = history_rows(app);
     const int first = history_first_line(app);

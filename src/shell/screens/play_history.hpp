@@ -23,7 +23,7 @@ struct HistoryLine {
 // Every line of the game replayed from `initial_fen`, numbered from its move number.
 std::vector<HistoryLine> history_lines(const App& app);
 
-// Where the history's lines go: under "Historique :", down to the sidebar's buttons.
+// Where the history's lines go: under "Historique\u202F:", down to the sidebar's buttons.
 SDL_Rect history_area(const App& app);
 
 // The number of lines the area shows.
@@ -35,7 +35,7 @@ int history_first_line(const App& app);
 // The wheel over the history: `steps` lines back (positive) or forward, within the game.
 void scroll_history(App& app, int steps);
 
-// "Historique :" at (BOARD_SIZE + 70, y) and the lines it has room for.
+// "Historique\u202F:" at (BOARD_SIZE + 70, y) and the lines it has room for.
 void draw_history(const App& app, int y);
 
 }  // namespace shell

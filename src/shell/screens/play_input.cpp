@@ -108,7 +108,7 @@ void board_click(App& app, chess::Square square) {
         play_chosen_move(app, *move);
         return;
     }
-    s.message = "Coup illégal !";
+    s.message = "Coup illégal\u202F!";
     s.selected_square.reset();
     s.legal_moves_for_selected.clear();
 }

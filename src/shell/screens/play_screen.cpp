@@ -34,7 +34,7 @@ constexpr SDL_Color HINT_ARROW = gfx::rgb(40, 170, 70, 160);
 void draw_play_button(const App& app, const SDL_Rect& rect, SDL_Color fill, std::string_view label) {
     gfx::fill_rounded_rect(app.screen, rect, PLAY_CORNER_RADIUS, fill);
     gfx::draw_rounded_outline(app.screen, rect, PLAY_CORNER_RADIUS, 1, BUTTON_OUTLINE);
-    blit_centred(app, text_image(app, label, app.font_text.get(), WHITE), rect);
+    blit_centred(app, fitted_label(app, std::string(label), rect.w - 10), rect);
 }
 
 SDL_Color play_button_fill(const PlaySession& p, Action action) {
@@ -78,7 +78,7 @@ void draw_end_of_game(const App& app) {
     if (!shows_end_band(app)) return;
     gfx::blend_rect(app.screen, SDL_Rect{BOARD_X, s.BOARD_Y + s.BOARD_SIZE / 2 - 50, s.BOARD_SIZE, 100},
                     END_BAND);
-    SDL_Surface* text = text_image(app, s.play.game.board.is_checkmate() ? "ÉCHEC ET MAT !" : "Match Nul",
+    SDL_Surface* text = text_image(app, s.play.game.board.is_checkmate() ? "ÉCHEC ET MAT\u202F!" : "Partie nulle",
                                    app.font_title.get(), WHITE);
     if (text)
         gfx::blit(app.screen, text, BOARD_X + s.BOARD_SIZE / 2 - text->w / 2,
@@ -121,7 +121,7 @@ std::vector<ButtonHit> play_screen_layout(const App& app) {
         {SDL_Rect{b + 80, h - 80, 220, 40}, std::string("Paramètres"), Action::SETTINGS},
     };
     if (in_opening_lesson(app)) {
-        hits.push_back({SDL_Rect{b + 80, h - 130, 100, 40}, std::string("Reset"), Action::RESET});
+        hits.push_back({SDL_Rect{b + 80, h - 130, 100, 40}, std::string("Recommencer"), Action::RESET});
         hits.push_back({SDL_Rect{b + 190, h - 130, 100, 40}, std::string("Annuler"), Action::UNDO});
     } else if (play_mode(app.state) == STATE_FREE && !app.state.play.game.board.is_game_over()) {
         // A finished game is not taken back.
@@ -180,7 +180,7 @@ void draw_play_screen(const App& app) {
 
     // The banner is not drawn under the band of a finished game.
     if (p.game.board.is_check() && !shows_end_band(app)) {
-        draw_text(app, "ÉCHEC !", app.font_title.get(), CHECK_BANNER, BOARD_X + s.BOARD_SIZE / 2 - 50,
+        draw_text(app, "ÉCHEC\u202F!", app.font_title.get(), CHECK_BANNER, BOARD_X + s.BOARD_SIZE / 2 - 50,
                   s.BOARD_Y + s.BOARD_SIZE / 2 - 20);
     }
     draw_end_of_game(app);

@@ -44,7 +44,7 @@ std::string sidebar_title(const App& app) {
     const std::optional<ScreenState> mode = play_mode(app.state);
     if (mode == STATE_LESSON) return lesson_title(app.state.play);
     if (mode == STATE_PRACTICE) return practice_title(app.state.play.current_practice_piece);
-    return "Jeu Libre";
+    return "Jeu libre";
 }
 
 std::vector<std::string> words_of(const std::string& text) {
@@ -203,7 +203,7 @@ int draw_sidebar(const App& app) {
         y += 10;
         const int player_elo = app.settings ? app.settings->get_int("player_elo", 1200) : 1200;
         const int ai_elo = int(get_elo_for_level(s.ai_difficulty));
-        draw_text(app, "Vous : " + std::to_string(player_elo) + " | IA : " + std::to_string(ai_elo),
+        draw_text(app, "Vous\u202F: " + std::to_string(player_elo) + " | IA\u202F: " + std::to_string(ai_elo),
                   app.font_text.get(), RATING_TEXT, x, y);
     }
     return sidebar_bottom(app);
@@ -217,11 +217,11 @@ int sidebar_bottom(const App& app) {
 std::string practice_title(const std::string& piece) {
     static const std::pair<const char*, const char*> NAMES[] = {
         {"pion", "Le Pion"}, {"cavalier", "Le Cavalier"}, {"fou", "Le Fou"},
-        {"tour", "La Tour"}, {"reine", "La Dame"},        {"roi", "Le Roi"},
+        {"tour", "La Tour"}, {"reine", "La Dame"},       {"roi", "Le Roi"},
     };
     for (const auto& [key, name] : NAMES)
-        if (piece == key) return std::string("Pratique : ") + name;
-    return "Pratique : Pièce";
+        if (piece == key) return std::string("Pratique\u202F: ") + name;
+    return "Pratique\u202F: Pièce";
 }
 
 void scroll_message(App& app, int steps) {

@@ -67,8 +67,8 @@ std::string level_description(int level) {
     if (level == 0) return "Débutant (L'IA fait des erreurs)";
     if (level == 10) return "Moyen";
     if (level == 20) return "Expert (Imbattable)";
-    if (0 < level && level < 10) return "Niveau Facile";
-    if (10 < level && level < 20) return "Niveau Avancé";
+    if (0 < level && level < 10) return "Niveau facile";
+    if (10 < level && level < 20) return "Niveau avancé";
     return "Ajustez le niveau";
 }
 

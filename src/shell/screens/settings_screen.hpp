@@ -18,7 +18,7 @@ const Screen& settings_screen();
 // LAUNCH.
 std::vector<ButtonHit> settings_layout(const App& app);
 
-// The line under the level: "Débutant (L'IA fait des erreurs)", "Moyen", "Niveau Facile", ...
+// The line under the level: "Débutant (L'IA fait des erreurs)", "Moyen", "Niveau facile", ...
 std::string level_description(int level);
 
 void draw_settings_screen(const App& app);

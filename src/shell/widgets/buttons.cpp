@@ -45,17 +45,8 @@ std::vector<ButtonHit> draw_buttons(const App& app, std::vector<ButtonHit> butto
         gfx::fill_rounded_rect(app.screen, rect, MENU_CORNER_RADIUS, button_fill(app, button));
         gfx::draw_rounded_outline(app.screen, rect, MENU_CORNER_RADIUS, OUTLINE_WIDTH, BUTTON_OUTLINE);
 
-        SDL_Surface* label = text_image(app, label_of(button.item), app.font_text.get(), WHITE);
-        if (!label) continue;
-        const int room = rect.w - LABEL_PADDING;
-        if (label->w > room && room > 0) {
-            // Too wide: shrink it smoothly to fit, keeping its proportions.
-            const double s = double(room) / label->w;
-            gfx::SurfacePtr shrunk = gfx::scale_smooth(label, int(label->w * s), int(label->h * s));
-            blit_centred(app, shrunk.get(), rect);
-        } else {
-            blit_centred(app, label, rect);
-        }
+        // Too wide: shrunk smoothly to fit, keeping its proportions.
+        blit_centred(app, fitted_label(app, label_of(button.item), rect.w - LABEL_PADDING), rect);
     }
     return buttons;
 }

@@ -13,6 +13,17 @@ SDL_Surface* text_image(const App& app, std::string_view text, TTF_Font* font, S
     return app.caches.text_surf_cache.get_text_surface(text, font, color);
 }
 
+SDL_Surface* fitted_label(const App& app, const std::string& text, int room) {
+    SDL_Surface* label = text_image(app, text, app.font_text.get(), WHITE);
+    if (!label || label->w <= room || room <= 0) return label;
+    gfx::SurfacePtr& fitted = app.caches.fitted_labels[{text, room}];
+    if (!fitted) {
+        const double s = double(room) / label->w;
+        fitted = gfx::scale_smooth(label, int(label->w * s), int(label->h * s));
+    }
+    return fitted.get();
+}
+
 void draw_text(const App& app, std::string_view text, TTF_Font* font, SDL_Color color, int x, int y) {
     gfx::blit(app.screen, text_image(app, text, font, color), x, y);
 }

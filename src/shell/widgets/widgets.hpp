@@ -26,6 +26,10 @@ void fill_background(const App& app);
 // The cached image of `text` (null when there is no font); it belongs to the render cache.
 SDL_Surface* text_image(const App& app, std::string_view text, TTF_Font* font, SDL_Color color);
 
+// The cached image of a white label in the text font, shrunk smoothly (keeping its proportions)
+// when it is wider than `room` pixels.
+SDL_Surface* fitted_label(const App& app, const std::string& text, int room);
+
 // Draws `text` with its top-left corner at (x, y), through the render cache.
 void draw_text(const App& app, std::string_view text, TTF_Font* font, SDL_Color color, int x, int y);
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path SHIPPED = TAVLINOR_SOURCE_DIR "/data/lessons";
-const std::string PLACEHOLDER = "Rechercher par tags (ex: sicilienne dragon)...";
+const std::string PLACEHOLDER = "Rechercher par mots-clés (ex.\u202F: sicilienne dragon)…";
 
 constexpr Rgb BG = to_rgb(BACKGROUND);
 constexpr Rgb FILL{70, 80, 100};
@@ -146,7 +146,7 @@ TEST_F(Browser, TheCategoryLevelListsFourEntriesWithoutSearchBox) {
     const std::vector<ButtonHit> hits = drawn();
     EXPECT_TRUE(shows_title("APPRENTISSAGE"));
     ASSERT_EQ(hits.size(), 5u);
-    const std::vector<std::string> names = {"Mouvements", "Tactique", "Ouvertures", "Schémas de Mat"};
+    const std::vector<std::string> names = {"Mouvements", "Tactique", "Ouvertures", "Schémas de mat"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(names[i]);
         const MenuItem& item = std::get<MenuItem>(hits[i].item);
@@ -181,7 +181,7 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     EXPECT_TRUE(shows_title("DÉFENSE CARO-KANN"));
     s().browser.current_subcategory.reset();
     hits = drawn();
-    // Search box, 8 entries, handle, then "Reset Prog.", "Règles", "< Retour".
+    // Search box, 8 entries, handle, then "Effacer la progression", "Règles", "< Retour".
     ASSERT_EQ(hits.size(), 13u);
     EXPECT_EQ(hits[0].action, Action::SEARCH_BOX);
     EXPECT_EQ(std::get<MenuItem>(hits[1].item).type, "sub");
@@ -196,7 +196,7 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     EXPECT_EQ(t.pixel(cx + 192, 190), TRACK);
     EXPECT_EQ(t.pixel(cx + 192, 555), TRACK);
     EXPECT_EQ(t.pixel(cx + 192, 565), BG);
-    EXPECT_EQ(title_of(hits[10]), "Reset Prog.");
+    EXPECT_EQ(title_of(hits[10]), "Effacer la progression");
     EXPECT_EQ(rect_of(hits[10].rect), (std::vector<int>{cx + 100, s().HEIGHT - 70, 150, 40}));
     EXPECT_EQ(t.pixel(cx + 104, s().HEIGHT - 50), RED);
     EXPECT_EQ(title_of(hits[11]), "Règles");
@@ -281,7 +281,7 @@ TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
     drawn();
     EXPECT_TRUE(shows_text("neuf", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60)) ||
                 shows_text("neuf|", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60)));
-    EXPECT_TRUE(shows_title("RECHERCHE : neuf"));
+    EXPECT_TRUE(shows_title("RECHERCHE\u202F: neuf"));
     counter = text_image(t.app, "9 / 17", font, gfx::rgb(100, 100, 120));
     EXPECT_TRUE(shows_text("9 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110,
                            gfx::rgb(45, 50, 60)));
@@ -300,7 +300,9 @@ TEST_F(Browser, ThePlaceholderIsCutFromTheLeftWhenTheCounterLeavesTooLittleRoom)
     drawn();
     TTF_Font* font = t.app.font_text.get();
     const SDL_Color grey = gfx::rgb(150, 150, 150);
-    const std::string counter = "139 / " + std::to_string(t.app.lessons->get_all_openings_flat().size());
+    // The families' level counts its entries: "Leçons guidées" and the families.
+    const std::string counter = std::to_string(t.app.lessons->get_opening_categories().size() + 1) + " / " +
+                                std::to_string(t.app.lessons->get_all_openings_flat().size());
     const int room = 400 - text_image(t.app, counter, font, gfx::rgb(100, 100, 120))->w - 30;
     ASSERT_GT(text_image(t.app, PLACEHOLDER, font, grey)->w, room)
         << "the fixture needs a placeholder too wide";
@@ -325,7 +327,7 @@ TEST_F(Browser, CompletedLessonsAreGreenUntilResetProgress) {
     s().browser.current_category = "Mouvements";
     drawn();
     EXPECT_EQ(t.pixel(cx - 196, 140 + 22), FILL);
-    s().browser.current_category = "Schémas de Mat";
+    s().browser.current_category = "Schémas de mat";
     drawn();
     EXPECT_EQ(t.pixel(cx - 196, 140 + 22), DONE);
 
@@ -435,7 +437,7 @@ TEST_F(Browser, TheSearchIgnoresCaseAndAccents) {
     s().browser.search_query = "   ";
     drawn();
     EXPECT_EQ(entry_titles(draw_lesson_browser(t.app)).size(), 8u);
-    EXPECT_TRUE(shows_title("RECHERCHE :    "));
+    EXPECT_TRUE(shows_title("RECHERCHE\u202F:    "));
     s().browser.search_query = "zzz";
     const std::vector<ButtonHit> hits = drawn();
     EXPECT_TRUE(entry_titles(hits).empty());
@@ -475,7 +477,7 @@ TEST_F(Browser, RetourClimbsBackFromASearchTypedInsideAFamily) {
 TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
     use_shipped();
     t.click(cx, 140 + 50 * 3 + 20);
-    EXPECT_EQ(s().browser.current_category, "Schémas de Mat");
+    EXPECT_EQ(s().browser.current_category, "Schémas de mat");
     drawn();
     EXPECT_TRUE(shows_title("SCHÉMAS DE MAT"));
     t.click(cx, 140 + 20);
@@ -549,18 +551,18 @@ TEST_F(Browser, EveryLessonOfOurOwnIsListedAndMarkedWhenCompleted) {
           {"Le Roi" + NNBSP + ": exercices", "", "roi"}}},
         {"Tactique",
          nullptr,
-         {{"Mat Couloir", "mat_couloir.json", ""}, {"La Fourchette", "fourchette.json", ""}}},
+         {{"Mat du couloir", "mat_couloir.json", ""}, {"La Fourchette", "fourchette.json", ""}}},
         {"Ouvertures",
          GUIDED_LESSONS_ID,
-         {{"L'Italienne", "italienne.json", ""},
-          {"La Sicilienne", "sicilienne.json", ""},
-          {"L'Espagnole", "espagnole.json", ""},
-          {"La Française", "francaise.json", ""},
+         {{"L'italienne", "italienne.json", ""},
+          {"La sicilienne", "sicilienne.json", ""},
+          {"L'espagnole", "espagnole.json", ""},
+          {"La française", "francaise.json", ""},
           {"Caro-Kann", "caro_kann.json", ""},
-          {"Gambit Dame", "gambit_dame.json", ""}}},
-        {"Schémas de Mat",
+          {"Gambit dame", "gambit_dame.json", ""}}},
+        {"Schémas de mat",
          nullptr,
-         {{"Mat de l'Escalier", "escalier.json", ""}, {"Baiser de la Mort", "baiser_mort.json", ""}}},
+         {{"Mat de l'escalier", "escalier.json", ""}, {"Baiser de la mort", "baiser_mort.json", ""}}},
     };
     std::vector<std::string> files;
     for (const Level& level : LEVELS)

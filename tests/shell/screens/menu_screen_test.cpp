@@ -76,16 +76,16 @@ void expect_title(OffscreenApp& t) {
 }
 
 const std::vector<Expected> FIVE = {
-    {"Apprendre (Leçons)", 180, Action::GO_LEARN},
-    {"Jeu Libre (IA)", 240, Action::FREE_GAME},
-    {"Règles du Jeu", 300, Action::SHOW_RULES},
-    {"Doc. Technique", 360, Action::SHOW_DOCS},
+    {"Apprendre (leçons)", 180, Action::GO_LEARN},
+    {"Jeu libre (IA)", 240, Action::FREE_GAME},
+    {"Règles du jeu", 300, Action::SHOW_RULES},
+    {"Doc. technique", 360, Action::SHOW_DOCS},
     {"Quitter", 420, Action::QUIT},
 };
 const std::vector<Expected> SIX = {
-    {"Apprendre (Leçons)", 180, Action::GO_LEARN}, {"Reprendre la partie", 240, Action::RESUME},
-    {"Nouvelle Partie (IA)", 300, Action::NEW_GAME},    {"Règles du Jeu", 360, Action::SHOW_RULES},
-    {"Doc. Technique", 420, Action::SHOW_DOCS},    {"Quitter", 480, Action::QUIT},
+    {"Apprendre (leçons)", 180, Action::GO_LEARN}, {"Reprendre la partie", 240, Action::RESUME},
+    {"Nouvelle partie (IA)", 300, Action::NEW_GAME},    {"Règles du jeu", 360, Action::SHOW_RULES},
+    {"Doc. technique", 420, Action::SHOW_DOCS},    {"Quitter", 480, Action::QUIT},
 };
 
 }  // namespace
@@ -97,7 +97,7 @@ TEST(HomeMenu, FreshStartOpensNineHundredBySixFiftyWithFiveButtons) {
     EXPECT_EQ(t.screen()->h, 650);
     EXPECT_EQ(t.state().BOARD_SIZE, 590);
     EXPECT_EQ(t.state().ai_difficulty, 10);
-    EXPECT_STREQ(SDL_GetWindowTitle(t.app.window.get()), "Tavlinor - Phases 2 & 3");
+    EXPECT_STREQ(SDL_GetWindowTitle(t.app.window.get()), "Tavlinor");
     t.draw();
     EXPECT_EQ(t.pixel(0, 0), BG);
     EXPECT_EQ(t.pixel(899, 649), BG);

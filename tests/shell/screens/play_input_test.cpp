@@ -59,7 +59,7 @@ TEST(PlayInput, ControlsTakeThePressBeforeTheBoard) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         PlayApp t;
         t.set_position(chess::STARTING_FEN);
-        t.state().play.message = "Partie lancée !";
+        t.state().play.message = "Partie lancée\u202F!";
         t.state().play.hint_mode = false;
         t.state().text_screens.rules_scroll = 7;
         t.state().settings_screen.is_setup_mode = true;
@@ -91,7 +91,7 @@ TEST(PlayInput, SelectionCycle) {
     EXPECT_FALSE(selected(t));
     EXPECT_EQ(t.state().play.message, "");
 
-    // A selected piece, then a square none of its moves reaches: "Coup illégal !", selection gone.
+    // A selected piece, then a square none of its moves reaches: "Coup illégal\u202F!", selection gone.
     for (const char* wrong : {"d2", "e2", "e5", "a8"}) {
         SCOPED_TRACE(wrong);
         t.state().play.message.clear();
@@ -99,7 +99,7 @@ TEST(PlayInput, SelectionCycle) {
         ASSERT_EQ(selected(t), square_named("e2"));
         EXPECT_EQ(t.state().play.legal_moves_for_selected.size(), 2u);
         t.click_square(wrong);
-        EXPECT_EQ(t.state().play.message, "Coup illégal !");
+        EXPECT_EQ(t.state().play.message, "Coup illégal\u202F!");
         EXPECT_FALSE(selected(t));
         EXPECT_TRUE(t.state().play.legal_moves_for_selected.empty());
     }
@@ -108,7 +108,7 @@ TEST(PlayInput, SelectionCycle) {
     // The third click selects again; the fourth plays. Without an engine no reply comes.
     t.click_square("g1");
     t.click_square("f3");
-    EXPECT_EQ(t.state().play.message, "Coup joué ! Attente de l'IA...");
+    EXPECT_EQ(t.state().play.message, "Coup joué\u202F! Attente de l'IA…");
     EXPECT_EQ(t.state().play.last_move, t.state().play.game.board.move_stack().back());
     const std::string after = "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 1 1";
     EXPECT_EQ(t.state().play.game.board.fen(), after);

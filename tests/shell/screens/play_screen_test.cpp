@@ -32,7 +32,7 @@ bool shows_text(PlayApp& t, const std::string& text, SDL_Color color, int x, int
 }
 
 std::string rating_line() {
-    return "Vous : 1200 | IA : 2225";
+    return "Vous\u202F: 1200 | IA\u202F: 2225";
 }
 
 int count_pixels(SDL_Surface* s, const SDL_Rect& area, Rgb colour) {
@@ -65,9 +65,9 @@ TEST(PlayScreen, HistoryIsDrawnInNumberedPairsUnderItsTitle) {
         for (size_t i = 0; i < c.played; ++i)
             t.state().play.game.board.push(*t.state().play.game.board.parse_uci(pawn_moves[i]));
         t.draw();
-        // Empty message: one line, the rating line at BOARD_Y + 95, "Historique :" 40 below it.
+        // Empty message: one line, the rating line at BOARD_Y + 95, "Historique\u202F:" 40 below it.
         const int b = t.state().BOARD_SIZE, top = t.state().BOARD_Y + 95 + 40;
-        EXPECT_TRUE(shows_text(t, "Historique :", TEXT_GREY, b + 70, top));
+        EXPECT_TRUE(shows_text(t, "Historique\u202F:", TEXT_GREY, b + 70, top));
         for (size_t i = 0; i < c.shown.size(); ++i) {
             const int y = top + 30 + 22 * int(i);
             const bool last_line = i + 1 == c.shown.size();
@@ -145,7 +145,7 @@ TEST(PlayScreen, ButtonsBarRatingAndHistoryByState) {
         EXPECT_EQ(t.pixel(b + 47, 50 + 45) == (Rgb{40, 44, 52}), c.bar_and_history);
         EXPECT_EQ(t.pixel(b + 47, 50 + b - 5) == (Rgb{255, 255, 255}), c.bar_and_history);
         EXPECT_EQ(shows_text(t, rating_line(), RATING, b + 70, 50 + 95), c.bar_and_history);
-        EXPECT_EQ(shows_text(t, "Historique :", TEXT_GREY, b + 70, 50 + 135), c.bar_and_history);
+        EXPECT_EQ(shows_text(t, "Historique\u202F:", TEXT_GREY, b + 70, 50 + 135), c.bar_and_history);
     }
 }
 
@@ -181,7 +181,7 @@ TEST(PlayScreen, CheckBannerEverywhereAndTheEndBandInFreePlayOnly) {
     EXPECT_EQ(free.pixel(45, 50 + b / 2 - 55), lesson.pixel(45, 50 + b / 2 - 55));
 
     EXPECT_TRUE(free.state().play.game_over_processed);
-    EXPECT_EQ(free.state().play.message, "Partie terminée. Nouvel Élo : 1199");
+    EXPECT_EQ(free.state().play.message, "Partie terminée. Nouvel Élo\u202F: 1199");
     EXPECT_EQ(free.app.settings->get_int("player_elo", 0), 1199);
     free.frame();
     EXPECT_EQ(free.app.settings->get_int("player_elo", 0), 1199);

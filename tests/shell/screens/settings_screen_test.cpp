@@ -56,7 +56,7 @@ TEST(SettingsScreen, BothModesShowTheirTitleValuesAndButtons) {
     const Case cases[] = {
         {true, "{}", "CONFIGURATION", "DÉMARRER", "10 (Élo ~2225)", "Moyen", true, false},
         {false, R"({"difficulty": 1, "show_legal_moves": false, "play_as_black": true})", "PARAMÈTRES",
-         "CONTINUER", "1 (Élo ~1437)", "Niveau Facile", false, true},
+         "CONTINUER", "1 (Élo ~1437)", "Niveau facile", false, true},
         {true, R"({"difficulty": 25})", "CONFIGURATION", "DÉMARRER", "25 (Élo ~3537)", "Ajustez le niveau",
          true, false},
         {true, R"({"difficulty": -3})", "CONFIGURATION", "DÉMARRER", "-3 (Élo ~1087)", "Ajustez le niveau",
@@ -146,7 +146,7 @@ TEST(SettingsScreen, TogglesColourMenuAndLaunch) {
     t.click(CX, 545);
     EXPECT_EQ(t.state().current_state(), STATE_FREE);
     EXPECT_FALSE(t.state().settings_screen.is_setup_mode);
-    EXPECT_EQ(t.state().play.message, "Partie lancée !");
+    EXPECT_EQ(t.state().play.message, "Partie lancée\u202F!");
     EXPECT_EQ(t.state().play.game.board.fen(), chess::STARTING_FEN);
 
     t.state().play.game.board.push(*t.state().play.game.board.parse_uci("e2e4"));
@@ -165,11 +165,11 @@ TEST(SettingsScreen, TogglesColourMenuAndLaunch) {
 TEST(SettingsScreen, LevelDescriptions) {
     const std::pair<int, const char*> cases[] = {
         {0, "Débutant (L'IA fait des erreurs)"},
-        {1, "Niveau Facile"},
-        {9, "Niveau Facile"},
+        {1, "Niveau facile"},
+        {9, "Niveau facile"},
         {10, "Moyen"},
-        {11, "Niveau Avancé"},
-        {19, "Niveau Avancé"},
+        {11, "Niveau avancé"},
+        {19, "Niveau avancé"},
         {20, "Expert (Imbattable)"},
         {21, "Ajustez le niveau"},
         {-1, "Ajustez le niveau"},

@@ -39,12 +39,12 @@ TEST(Buttons, FillFollowsActionAndCompletedLessons) {
         SDL_Color fill;
     };
     const std::vector<Case> cases = {
-        {lesson("Mat Couloir", "mat_couloir.json"), std::nullopt, gfx::rgb(50, 100, 70)},
+        {lesson("Mat du couloir", "mat_couloir.json"), std::nullopt, gfx::rgb(50, 100, 70)},
         {lesson("Ligne", "openings/x/y.json"), std::nullopt, gfx::rgb(50, 100, 70)},
         {lesson("La Fourchette", "fourchette.json"), std::nullopt, BUTTON_FILL},
         {category, std::nullopt, BUTTON_FILL},
         {practice, std::nullopt, BUTTON_FILL},
-        {std::string("Reset Prog."), Action::RESET_PROGRESS, gfx::rgb(100, 50, 50)},
+        {std::string("Effacer la progression"), Action::RESET_PROGRESS, gfx::rgb(100, 50, 50)},
         {std::string("< Retour"), Action::BACK, BUTTON_FILL},
     };
     for (const Case& c : cases) {
