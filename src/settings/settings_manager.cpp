@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "settings/data_folder.hpp"
+#include "settings/settings_writer.hpp"
 #include "sys/file_io.hpp"
 
 namespace {
@@ -116,13 +117,26 @@ bool SettingsManager::save() {
         }
         // Pure ASCII with \u escapes; a text that is not UTF-8 has its bad bytes replaced rather than
         // making every later save fail.
-        const std::string text = settings.dump(4, ' ', true, Json::error_handler_t::replace);
+        std::string text = settings.dump(4, ' ', true, Json::error_handler_t::replace);
+        if (_writer) {
+            // Absolute now: the current folder may change before the writer's turn comes.
+            _writer->write(std::filesystem::absolute(filename).string(), std::move(text));
+            return true;
+        }
         if (write_file_atomically(filename, text, error)) return true;
     } catch (const std::exception& e) {
         error = e.what();
     }
     report_save_error(error);
     return false;
+}
+
+void SettingsManager::write_in_background() {
+    if (!_writer) _writer = std::make_shared<SettingsWriter>(report_save_error);
+}
+
+void SettingsManager::flush() {
+    if (_writer) _writer->flush();
 }
 
 bool SettingsManager::update(std::initializer_list<std::pair<std::string, Json>> values) {

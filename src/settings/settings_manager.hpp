@@ -13,12 +13,15 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+class SettingsWriter;
 
 class SettingsManager {
 public:
@@ -52,7 +55,13 @@ public:
     // Merges the file into the map; prints the load error line on failure. Called by the constructor.
     void load();
     // Writes the whole map to the file; prints the save error line and returns false on failure.
+    // In the background (`write_in_background`), the text is handed to the writer's thread and the
+    // error line is printed from there: true then says only that the text was handed over.
     bool save();
+    // From now on, saves are written by a thread of their own (the window never waits for the disk).
+    void write_in_background();
+    // Waits until every save handed to the background writer is on disk.
+    void flush();
     // Merges the pairs into the map, then saves once (also when nothing changed):
     //   settings.update({{"player_elo", 1250}, {"saved_game", nullptr}});
     bool update(std::initializer_list<std::pair<std::string, Json>> values);
@@ -86,4 +95,6 @@ private:
 
     // The file failed to load: the next save moves it to `<filename>.invalid` first.
     bool _set_aside_pending = false;
+    // Shared by copies, which write the same file; the last owner's destruction flushes it.
+    std::shared_ptr<SettingsWriter> _writer;
 };

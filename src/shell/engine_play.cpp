@@ -24,28 +24,10 @@ void play_reply(PlaySession& p, chess::Move move) {
 // with its number ("L'IA a joué 3...e6").
 void apply_reply(App& app, Reply kind, const chess::Position& before, const std::optional<chess::Move>& move) {
     PlaySession& p = app.state.play;
-    switch (kind) {
-        case Reply::FREE_MOVE:
-            if (move) {
-                play_reply(p, *move);
-                p.message = "L'IA a joué " + chess::numbered_french(before, *move);
-            }
-            break;
-        case Reply::FIRST_MOVE:
-            if (move) play_reply(p, *move);
-            break;
-        case Reply::RESUMED:
-            if (move) {
-                play_reply(p, *move);
-                p.message = "Partie reprise\u202F! L'IA joue " + chess::numbered_french(before, *move);
-            }
-            break;
-        case Reply::HAND_OVER:
-            if (move) play_reply(p, *move);
-            break;
-        case Reply::NONE:
-            break;
-    }
+    if (kind == Reply::NONE || !move) return;
+    play_reply(p, *move);
+    if (kind == Reply::FREE_MOVE) p.message = "L'IA a joué " + chess::numbered_french(before, *move);
+    if (kind == Reply::RESUMED) p.message = "Partie reprise\u202F! L'IA joue " + chess::numbered_french(before, *move);
 }
 
 // Asks for the evaluation and the best move of the position on the board.

@@ -82,6 +82,8 @@ bool startup(App& app, const std::string& settings_file) {
     // 3-4. Settings, from the player's data folder unless a file is given, and the window size they hold.
     app.settings = std::make_unique<SettingsManager>(
         settings_file.empty() ? SettingsManager::player_settings_file() : settings_file);
+    // Saves during play go to disk on a thread of their own; shutdown waits for the last one.
+    app.settings->write_in_background();
     std::tie(s.WIDTH, s.HEIGHT) = app.settings->window_size();
 
     // 5-7. A resizable window at that size, placed by the system, with its caption.

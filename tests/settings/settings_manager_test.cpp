@@ -390,4 +390,42 @@ TEST_F(SettingsManagerTest, KillingTheProcessDuringSavesNeverLeavesABrokenFile) 
     EXPECT_GT(saves_seen, 0);
 }
 
+// Saves handed to the writer's thread: the file ends as the last save made it, whether the store
+// is flushed or simply destroyed at exit, and a failed write still prints the error line.
+TEST_F(SettingsManagerTest, InTheBackgroundTheLastSaveReachesTheDiskAndFailuresArePrinted) {
+    {
+        SettingsManager store;
+        store.write_in_background();
+        for (int i = 0; i < 50; ++i)
+            ASSERT_TRUE(store.update({{"difficulty", i}, {"completed_lessons", Json::array({std::to_string(i)})}}));
+        store.flush();
+        const SettingsManager on_disk;
+        EXPECT_EQ(on_disk.get_int("difficulty", -1), 49);
+        EXPECT_EQ(on_disk.get_string_list("completed_lessons"), std::vector<std::string>{"49"});
+
+        ASSERT_TRUE(store.update("player_elo", 1500));
+    }
+    EXPECT_EQ(SettingsManager().get_int("player_elo", -1), 1500) << "the store's end waits for its last save";
+    EXPECT_EQ(folder_listing(), std::vector<std::string>{"settings.json"});
+
+    // Readable by the ordinary user the child becomes, in a folder it cannot write.
+    fs::permissions(".", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions("settings.json", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    const std::string before = read_file_bytes("settings.json");
+    ChildRun run = run_in_child([] {
+        fs::permissions(".", fs::perms::owner_write, fs::perm_options::remove);
+        if (!drop_superuser()) return 77;
+        SettingsManager store;
+        store.write_in_background();
+        const bool handed_over = store.update("difficulty", 3);
+        store.flush();
+        return handed_over ? 0 : 1;
+    });
+    fs::permissions(".", fs::perms::owner_all);
+    ASSERT_NE(run.exit_code, 77) << "could not set up the restriction";
+    EXPECT_EQ(run.exit_code, 0);
+    expect_one_error_line(run.output, SAVE_ERROR);
+    EXPECT_EQ(read_file_bytes("settings.json"), before);
+}
+
 }  // namespace

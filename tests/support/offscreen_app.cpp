@@ -23,6 +23,11 @@ OffscreenApp::~OffscreenApp() {
     shell::shutdown(app);
 }
 
+const std::filesystem::path& OffscreenApp::folder() const {
+    if (app.settings) app.settings->flush();
+    return _cwd.path();
+}
+
 void OffscreenApp::draw() {
     shell::draw_screen(app);
 }
