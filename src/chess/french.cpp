@@ -35,4 +35,16 @@ std::string numbered_french(const Position& pos, Move m) {
     return std::to_string(pos.fullmove_number()) + (pos.turn() == WHITE ? "." : "...") + to_french(pos, m);
 }
 
+std::string numbered_line(Position start, const std::vector<Move>& moves) {
+    std::string line;
+    for (Move m : moves) {
+        if (!start.is_legal(m)) break;
+        if (!line.empty()) line += ' ';
+        // Black's move takes its number only when it opens the line.
+        line += start.turn() == WHITE || line.empty() ? numbered_french(start, m) : to_french(start, m);
+        start.push(m);
+    }
+    return line;
+}
+
 }  // namespace chess

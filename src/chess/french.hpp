@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chess/position.hpp"
 
@@ -20,5 +21,10 @@ std::string numbered_french(const Position& pos, Move m);
 // else does. A black move may come with its "..." ("...Nf6" gives "...Cf6"). Text that is not a
 // move is returned unchanged in every character but the piece letters it starts with.
 std::string french_from_san(std::string_view san);
+
+// Moves played in turn from `start`, in French notation with their numbers: "1.e4 e5 2.Cf3",
+// or "1...e5 2.Cf3 Cc6" when the first move is Black's. Stops before the first move that is not
+// legal where it comes.
+std::string numbered_line(Position start, const std::vector<Move>& moves);
 
 }  // namespace chess

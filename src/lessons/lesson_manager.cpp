@@ -1,6 +1,7 @@
 // The lesson runner: loading a lesson file and judging the player's moves step by step.
 #include "lessons/lesson_manager.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "chess/position.hpp"
@@ -47,6 +48,13 @@ std::optional<std::vector<std::string>> expected_moves(const LessonStep& step) {
     return texts;
 }
 
+LessonCheck accepted(std::string text) {
+    LessonCheck check;
+    check.accepted = true;
+    check.text = std::move(text);
+    return check;
+}
+
 }  // namespace
 
 std::string lesson_text(const LessonData& lesson, std::string_view key, std::string_view fallback) {
@@ -85,6 +93,7 @@ const LessonData* LessonManager::load_lesson(const std::string& filename) {
         _randomize_mat_couloir();
     else if (randomizer == RANDOM_FOURCHETTE)
         _randomize_fourchette();
+    _start_steps();
     return &*current_lesson;
 }
 
@@ -108,29 +117,81 @@ LessonCheck LessonManager::check_move(chess::Move move) {
     // lesson's target square counts.
     if (!step || !step->is_object() || step->empty()) {
         std::string target = current_lesson ? lesson_text(*current_lesson, "target_square") : "";
-        if (!target.empty() && target == chess::square_name(move.to()))
-            return {true, "success", std::nullopt};
-        return {true, "ok", std::nullopt};
+        if (!target.empty() && target == chess::square_name(move.to())) return accepted("success");
+        return accepted("ok");
     }
 
     auto expected = expected_moves(*step);
-    if (!expected) return {true, "ok", std::nullopt};
+    if (!expected) return accepted("ok");
 
     const std::string played = move.uci();
     for (const auto& text : *expected) {
         if (text != played) continue;
-        LessonCheck result{true, lesson_text(*step, "msg", DEFAULT_MSG), std::nullopt};
+        LessonCheck result = accepted(lesson_text(*step, "msg", DEFAULT_MSG));
         std::string reply = lesson_text(*step, "auto");
         if (!reply.empty()) result.auto_move = std::move(reply);
+        _follow(move, result.auto_move);
         ++current_step_idx;
+        _ladder.reset();
         return result;
     }
 
-    std::string error = lesson_text(*step, "err", DEFAULT_ERR);
-    // A step that lists no text has no expected move to name.
-    if (error.find("ou de jouer") == std::string::npos && !expected->empty())
-        error += " Le coup attendu était  (" + expected->front() + ").";
-    return {false, std::move(error), std::nullopt};
+    // A wrong move: the step's own text first, more help at each further slip on the same step.
+    LessonCheck refused;
+    refused.text = lesson_text(*step, "err", DEFAULT_ERR);
+    refused.expected = expected_move();
+    // A step whose expected move cannot be named (none listed, none legal) keeps its own text.
+    refused.rung = refused.expected ? _ladder.climb() : teaching::Rung::OWN_TEXT;
+    if (const chess::Position* position = step_position())
+        refused.text = teaching::rung_text(refused.rung, refused.text, *position, refused.expected);
+    return refused;
+}
+
+bool LessonManager::accepts(chess::Move move) const {
+    const LessonStep* step = get_current_step();
+    if (!step || !step->is_object() || step->empty()) return true;
+    auto expected = expected_moves(*step);
+    if (!expected) return true;
+    for (const auto& text : *expected)
+        if (text == move.uci()) return true;
+    return false;
+}
+
+std::optional<chess::Move> LessonManager::expected_move() const {
+    const LessonStep* step = get_current_step();
+    const chess::Position* position = step_position();
+    if (!step || !step->is_object() || !position) return std::nullopt;
+    auto texts = expected_moves(*step);
+    if (!texts) return std::nullopt;
+    for (const auto& text : *texts)
+        if (std::optional<chess::Move> move = position->parse_uci(text)) return move;
+    return std::nullopt;
+}
+
+const chess::Position* LessonManager::step_position() const {
+    return current_step_idx < _positions.size() ? &_positions[current_step_idx] : nullptr;
+}
+
+void LessonManager::_start_steps() {
+    _positions.clear();
+    _ladder.reset();
+    if (!current_lesson) return;
+    if (auto position = chess::Position::try_from_fen(lesson_text(*current_lesson, "fen")))
+        _positions.push_back(std::move(*position));
+}
+
+void LessonManager::_follow(chess::Move move, const std::optional<std::string>& reply) {
+    // A position not followed so far stays unknown for the rest of the lesson.
+    if (current_step_idx >= _positions.size()) return;
+    _positions.resize(current_step_idx + 1);
+    chess::Position next = _positions.back();
+    const std::optional<chess::Move> legal = next.parse_uci(move.uci());
+    if (!legal) return;
+    next.push(*legal);
+    if (reply) {
+        if (std::optional<chess::Move> answer = next.parse_uci(*reply)) next.push(*answer);
+    }
+    _positions.push_back(std::move(next));
 }
 
 bool LessonManager::is_finished() const {
@@ -140,11 +201,15 @@ bool LessonManager::is_finished() const {
 
 const LessonData* LessonManager::restart_lesson() {
     current_step_idx = 0;
+    _positions.resize(std::min<std::size_t>(_positions.size(), 1));
+    _ladder.reset();
     return current_lesson ? &*current_lesson : nullptr;
 }
 
 bool LessonManager::undo_last_step() {
     if (current_step_idx == 0) return false;
     --current_step_idx;
+    _positions.resize(std::min(_positions.size(), current_step_idx + 1));
+    _ladder.reset();
     return true;
 }

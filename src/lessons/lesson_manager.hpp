@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "chess/position.hpp"
 #include "chess/types.hpp"
 #include "lessons/lesson_folder.hpp"
+#include "teaching/hint_ladder.hpp"
 
 // One lesson file, as parsed: a JSON object ("title", "fen", "description", "category",
 // "steps", "target_square", "success_message"). load_lesson only keeps files whose "title",
@@ -22,11 +24,15 @@ using LessonData = nlohmann::json;
 using LessonStep = nlohmann::json;
 
 // What check_move answers: whether the move is accepted, the text to show (or the marker
-// "success" for a reached target square), and the opponent's reply to play, in UCI text.
+// "success" for a reached target square), and the opponent's reply to play, in UCI text. A
+// refused move also says which rung of the hint ladder it reached and the move the step expects
+// (the first of its texts that is legal where the step is played), for the board to show.
 struct LessonCheck {
     bool accepted = false;
     std::string text;
     std::optional<std::string> auto_move;
+    teaching::Rung rung = teaching::Rung::NONE;
+    std::optional<chess::Move> expected;
 };
 
 // One line of the opening library: its title and its relative name ("openings/<family>/<file>").
@@ -81,8 +87,21 @@ class LessonManager {
     // The step expected next, or nullptr (no lesson, no "steps", every step played).
     const LessonStep* get_current_step() const;
 
-    // Judges a legal move that the player made in the current lesson.
+    // Judges a legal move that the player made in the current lesson. A wrong move climbs the
+    // step's hint ladder: the step's "err" (or "Ce n'est pas le coup attendu."), then the piece to
+    // move named, then the expected move in French notation. The ladder starts again at each step.
     LessonCheck check_move(chess::Move move);
+
+    // Whether check_move would accept the move, without counting it as a wrong move.
+    bool accepts(chess::Move move) const;
+
+    // The move the current step expects (its first text that is legal where it is played), if any.
+    std::optional<chess::Move> expected_move() const;
+
+    // The position the current step is played in, as the runner followed it from the lesson's
+    // "fen" through the moves it accepted and their replies; none when it lost track (a reply
+    // that was not legal is skipped, as the play screen skips it).
+    const chess::Position* step_position() const;
 
     bool is_finished() const;
 
@@ -148,6 +167,15 @@ class LessonManager {
     void _randomize_mat_couloir();
     void _randomize_fourchette();
     const nlohmann::json* _steps() const;
+    // Back to the first step: its position from the lesson's "fen", the ladder at the bottom.
+    void _start_steps();
+    // The step accepted `move`, answered by `reply`: the next step's position is recorded.
+    void _follow(chess::Move move, const std::optional<std::string>& reply);
+
+    // The position before each step reached so far (the first from the lesson's "fen").
+    std::vector<chess::Position> _positions;
+    // The wrong moves made on the current step.
+    teaching::HintLadder _ladder;
 
     std::optional<std::vector<OpeningEntry>> _all_openings_cache;
     std::vector<std::string> _all_openings_folded;  // folded titles (utf8_fold), parallel to the cache

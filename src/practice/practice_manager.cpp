@@ -77,6 +77,7 @@ PracticeChallenge PracticeManager::_store(const Position& position, std::string 
     target_moves = std::move(moves);
     show_solution = false;
     success = false;
+    _ladder.reset();
     return {position, std::move(instruction)};
 }
 
@@ -170,6 +171,18 @@ PracticeVerdict PracticeManager::check_move(Move move) {
     success = std::any_of(target_moves.begin(), target_moves.end(), [&](Move target) {
         return target.from() == move.from() && target.to() == move.to();
     });
-    message = success ? ACCEPTED_TEXT : REFUSED_TEXT;
-    return {success, message};
+    if (success) {
+        message = ACCEPTED_TEXT;
+        PracticeVerdict accepted;
+        accepted.accepted = true;
+        accepted.text = message;
+        return accepted;
+    }
+    // A wrong move climbs the ladder: the refusal, then the piece named, then the move itself.
+    PracticeVerdict refused;
+    if (!target_moves.empty()) refused.expected = current_board.parse_uci(target_moves.front().uci());
+    refused.rung = refused.expected ? _ladder.climb() : teaching::Rung::OWN_TEXT;
+    refused.text = teaching::rung_text(refused.rung, REFUSED_TEXT, current_board, refused.expected);
+    message = refused.text;
+    return refused;
 }

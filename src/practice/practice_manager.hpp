@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chess/position.hpp"
+#include "teaching/hint_ladder.hpp"
 
 // A new challenge: the position to play on (White to move, no history) and its instruction.
 struct PracticeChallenge {
@@ -15,10 +17,13 @@ struct PracticeChallenge {
     std::string instruction;
 };
 
-// The verdict on a player's move and the text to show for it.
+// The verdict on a player's move and the text to show for it; a refused move also says which
+// rung of the hint ladder it reached and the move to make, for the board to show.
 struct PracticeVerdict {
     bool accepted = false;
     std::string text;
+    teaching::Rung rung = teaching::Rung::NONE;
+    std::optional<chess::Move> expected;
 };
 
 class PracticeManager {
@@ -35,6 +40,8 @@ class PracticeManager {
 
     // Accepts the move when one of the accepted moves has its from-square and to-square (a
     // promotion piece is not compared). Sets success and message; the challenge stays as it was.
+    // Wrong moves on one challenge climb the hint ladder: "Ce n'est pas le bon mouvement.
+    // Réessayez !", then the piece to move named, then the first accepted move in French notation.
     PracticeVerdict check_move(chess::Move move);
     const std::vector<chess::Move>& get_solutions() const { return target_moves; }
 
@@ -50,4 +57,5 @@ class PracticeManager {
                              std::vector<chess::Move> moves);
 
     std::mt19937 _rng;
+    teaching::HintLadder _ladder;
 };

@@ -30,10 +30,11 @@ struct WindowCloser {
 };
 
 // Images the play screen derives from the state and keeps while it does not change: the fitted
-// sidebar title, the hint arrow and the move history's texts.
+// sidebar title (one line, or two in a smaller size), the hint arrow and the move history's texts.
 struct PlayScreenCache {
     std::string title_key;
     gfx::SurfacePtr title;
+    gfx::SurfacePtr title_second;
     std::string arrow_key;
     gfx::ArrowImage arrow;
     std::string history_fen;

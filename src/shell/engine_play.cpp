@@ -4,6 +4,7 @@
 #include "shell/app.hpp"
 #include "shell/coach_play.hpp"
 #include "shell/free_play.hpp"
+#include "shell/line_alternatives.hpp"
 #include "shell/review.hpp"
 
 namespace shell {
@@ -40,8 +41,10 @@ void ask_analysis(App& app) {
     p.engine.analysed = p.game.board;
 }
 
+// No reply and no move to come, and no other move of a line being judged (asking for the analysis
+// drops what was asked before).
 bool settled(const PlaySession& p) {
-    return !p.engine.awaiting_reply() && !p.pending_auto_move;
+    return !p.engine.awaiting_reply() && !p.pending_auto_move && !p.engine.alternative;
 }
 
 }  // namespace
@@ -67,6 +70,8 @@ void drop_engine_requests(App& app) {
 
 bool apply_engine_answer(App& app, const engine::EngineAnswer& answer) {
     PlaySession& p = app.state.play;
+    // The two evaluations of an opening line's other move are for positions never on the board.
+    if (is_alternative_answer(p, answer.id)) return take_alternative_answer(app, answer);
     if (answer.id == 0 || !same_position(answer.position, p.game.board)) return false;
     if (p.engine.awaiting_reply() && answer.id == p.engine.reply_id) {
         const Reply kind = p.engine.reply;

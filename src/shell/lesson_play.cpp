@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <iostream>
 
+#include "lessons/lesson_line.hpp"
 #include "shell/app.hpp"
 #include "shell/engine_play.hpp"
 #include "shell/free_play.hpp"
+#include "shell/line_alternatives.hpp"
 
 namespace shell {
 
@@ -24,6 +26,7 @@ void set_up_lesson(App& app, const LessonData& lesson) {
     p.message = lesson_text(lesson, "description");
     p.success = false;
     p.last_move.reset();
+    p.ladder = LadderShown{};
     clear_selection(app);
 }
 
@@ -50,6 +53,7 @@ void new_challenge(App& app) {
     p.initial_fen = p.game.board.fen();
     p.player = chess::WHITE;
     p.success = false;
+    p.ladder = LadderShown{};
 }
 
 // Adds the running lesson to the completed lessons, once.
@@ -68,6 +72,11 @@ void hand_over_to_engine(App& app) {
     PlaySession& p = app.state.play;
     set_play_mode(app.state, STATE_FREE);
     p.message += " Ouverture terminée\u202F! L'IA prend le relais.";
+    // The line is written out now that it has been played, not before.
+    if (p.current_lesson) {
+        const std::string line = complete_line(*p.current_lesson);
+        if (!line.empty()) p.message += " La ligne complète\u202F: " + line + ".";
+    }
     store_saved_game(app);
     if (!p.game.board.is_game_over()) ask_reply(app, EngineWaits::Reply::HAND_OVER);
 }
@@ -95,26 +104,41 @@ void return_to_browser(App& app) {
 bool start_lesson(App& app, const std::string& name) {
     if (!load_and_set_up(app, name)) return false;
     enter_play(app.state, STATE_LESSON);
+    app.state.play.scrolls.intro_open = true;
+    app.state.play.scrolls.intro = 0;
     return true;
 }
 
 void start_practice(App& app, const std::string& piece) {
     PlaySession& p = app.state.play;
     enter_play(app.state, STATE_PRACTICE);
+    p.scrolls.intro_open = false;
     p.current_practice_piece = piece;
     new_challenge(app);
     p.last_move.reset();
     clear_selection(app);
 }
 
-void lesson_move(App& app, chess::Move move) {
+void refuse_lesson_move(App& app, chess::Move move) {
     PlaySession& p = app.state.play;
     if (!app.lessons) return;
     LessonCheck check = app.lessons->check_move(move);
-    if (!check.accepted) {
-        p.message = std::move(check.text);
+    p.message = std::move(check.text);
+    p.ladder = LadderShown{check.rung, check.expected};
+}
+
+void lesson_move(App& app, chess::Move move) {
+    PlaySession& p = app.state.play;
+    if (!app.lessons) return;
+    // A new move makes a verdict still awaited on an earlier one pointless.
+    p.engine.alternative.reset();
+    if (!app.lessons->accepts(move)) {
+        // In an opening line the engine may find it as good as the line's move first.
+        if (!ask_alternative(app, move)) refuse_lesson_move(app, move);
         return;
     }
+    LessonCheck check = app.lessons->check_move(move);
+    p.ladder = LadderShown{};
     p.animating_move = move;
     p.anim_progress = 0.0;
     p.game.board.push(move);
@@ -145,6 +169,7 @@ void practice_move(App& app, chess::Move move) {
         p.game.board.push(move);
         p.success = true;
     }
+    p.ladder = LadderShown{verdict.rung, verdict.expected};
     p.message = std::move(verdict.text);
 }
 
@@ -160,6 +185,8 @@ bool undo_opening_step(App& app) {
     const std::size_t taken_back = std::min<std::size_t>(board.move_stack().size(), 2);
     for (std::size_t i = 0; i < taken_back; ++i) board.pop();
     p.last_move = board.peek();
+    p.ladder = LadderShown{};
+    p.engine.alternative.reset();
     p.message = "Coup annulé. À vous\u202F!";
     p.success = false;
     clear_selection(app);
@@ -185,6 +212,14 @@ void end_blink(App& app) {
     // The same file again draws a new position. A lesson state without a lesson would leave the
     // player nowhere: back to the browser.
     if (!load_and_set_up(app, *app.lessons->current_filename)) return_to_browser(app);
+}
+
+std::optional<chess::Move> ladder_move(const App& app, teaching::Rung from) {
+    const PlaySession& p = app.state.play;
+    const std::optional<ScreenState> mode = play_mode(app.state);
+    if (mode != STATE_LESSON && mode != STATE_PRACTICE) return std::nullopt;
+    if (p.ladder.rung < from || !p.ladder.move || !p.game.board.is_legal(*p.ladder.move)) return std::nullopt;
+    return p.ladder.move;
 }
 
 std::optional<chess::Move> teaching_hint(const App& app) {

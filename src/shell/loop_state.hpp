@@ -19,6 +19,7 @@
 #include "engine/stockfish_analyzer.hpp"
 #include "lessons/lesson_manager.hpp"
 #include "shell/coach_state.hpp"
+#include "teaching/hint_ladder.hpp"
 
 namespace shell {
 
@@ -118,6 +119,20 @@ constexpr int calculate_sizes(int w, int h) {
     return fit > 400 ? fit : 400;
 }
 
+// A move of an opening line that is not the line's move, refused while the engine compares it with
+// the line's: both positions after them are evaluated (neither is on the board), and the verdict
+// comes once both answers are in, for the step it was played at.
+struct AlternativeCheck {
+    std::size_t step = 0;
+    chess::Position before;  // the board when it was played
+    chess::Move played;
+    chess::Move line;
+    std::uint64_t played_id = 0;
+    std::uint64_t line_id = 0;
+    std::optional<Evaluation> played_evaluation;
+    std::optional<Evaluation> line_evaluation;
+};
+
 // What the engine was asked for the play session and has not answered yet.
 struct EngineWaits {
     // Whose move the awaited reply is, which decides the message that comes with it.
@@ -128,8 +143,28 @@ struct EngineWaits {
     std::uint64_t best_move_id = 0;
     // The position the evaluation and best move were last asked for.
     std::optional<chess::Position> analysed;
+    // An opening line's other move being judged.
+    std::optional<AlternativeCheck> alternative;
 
     bool awaiting_reply() const { return reply != Reply::NONE; }
+};
+
+// What the hint ladder shows on the board for the step on it: from the second rung the piece that
+// is to move is ringed, from the third the move is the hint arrow.
+struct LadderShown {
+    teaching::Rung rung = teaching::Rung::NONE;
+    std::optional<chess::Move> move;
+};
+
+// Scroll positions, in lines, of the texts that can be longer than their room: the lesson's
+// introduction card (shown over the board until "Commencer" is pressed) and the sidebar message.
+// The message's position holds for the message it was scrolled in only, so each new message
+// starts at its top.
+struct TextScrolls {
+    bool intro_open = false;
+    int intro = 0;
+    int message = 0;
+    std::string scrolled_message;
 };
 
 // The game or lesson on the play screen.
@@ -178,6 +213,8 @@ struct PlaySession {
 
     EngineWaits engine;
     CoachState coach;
+    LadderShown ladder;
+    TextScrolls scrolls;
 
     bool animating() const { return animating_move && anim_progress < 1.0; }
 };

@@ -79,3 +79,28 @@ TEST(French, NumbersTheMoveOfEitherSide) {
     Position later = Position::from_fen("r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 4 23");
     EXPECT_EQ(numbered_french(later, *later.parse_uci("e8c8")), "23...O-O-O");
 }
+
+// A line written from its first move, White's or Black's.
+TEST(French, NumbersALine) {
+    const Position start = Position::from_fen(STARTING_FEN);
+    const Position after_e4 =
+        Position::from_fen("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
+
+    auto line = [](const Position& from, std::initializer_list<const char*> ucis) {
+        Position walk = from;
+        std::vector<Move> moves;
+        for (const char* uci : ucis) {
+            const std::optional<Move> m = walk.parse_uci(uci);
+            // A text that is not legal here is kept as a move of its squares, to be refused.
+            moves.push_back(m ? *m
+                              : Move(*parse_square(std::string_view(uci).substr(0, 2)),
+                                     *parse_square(std::string_view(uci).substr(2, 2))));
+            if (m) walk.push(*m);
+        }
+        return numbered_line(from, moves);
+    };
+    EXPECT_EQ(line(start, {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5"}), "1.e4 e5 2.Cf3 Cc6 3.Fb5");
+    EXPECT_EQ(line(after_e4, {"c7c5", "g1f3", "d7d6"}), "1...c5 2.Cf3 d6");
+    EXPECT_EQ(line(start, {"e2e4", "e2e4", "g1f3"}), "1.e4") << "stops at the first move that is not legal";
+    EXPECT_EQ(line(start, {}), "");
+}

@@ -13,6 +13,7 @@
 
 #include "chess/french.hpp"
 #include "chess/position.hpp"
+#include "lessons/lesson_line.hpp"
 #include "lessons/lesson_manager.hpp"
 #include "sys/text_case.hpp"
 #include "sys/typography.hpp"
@@ -298,6 +299,65 @@ TEST(LessonContent, WhatThePlayerReadsIsCleanFrench) {
     EXPECT_TRUE(std::regex_search("Défense ouest-indienne\u202F: système Spassky 3", faulty_titles[19]));
     EXPECT_FALSE(std::regex_search("Défense Pirc\u202F: attaque 150", faulty_titles[19]));
     EXPECT_TRUE(std::regex_search("le Fou cloue (l'attaque Sämisch).", false_claims[4]));
+}
+
+namespace {
+
+// The moves of a text or a line, without their numbers and the punctuation after them: "1.e4 c5
+// 2.Cf3." gives e4, c5, Cf3.
+std::vector<std::string> move_words(const std::string& text) {
+    static const std::regex NUMBER("^[0-9]*\\.+");
+    static const std::regex AFTER("[.,;:!?)]+$");
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        std::string word = std::regex_replace(text.substr(start, end - start), NUMBER, "");
+        word = std::regex_replace(word, AFTER, "");
+        if (!word.empty()) words.push_back(word);
+        start = end + 1;
+    }
+    return words;
+}
+
+// The description gives the line away when it names two of its moves in a row ("1.e4 c5"), as a
+// description that lists the line does; one move ("Les Blancs ont déjà joué 1.e4") tells nothing.
+// The title it starts with is the line's name, which the player chose it by ("1...e5 2.b3").
+bool gives_the_line(const std::string& description, const LessonData& lesson) {
+    const std::string title = lesson_text(lesson, "title");
+    const std::string text = description.starts_with(title) ? description.substr(title.size()) : description;
+    const std::vector<std::string> line = move_words(complete_line(lesson));
+    const std::vector<std::string> words = move_words(text);
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        for (std::size_t j = 0; j + 1 < line.size(); ++j)
+            if (words[i] == line[j] && words[i + 1] == line[j + 1]) return true;
+    return false;
+}
+
+}  // namespace
+
+// A lesson is an exercise: before its first move, its description does not list the moves it
+// asks for (the play screen writes the line out once it has been played).
+TEST(LessonContent, NoDescriptionGivesTheLineBeforeTheFirstMove) {
+    LessonManager lessons(LESSONS);
+    std::size_t with_a_line = 0;
+    for (const auto& name : shipped_lessons()) {
+        const LessonData* lesson = lessons.load_lesson(name);
+        ASSERT_NE(lesson, nullptr) << name;
+        if (move_words(complete_line(*lesson)).size() >= 2) ++with_a_line;
+        const std::string description = lesson_text(*lesson, "description");
+        EXPECT_FALSE(gives_the_line(description, *lesson)) << name << ": " << description;
+        EXPECT_EQ(description.find("La ligne complète"), std::string::npos) << name << ": " << description;
+    }
+    EXPECT_GT(with_a_line, 3000u) << "the library's lines are looked at";
+
+    // The check finds a line given away, in the form the library once had, for either side.
+    LessonData sicilian = *lessons.load_lesson("sicilienne.json");
+    EXPECT_FALSE(gives_the_line(lesson_text(sicilian, "description"), sicilian));
+    EXPECT_TRUE(gives_the_line("Vous jouez les Noirs. La ligne complète\u202F: 1.e4 c5 2.Cf3 d6.", sicilian));
+    EXPECT_TRUE(gives_the_line("Le plan\u202F: 2.Cf3 d6, puis d4.", sicilian));
+    EXPECT_FALSE(gives_the_line("Les Blancs ont déjà joué 1.e4\u202F; à vous de jouer.", sicilian));
 }
 
 // Each step of an opening lesson explains the moves it plays: its text starts with the player's

@@ -71,21 +71,19 @@ TEST(LessonRunner, MissingFileChangesNothing) {
     EXPECT_EQ(lessons.current_filename, "three_steps.json");
 }
 
-// A walk through a lesson of three steps: either text of a two-text step is accepted, the
-// wrong-move text names the first expected text after two spaces, an error text that contains
-// "ou de jouer" is given unchanged, and once every step is played only the target square counts.
+// A walk through a lesson of three steps: either text of a two-text step is accepted, a first
+// wrong move gets the step's own text (or the default one) and nothing more, and once every step
+// is played only the target square counts.
 TEST(LessonRunner, StepsAreJudgedInOrder) {
     LessonManager lessons(RUNNER);
     ASSERT_NE(lessons.load_lesson("three_steps.json"), nullptr);
 
-    expect_check(lessons.check_move(move("c2c4")), false,
-                 "Ce n'est pas le coup attendu. Le coup attendu était  (e2e4).");
+    expect_check(lessons.check_move(move("c2c4")), false, "Ce n'est pas le coup attendu.");
     EXPECT_EQ(lessons.current_step_idx, 0u);
     expect_check(lessons.check_move(move("d2d4")), true, "Bon début.", "e7e5");
     EXPECT_EQ(lessons.get_current_step(), &lessons.current_lesson->at("steps")[1]);
 
-    expect_check(lessons.check_move(move("b1c3")), false,
-                 "Sortez un cavalier. Le coup attendu était  (g1f3).");
+    expect_check(lessons.check_move(move("b1c3")), false, "Sortez un cavalier.");
     expect_check(lessons.check_move(move("g1f3")), true, "Correct\u202F!");
     EXPECT_FALSE(lessons.is_finished());
 
@@ -176,4 +174,81 @@ TEST(LessonRunner, PromotionIsComparedWithItsLetter) {
     auto position = chess::Position::from_fen(lesson_text(*lessons.current_lesson, "fen"));
     EXPECT_FALSE(lessons.check_move(*position.parse_uci("e7e8r")).accepted);
     EXPECT_TRUE(lessons.check_move(*position.parse_uci("e7e8q")).accepted);
+}
+
+// The hint ladder of each step: its own text, then the piece to move, then the move in French
+// notation, which stays; the next step starts again at the bottom, and so do Annuler and Reset.
+// The pieces and moves are named from the position the runner followed, through the accepted
+// moves (the second text of the first step here) and their replies.
+TEST(LessonRunner, WrongMovesClimbTheHintLadderOfTheirStep) {
+    const std::string PIECE = "Regardez la pièce en surbrillance\u202F: c'est ";
+    const std::string ANSWER = "Le coup attendu était ";
+    const std::string FOLLOW = ". Suivez la flèche pour le jouer.";
+    using teaching::Rung;
+    struct Case {
+        const char* uci;  // a move, or "undo" / "restart"
+        bool accepted;
+        Rung rung;
+        std::string text;
+        const char* expected = "";  // the move the board is told to show
+    };
+    const Case CASES[] = {
+        {"a2a3", false, Rung::OWN_TEXT, "Ce n'est pas le coup attendu.", "e2e4"},
+        {"a2a3", false, Rung::PIECE, PIECE + "le pion e2 qui doit jouer.", "e2e4"},
+        {"h2h3", false, Rung::MOVE, ANSWER + "e4" + FOLLOW, "e2e4"},
+        {"b2b3", false, Rung::MOVE, ANSWER + "e4" + FOLLOW, "e2e4"},
+        {"d2d4", true, Rung::NONE, "Bon début."},
+        {"b1c3", false, Rung::OWN_TEXT, "Sortez un cavalier.", "g1f3"},
+        {"b1c3", false, Rung::PIECE, PIECE + "le Cavalier g1 qui doit jouer.", "g1f3"},
+        {"undo", true, Rung::NONE, ""},
+        {"a2a3", false, Rung::OWN_TEXT, "Ce n'est pas le coup attendu.", "e2e4"},
+        {"e2e4", true, Rung::NONE, "Bon début."},
+        {"g1f3", true, Rung::NONE, "Développé."},
+        {"f1d3", false, Rung::OWN_TEXT, "Visez f7.", "f1c4"},
+        {"f1d3", false, Rung::PIECE, PIECE + "le Fou f1 qui doit jouer.", "f1c4"},
+        {"f1d3", false, Rung::MOVE, ANSWER + "Fc4" + FOLLOW, "f1c4"},
+        {"f1c4", true, Rung::NONE, "Le Fou vise f7."},
+        {"e1f1", false, Rung::OWN_TEXT, "Mettez le Roi à l'abri.", "e1g1"},
+        {"e1f1", false, Rung::PIECE, PIECE + "le Roi e1 qui doit jouer.", "e1g1"},
+        {"e1f1", false, Rung::MOVE, ANSWER + "O-O" + FOLLOW, "e1g1"},
+        {"restart", true, Rung::NONE, ""},
+        {"a2a3", false, Rung::OWN_TEXT, "Ce n'est pas le coup attendu.", "e2e4"},
+    };
+    LessonManager lessons(RUNNER);
+    ASSERT_NE(lessons.load_lesson("ladder.json"), nullptr);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::string(c.uci) + " at step " + std::to_string(lessons.current_step_idx));
+        if (std::string(c.uci) == "undo") {
+            ASSERT_TRUE(lessons.undo_last_step());
+            continue;
+        }
+        if (std::string(c.uci) == "restart") {
+            ASSERT_NE(lessons.restart_lesson(), nullptr);
+            continue;
+        }
+        const LessonCheck check = lessons.check_move(move(c.uci));
+        EXPECT_EQ(check.accepted, c.accepted);
+        EXPECT_EQ(check.rung, c.rung);
+        EXPECT_EQ(check.text, c.text);
+        EXPECT_EQ(check.expected ? check.expected->uci() : "", c.expected);
+    }
+}
+
+// What a refused move looks like before it is counted, and the position the hints are read in.
+TEST(LessonRunner, AcceptsAndTheExpectedMoveCountNothing) {
+    LessonManager lessons(RUNNER);
+    ASSERT_NE(lessons.load_lesson("ladder.json"), nullptr);
+    EXPECT_TRUE(lessons.accepts(move("d2d4")));
+    EXPECT_FALSE(lessons.accepts(move("a2a3")));
+    EXPECT_FALSE(lessons.accepts(move("a2a3")));
+    EXPECT_EQ(lessons.expected_move()->uci(), "e2e4");
+    EXPECT_EQ(lessons.check_move(move("a2a3")).rung, teaching::Rung::OWN_TEXT);
+    lessons.check_move(move("e2e4"));
+    ASSERT_NE(lessons.step_position(), nullptr);
+    EXPECT_EQ(lessons.step_position()->fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
+
+    // A lesson without steps accepts everything and expects nothing.
+    ASSERT_NE(lessons.load_lesson("no_steps.json"), nullptr);
+    EXPECT_TRUE(lessons.accepts(move("a2a3")));
+    EXPECT_FALSE(lessons.expected_move());
 }

@@ -85,7 +85,7 @@ TEST(RandomizedLessons, BackRankAcceptsOnlyTheDrawnMove) {
         auto position = chess::Position::from_fen(lesson_text(*lessons.current_lesson, "fen"));
         LessonCheck wrong = lessons.check_move(*position.parse_uci("a1a7"));
         EXPECT_FALSE(wrong.accepted);
-        EXPECT_EQ(wrong.text, "Regardez la dernière rangée. Le coup attendu était  (a1a8).");
+        EXPECT_EQ(wrong.text, "Regardez la dernière rangée.");
         EXPECT_TRUE(lessons.check_move(*position.parse_uci("a1a8")).accepted);
         return;
     }
@@ -149,9 +149,9 @@ TEST(RandomizedLessons, ForkDrawsFollowTheirRow) {
         LessonCheck wrong = lessons.check_move(chess::Move(*chess::parse_square(start), chess::A1));
         EXPECT_EQ(
             wrong.text,
-            "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en attaquant sa Tour."
-            " Le coup attendu était  (" +
-                first_move + ").");
+            "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en attaquant sa Tour.");
+        ASSERT_TRUE(wrong.expected);
+        EXPECT_EQ(wrong.expected->uci(), first_move);
     }
     for (const auto& [target, row] : FORK_ROWS) EXPECT_EQ(seen[target], row.starts) << target;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "chess/french.hpp"
+
 using namespace chess;
 
 namespace {
@@ -256,12 +258,24 @@ TEST(PracticeManagerCheck, AcceptsExactlyTheAcceptedSquaresAndLeavesTheChallenge
             // The board may hand over a promotion piece; it is not compared.
             for (Move m : accepted) tries.push_back(m.with_promotion(QUEEN));
 
+            int wrong = 0;
             for (Move m : tries) {
                 bool same_squares = false;
                 for (Move a : accepted) same_squares |= a.from() == m.from() && a.to() == m.to();
                 const PracticeVerdict verdict = pm.check_move(m);
                 EXPECT_EQ(verdict.accepted, same_squares) << m.uci() << " in " << fen;
-                EXPECT_EQ(verdict.text, same_squares ? ACCEPTED : REFUSED);
+                // Wrong moves climb the hint ladder: the refusal, the piece, then the move.
+                if (!same_squares) ++wrong;
+                if (same_squares) {
+                    EXPECT_EQ(verdict.text, ACCEPTED);
+                } else if (wrong == 1) {
+                    EXPECT_EQ(verdict.text, REFUSED);
+                } else if (wrong == 2) {
+                    EXPECT_TRUE(verdict.text.starts_with("Regardez la pièce en surbrillance"))
+                        << verdict.text;
+                } else {
+                    EXPECT_TRUE(verdict.text.starts_with("Le coup attendu était ")) << verdict.text;
+                }
                 EXPECT_EQ(pm.success, same_squares);
                 EXPECT_EQ(pm.message, verdict.text);
                 EXPECT_FALSE(pm.show_solution);
@@ -291,6 +305,45 @@ TEST(PracticeManagerCheck, ComparesBothSquares) {
         EXPECT_EQ(pm.check_move(k.move).accepted, k.accepted) << k.move.uci() << " in " << c.position.fen();
         EXPECT_EQ(pm.success, k.accepted);
     }
+}
+
+// The hint ladder of one challenge: the refusal, then the piece named, then the first accepted
+// move in French notation, shown from then on; a new challenge starts again at the bottom.
+TEST(PracticeManagerCheck, WrongMovesClimbTheHintLadderUntilANewChallenge) {
+    PracticeManager pm(11);
+    pm.generate_challenge("cavalier");
+    const Move target = pm.get_solutions().front();
+    const Position board = pm.current_board;
+    const std::optional<Move> legal_target = board.parse_uci(target.uci());
+    ASSERT_TRUE(legal_target);
+    std::optional<Move> wrong;
+    for (Move m : board.legal_moves())
+        if (m.to() != target.to()) wrong = m;
+    ASSERT_TRUE(wrong);
+    const std::string knight = "le Cavalier " + square_name(target.from());
+    const std::string answer =
+        "Le coup attendu était " + to_french(board, *legal_target) + ". Suivez la flèche pour le jouer.";
+    struct Rung {
+        teaching::Rung rung;
+        std::string text;
+    };
+    const Rung rungs[] = {
+        {teaching::Rung::OWN_TEXT, REFUSED},
+        {teaching::Rung::PIECE,
+         "Regardez la pièce en surbrillance\u202F: c'est " + knight + " qui doit jouer."},
+        {teaching::Rung::MOVE, answer},
+        {teaching::Rung::MOVE, answer},
+    };
+    for (const Rung& r : rungs) {
+        const PracticeVerdict verdict = pm.check_move(*wrong);
+        EXPECT_FALSE(verdict.accepted);
+        EXPECT_EQ(verdict.rung, r.rung);
+        EXPECT_EQ(verdict.text, r.text);
+        EXPECT_EQ(pm.message, r.text);
+        EXPECT_EQ(verdict.expected, legal_target);
+    }
+    pm.generate_challenge("cavalier");
+    EXPECT_EQ(pm.check_move(Move()).rung, teaching::Rung::OWN_TEXT);
 }
 
 TEST(PracticeManager, StartsEmptyAndUnseededManagersDrawDifferently) {

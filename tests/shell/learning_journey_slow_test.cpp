@@ -1,8 +1,8 @@
 // End to end: the real program under Xvfb, driven with xdotool like a person with a mouse and a
-// keyboard, seen through screenshots and the settings file it rewrites. A mating pattern played
-// to the end with one wrong move first and its completed mark in the browser; an opening line
-// found by typing in the search box, one "Annuler", then played to the engine's hand-over; a
-// practice challenge solved and renewed.
+// keyboard, seen through screenshots and the settings file it rewrites. A mating pattern started
+// from its introduction card and played to the end with one wrong move first, and its completed
+// mark in the browser; an opening line found by typing in the search box, one "Annuler", then
+// played to the engine's hand-over; a practice challenge solved and renewed.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,6 +33,9 @@ constexpr Rgb COMPLETED{50, 100, 70};
 constexpr Rgb SUCCESS_TEXT{150, 255, 150};
 constexpr Rgb RESET_FILL{100, 70, 70};
 const SDL_Rect SIDEBAR{660, 50, 240, 400};
+// "Commencer" on a lesson's introduction card, and its fill.
+constexpr SDL_Point COMMENCER{320, 558};
+constexpr Rgb START_FILL{60, 130, 80};
 
 // A white piece stands on the square: its image is mostly near-white, which no square colour is.
 bool white_piece_on(SDL_Surface* shot, chess::Square s) {
@@ -136,6 +139,10 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
                pixel_at(s, CX - 196, 262) != ENTRY_FILL;
     }));
     click(CX, 162);
+    // The lesson's introduction card over the board, then "Commencer".
+    ASSERT_TRUE(
+        wait_for([](SDL_Surface* s) { return pixel_at(s, COMMENCER.x, COMMENCER.y - 18) == START_FILL; }));
+    click(COMMENCER.x, COMMENCER.y);
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return white_piece_on(s, square_named("b1")); }));
 
     // A wrong rook move is refused: the rook stays on b1.
@@ -193,8 +200,13 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     // A single result shows no scrollbar; several show the first at the top.
     std::this_thread::sleep_for(milliseconds(300));
     click(CX, 182);
-    // An opening lesson: its "Recommencer" button shows (its fill, left of the label).
+    // An opening lesson: its "Recommencer" button shows (its fill, left of the label), and its card until "Commencer".
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 674, 526) == RESET_FILL; }));
+    ASSERT_TRUE(
+        wait_for([](SDL_Surface* s) { return pixel_at(s, COMMENCER.x, COMMENCER.y - 18) == START_FILL; }));
+    click(COMMENCER.x, COMMENCER.y);
+    ASSERT_TRUE(
+        wait_for([](SDL_Surface* s) { return pixel_at(s, COMMENCER.x, COMMENCER.y - 18) != START_FILL; }));
     std::this_thread::sleep_for(milliseconds(200));
     gfx::SurfacePtr start = screenshot(window);
     ASSERT_TRUE(start);

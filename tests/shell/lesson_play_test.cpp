@@ -1,6 +1,7 @@
 // Lessons and practice challenges played on the off-screen program, with the real engine: refused
 // and accepted moves, the automatic replies behind the slides, completion, "Reset" and "Annuler",
-// the hand-over of a finished opening line, the blink's end, and the "Indice" arrow's move.
+// the hand-over of a finished opening line with its complete line written out, the blink's end,
+// and the "Indice" arrow's move.
 #include "shell/lesson_play.hpp"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST_F(LessonPlay, ALessonThatCannotBeLoadedLeavesTheBrowserAsItWasWithOneErrorL
 TEST_F(LessonPlay, ARefusedMoveKeepsTheStepAndThePosition) {
     ASSERT_TRUE(start_lesson(t.app, "deux_etapes.json"));
     play("d2d4");
-    EXPECT_EQ(s().play.message, "Jouez e4. Le coup attendu était  (e2e4).");
+    EXPECT_EQ(s().play.message, "Jouez e4.") << "the step's own text, not the answer";
     EXPECT_EQ(s().play.game.board.fen(), START);
     EXPECT_FALSE(s().play.animating_move);
     EXPECT_FALSE(s().play.success);
@@ -273,7 +274,10 @@ TEST_F(LessonPlay, AFinishedOpeningLineIsHandedOverToTheEngine) {
     }
     play("b8c6");
     EXPECT_EQ(s().current_state(), STATE_FREE);
-    EXPECT_EQ(s().play.message, "Le cavalier défend. Ouverture terminée\u202F! L'IA prend le relais.");
+    EXPECT_EQ(
+        s().play.message,
+        "Le cavalier défend. Ouverture terminée\u202F! L'IA prend le relais. La ligne complète\u202F: 1.e4 e5 "
+        "2.Cf3 Cc6.");
     EXPECT_TRUE(s().play.success);
     EXPECT_EQ(s().play.animating_move->uci(), "b8c6") << "the last move still slides";
     const std::string after = s().play.game.board.fen();

@@ -52,7 +52,8 @@ bool OffscreenApp::settle_engine(std::chrono::milliseconds timeout) {
         frame();
         if (!app.engine) return true;
         const shell::EngineWaits& waits = state().play.engine;
-        const bool awaited = waits.awaiting_reply() || waits.evaluation_id || waits.best_move_id;
+        const bool awaited =
+            waits.awaiting_reply() || waits.evaluation_id || waits.best_move_id || waits.alternative;
         if (app.engine->idle() && !(awaited && shell::play_mode(state()))) return true;
         app.engine->wait_for_answers(std::chrono::milliseconds(50));
     }

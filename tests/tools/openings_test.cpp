@@ -425,9 +425,11 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
         white["steps"][5]["msg"],
         "6.Fe3\u202F: le Fou se développe en e3 et défend le Cavalier d4. Vous avez joué toute la ligne.");
     std::string description = white["description"];
-    for (const char* piece : {"Vous jouez les Blancs", "B90", "Défense sicilienne\u202F: variante Najdorf",
-                              "1.e4 c5 2.Cf3 d6 3.d4 cxd4 4.Cxd4 Cf6 5.Cc3 a6 6.Fe3."})
+    for (const char* piece : {"Vous jouez les Blancs", "B90", "Défense sicilienne\u202F: variante Najdorf"})
         EXPECT_NE(description.find(piece), std::string::npos) << piece;
+    // The moves are the exercise: the description names none of them.
+    for (const char* move : {"1.e4", "c5", "Cf3", "ligne complète"})
+        EXPECT_EQ(description.find(move), std::string::npos) << move;
     EXPECT_EQ(replay(white).fen(), "rnbqkb1r/1p2pppp/p2p1n2/8/3NP3/2N1B3/PPP2PPP/R2QKB1R b KQkq - 1 6");
 
     auto black =

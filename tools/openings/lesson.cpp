@@ -14,7 +14,6 @@ namespace {
 struct Ply {
     chess::Position before;  // the position the move is played in
     chess::Move move;
-    std::string french;  // the move as the player reads it ("Cf3")
     chess::PieceType piece;
     bool capture;
     bool check;
@@ -27,8 +26,7 @@ std::vector<Ply> replay(const std::vector<std::string>& san) {
     for (const std::string& text : san) {
         auto move = pos.parse_san(text);
         if (!move) throw std::runtime_error("illegal move " + text + " in " + pos.fen());
-        Ply ply{pos,   *move, chess::to_french(pos, *move), pos.piece_at(move->from())->type, false,
-                false, false};
+        Ply ply{pos, *move, pos.piece_at(move->from())->type, false, false, false};
         ply.capture =
             pos.piece_at(move->to()).has_value() ||
             (ply.piece == chess::PAWN && chess::file_of(move->from()) != chess::file_of(move->to()));
@@ -43,16 +41,6 @@ std::vector<Ply> replay(const std::vector<std::string>& san) {
 // "3.d4" for White's third move, "2...d6" for Black's second.
 std::string label(const std::vector<Ply>& plies, size_t i) {
     return chess::numbered_french(plies[i].before, plies[i].move);
-}
-
-std::string whole_line(const std::vector<Ply>& plies) {
-    std::string out;
-    for (size_t i = 0; i < plies.size(); ++i) {
-        if (i) out += ' ';
-        if (i % 2 == 0) out += std::to_string(i / 2 + 1) + ".";
-        out += plies[i].french;
-    }
-    return out;
 }
 
 // A hint that names the kind of move without giving it away.
@@ -128,8 +116,9 @@ nlohmann::ordered_json make_lesson(const std::string& title, const std::string& 
     chess::Position start;
     if (side == 1) start.push(plies[0].move);
 
-    std::string description = title + " (code ECO " + eco + "). Vous jouez " + player +
-                              ". La ligne complète : " + whole_line(plies) + ".";
+    // The line itself is not given here: finding its moves is the exercise, and the play screen
+    // writes it out once it has been played.
+    std::string description = title + " (code ECO " + eco + "). Vous jouez " + player + ".";
     if (side == 1)
         description +=
             " Les Blancs ont déjà joué " + label(plies, 0) + " ; à vous de jouer la suite, coup par coup.";

@@ -36,19 +36,36 @@ MenuItem labelled(std::string title, std::string id, const char* type) {
     return item;
 }
 
+// The entries of the fixed category `name`, in table order.
+std::vector<MenuItem> fixed_items(std::string_view name) {
+    std::vector<MenuItem> items;
+    for (const LearningCategory& category : learning_data()) {
+        if (category.name != name) continue;
+        for (const LearningEntry& entry : category.entries) items.push_back(fixed_item(entry));
+    }
+    return items;
+}
+
 }  // namespace
 
 const std::vector<LearningCategory>& learning_data() {
     static const std::vector<LearningCategory> TABLE = {
+        // Each piece's lesson beside its practice series (the pawn has no lesson).
         {"Mouvements",
-         {{"Le Pion", true, "pion"},
-          {"Le Cavalier", true, "cavalier"},
-          {"Le Fou", true, "fou"},
-          {"La Tour", true, "tour"},
-          {"La Dame", true, "reine"},
-          {"Le Roi", true, "roi"}}},
+         {{"Le Pion\u202F: exercices", true, "pion"},
+          {"Le Cavalier\u202F: leçon", false, "cavalier.json"},
+          {"Le Cavalier\u202F: exercices", true, "cavalier"},
+          {"Le Fou\u202F: leçon", false, "fou.json"},
+          {"Le Fou\u202F: exercices", true, "fou"},
+          {"La Tour\u202F: leçon", false, "tour.json"},
+          {"La Tour\u202F: exercices", true, "tour"},
+          {"La Dame\u202F: leçon", false, "dame.json"},
+          {"La Dame\u202F: exercices", true, "reine"},
+          {"Le Roi\u202F: leçon", false, "roi.json"},
+          {"Le Roi\u202F: exercices", true, "roi"}}},
         {"Tactique",
          {{"Mat du couloir", false, "mat_couloir.json"}, {"La Fourchette", false, "fourchette.json"}}},
+        // The guided opening lessons, listed under GUIDED_LESSONS above the library's families.
         {OPENINGS_CATEGORY,
          {{"L'italienne", false, "italienne.json"},
           {"La sicilienne", false, "sicilienne.json"},
@@ -95,7 +112,10 @@ BrowserList browser_list(const App& app) {
     } else if (!s.current_category) {
         for (const LearningCategory& category : learning_data())
             list.items.push_back(labelled(category.name, category.name, "cat"));
+    } else if (*s.current_category == OPENINGS_CATEGORY && s.current_subcategory == GUIDED_LESSONS_ID) {
+        list.items = fixed_items(OPENINGS_CATEGORY);
     } else if (*s.current_category == OPENINGS_CATEGORY) {
+        if (!s.current_subcategory) list.items.push_back(labelled(GUIDED_LESSONS, GUIDED_LESSONS_ID, "sub"));
         if (!app.lessons) return list;
         if (!s.current_subcategory) {
             for (OpeningCategory& family : app.lessons->get_opening_categories())
@@ -105,10 +125,7 @@ BrowserList browser_list(const App& app) {
             list.openings = app.lessons->get_openings_in_category(*s.current_subcategory);
         }
     } else {
-        for (const LearningCategory& category : learning_data()) {
-            if (category.name != *s.current_category) continue;
-            for (const LearningEntry& entry : category.entries) list.items.push_back(fixed_item(entry));
-        }
+        list.items = fixed_items(*s.current_category);
     }
     return list;
 }
@@ -123,6 +140,7 @@ std::string browser_title(const App& app) {
     if (!s.current_category) return "APPRENTISSAGE";
     if (!s.search_query.empty()) return "RECHERCHE\u202F: " + s.search_query;
     if (!s.current_subcategory) return utf8_upper(*s.current_category);
+    if (*s.current_subcategory == GUIDED_LESSONS_ID) return utf8_upper(GUIDED_LESSONS);
     const std::string& folder = *s.current_subcategory;
     return utf8_upper(app.lessons ? app.lessons->opening_family_title(folder) : opening_display_title(folder));
 }

@@ -1,6 +1,7 @@
 // What the lesson browser lists: the fixed table of learning categories, and the one list the
-// state chooses (categories, opening families, one family's lines, a fixed category, or the
-// search results over the whole opening library), with its title.
+// state chooses (categories, the guided opening lessons' entry and the opening families, the
+// guided opening lessons, one family's lines, a fixed category, or the search results over the
+// whole opening library), with its title.
 #pragma once
 
 #include <string>
@@ -25,8 +26,13 @@ struct LearningCategory {
 };
 
 inline constexpr const char* OPENINGS_CATEGORY = "Ouvertures";
+// The entry above the opening families that lists the guided opening lessons, and the id it
+// stands under in `current_subcategory` (no folder name holds a "/").
+inline constexpr const char* GUIDED_LESSONS = "Leçons guidées";
+inline constexpr const char* GUIDED_LESSONS_ID = "/guidees";
 
-// The four categories in order, built once.
+// The four categories in order, built once. The fixed entries of "Ouvertures" are the guided
+// opening lessons.
 const std::vector<LearningCategory>& learning_data();
 
 // The list the browser shows for the state, in order (the tag search when a query is set). Its

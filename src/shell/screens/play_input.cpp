@@ -7,9 +7,11 @@
 #include "shell/free_play.hpp"
 #include "shell/lesson_play.hpp"
 #include "shell/review.hpp"
+#include "shell/screens/lesson_intro.hpp"
 #include "shell/screens/play_history.hpp"
 #include "shell/screens/play_promotion.hpp"
 #include "shell/screens/play_screen.hpp"
+#include "shell/screens/play_sidebar.hpp"
 
 namespace shell {
 
@@ -136,6 +138,7 @@ void play_screen_press(App& app, int mx, int my) {
     PlaySession& p = app.state.play;
     end_drag(p);
     if (p.promotion) return promotion_press(app, mx, my);
+    if (intro_card_press(app, mx, my)) return;
     for (const ButtonHit& hit : play_screen_layout(app)) {
         if (contains(hit.rect, mx, my) && hit.action && press_control(app, *hit.action)) return;
     }
@@ -160,7 +163,9 @@ void play_screen_key(App& app, const SDL_KeyboardEvent& key) {
 }
 
 void play_screen_wheel(App& app, int steps, int mx, int my) {
-    if (shows_bar_and_history(app) && contains(history_area(app), mx, my)) scroll_history(app, steps);
+    if (intro_card_wheel(app, steps)) return;
+    if (shows_bar_and_history(app) && contains(history_area(app), mx, my)) return scroll_history(app, steps);
+    scroll_message(app, steps);
 }
 
 bool play_screen_motion(App& app, int mx, int my) {

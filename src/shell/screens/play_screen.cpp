@@ -8,8 +8,10 @@
 #include "shell/app.hpp"
 #include "shell/lesson_play.hpp"
 #include "shell/screen.hpp"
+#include "shell/screens/lesson_intro.hpp"
 #include "shell/screens/play_coach.hpp"
 #include "shell/screens/play_history.hpp"
+#include "shell/screens/play_ladder.hpp"
 #include "shell/screens/play_promotion.hpp"
 #include "shell/screens/play_sidebar.hpp"
 #include "shell/widgets/eval_bar.hpp"
@@ -103,6 +105,7 @@ bool in_opening_lesson(const App& app) {
 }
 
 std::optional<chess::Move> hint_move(const App& app) {
+    if (std::optional<chess::Move> shown = ladder_move(app, teaching::Rung::MOVE)) return shown;
     const PlaySession& p = app.state.play;
     if (!p.hint_mode) return std::nullopt;
     if (play_mode(app.state) == STATE_FREE) return p.best_move;
@@ -155,6 +158,7 @@ void draw_play_screen(const App& app) {
             app.view->draw_animated_piece(BOARD_X, s.BOARD_Y, p.game.board, *p.animating_move,
                                           p.anim_progress);
     }
+    draw_ladder_piece(app);
     draw_hint_arrow(app);
     draw_dragged_piece(app);
 
@@ -184,6 +188,7 @@ void draw_play_screen(const App& app) {
     draw_end_of_game(app);
     draw_game_summary(app);
     draw_promotion_picker(app);
+    draw_intro_card(app);
 }
 
 const Screen& play_screen() {

@@ -45,7 +45,8 @@ void play_screen_release(App& app, int mx, int my);
 // A key on the play screen (the promotion picker's letters).
 void play_screen_key(App& app, const SDL_KeyboardEvent& key);
 
-// The wheel on the play screen: over the move history it scrolls it.
+// The wheel on the play screen: it scrolls the introduction card while it is shown, the move
+// history when the pointer is over it, else the sidebar message.
 void play_screen_wheel(App& app, int steps, int mx, int my);
 
 // A click on square `square` of the board: selects a piece, plays the selected piece's move, or
@@ -60,7 +61,8 @@ void play_chosen_move(App& app, chess::Move move);
 // move history.
 bool shows_bar_and_history(const App& app);
 
-// The move the hint arrow shows, when "Indice" is on and there is one.
+// The move the hint arrow shows: the hint ladder's at its third rung, else, when "Indice" is on,
+// the teaching hint or the engine's best move.
 std::optional<chess::Move> hint_move(const App& app);
 
 // True when the current lesson is an opening lesson.

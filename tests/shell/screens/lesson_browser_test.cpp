@@ -12,6 +12,7 @@
 
 #include "settings/settings_manager.hpp"
 #include "shell/router.hpp"
+#include "shell/screens/browser_lists.hpp"
 #include "shell/screens/lesson_browser_screen.hpp"
 #include "shell/widgets/widgets.hpp"
 #include "support/offscreen_app.hpp"
@@ -166,6 +167,7 @@ TEST_F(Browser, TheCategoryLevelListsFourEntriesWithoutSearchBox) {
     EXPECT_EQ(t.pixel(cx + 192, 200), BG) << "no scrollbar";
 }
 
+// The guided opening lessons' entry, then the 130 families.
 TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     use_shipped();
     s().browser.current_category = "Ouvertures";
@@ -183,6 +185,9 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     ASSERT_EQ(hits.size(), 13u);
     EXPECT_EQ(hits[0].action, Action::SEARCH_BOX);
     EXPECT_EQ(std::get<MenuItem>(hits[1].item).type, "sub");
+    EXPECT_EQ(title_of(hits[1]), "Leçons guidées");
+    EXPECT_EQ(std::get<MenuItem>(hits[2].item).type, "sub");
+    EXPECT_EQ(title_of(hits[2]), t.app.lessons->get_opening_categories().front().title);
     EXPECT_EQ(hits[1].rect.y, 160);
     const ButtonHit* handle = hit_with(hits, Action::SCROLLBAR_HANDLE);
     ASSERT_NE(handle, nullptr);
@@ -212,12 +217,12 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     t.frame();
     ASSERT_TRUE(s().browser.scrollbar_dragging);
     motion(cx + 192, 600);
-    EXPECT_EQ(s().browser.menu_offset, 122);
+    EXPECT_EQ(s().browser.menu_offset, 123);
     hits = drawn();
     const std::vector<OpeningCategory> all = t.app.lessons->get_opening_categories();
     EXPECT_EQ(title_of(hits[1]), all[122].title);
     EXPECT_EQ(title_of(hits[8]), all[129].title);
-    EXPECT_EQ(hit_with(hits, Action::SCROLLBAR_HANDLE)->rect.y, 535);  // 160 + 122 / 122 × (400 − 24.62)
+    EXPECT_EQ(hit_with(hits, Action::SCROLLBAR_HANDLE)->rect.y, 535);  // 160 + 123 / 123 × (400 − 24.43)
     EXPECT_EQ(t.pixel(cx + 192, 555), HANDLE);
 }
 
@@ -256,11 +261,12 @@ TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
     drawn();
     EXPECT_EQ(t.pixel(cx - 200, 120), IDLE_FRAME);
     EXPECT_EQ(t.pixel(cx - 190, 105), BOX);
-    SDL_Surface* counter = text_image(t.app, "2 / 17", font, gfx::rgb(100, 100, 120));
+    // The family level counts the guided lessons' entry and the two families.
+    SDL_Surface* counter = text_image(t.app, "3 / 17", font, gfx::rgb(100, 100, 120));
     ASSERT_NE(counter, nullptr);
-    EXPECT_TRUE(shows_text("2 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110,
+    EXPECT_TRUE(shows_text("3 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110,
                            gfx::rgb(45, 50, 60)));
-    const std::string shown = expected_shown(PLACEHOLDER, gfx::rgb(150, 150, 150), "2 / 17");
+    const std::string shown = expected_shown(PLACEHOLDER, gfx::rgb(150, 150, 150), "3 / 17");
     EXPECT_TRUE(shows_text(shown, font, gfx::rgb(150, 150, 150), cx - 190, 110, gfx::rgb(45, 50, 60)));
 
     // Typing: a gold frame, the query in white with or without its caret, the results counted.
@@ -294,7 +300,8 @@ TEST_F(Browser, ThePlaceholderIsCutFromTheLeftWhenTheCounterLeavesTooLittleRoom)
     drawn();
     TTF_Font* font = t.app.font_text.get();
     const SDL_Color grey = gfx::rgb(150, 150, 150);
-    const std::string counter = std::to_string(t.app.lessons->get_opening_categories().size()) + " / " +
+    // The families' level counts its entries: "Leçons guidées" and the families.
+    const std::string counter = std::to_string(t.app.lessons->get_opening_categories().size() + 1) + " / " +
                                 std::to_string(t.app.lessons->get_all_openings_flat().size());
     const int room = 400 - text_image(t.app, counter, font, gfx::rgb(100, 100, 120))->w - 30;
     ASSERT_GT(text_image(t.app, PLACEHOLDER, font, grey)->w, room)
@@ -440,7 +447,7 @@ TEST_F(Browser, TheSearchIgnoresCaseAndAccents) {
 TEST_F(Browser, RetourClimbsBackFromASearchTypedInsideAFamily) {
     use_library({{"huit", 8}, {"neuf", 9}});
     s().browser.current_category = "Ouvertures";
-    t.click(cx, 160 + 50 + 20);  // the second family
+    t.click(cx, 160 + 100 + 20);  // the second family, under the guided lessons' entry
     EXPECT_EQ(s().browser.current_subcategory, "neuf");
     t.click(cx, 120);
     type("huit");
@@ -478,15 +485,33 @@ TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
     EXPECT_EQ(t.app.lessons->current_filename, "escalier.json");
     EXPECT_TRUE(s().browser.show_lessons);
 
+    // A piece's lesson, then its practice series beside it.
     shell::show_screen(s(), STATE_MENU);
     s().browser.current_category = "Mouvements";
     t.click(cx, 140 + 50 + 20);
+    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.app.lessons->current_filename, "cavalier.json");
+    shell::show_screen(s(), STATE_MENU);
+    t.click(cx, 140 + 100 + 20);
     EXPECT_EQ(s().current_state(), STATE_PRACTICE);
     EXPECT_EQ(s().play.current_practice_piece, "cavalier");
 
+    // The guided opening lessons above the families.
     shell::show_screen(s(), STATE_MENU);
     s().browser.current_category = "Ouvertures";
     t.click(cx, 160 + 20);
+    EXPECT_EQ(s().browser.current_subcategory, GUIDED_LESSONS_ID);
+    drawn();
+    EXPECT_TRUE(shows_title("LEÇONS GUIDÉES"));
+    t.click(cx, 160 + 20);
+    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.app.lessons->current_filename, "italienne.json");
+
+    // A family, then one of its lines.
+    shell::show_screen(s(), STATE_MENU);
+    t.click(cx - 200, s().HEIGHT - 50);  // "< Retour": the families
+    EXPECT_FALSE(s().browser.current_subcategory);
+    t.click(cx, 160 + 50 + 20);
     ASSERT_TRUE(s().browser.current_subcategory);
     t.click(cx, 160 + 20);
     EXPECT_EQ(s().current_state(), STATE_LESSON);
@@ -496,6 +521,84 @@ TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
     t.click(cx, s().HEIGHT - 50);
     EXPECT_EQ(s().current_state(), STATE_RULES);
     EXPECT_TRUE(s().browser.show_lessons);
+}
+
+// The fifteen lessons of our own are each listed: the piece lessons under "Mouvements" beside
+// their practice series, the guided openings under "Leçons guidées", the tactics and the mating
+// patterns in their categories; each lesson entry turns green once completed, the practice
+// entries never do.
+TEST_F(Browser, EveryLessonOfOurOwnIsListedAndMarkedWhenCompleted) {
+    use_shipped();
+    struct Level {
+        const char* category;
+        const char* subcategory;
+        std::vector<std::tuple<std::string, std::string, std::string>> entries;  // title, file, piece
+    };
+    const std::string NNBSP = "\u202F";
+    const Level LEVELS[] = {
+        {"Mouvements",
+         nullptr,
+         {{"Le Pion" + NNBSP + ": exercices", "", "pion"},
+          {"Le Cavalier" + NNBSP + ": leçon", "cavalier.json", ""},
+          {"Le Cavalier" + NNBSP + ": exercices", "", "cavalier"},
+          {"Le Fou" + NNBSP + ": leçon", "fou.json", ""},
+          {"Le Fou" + NNBSP + ": exercices", "", "fou"},
+          {"La Tour" + NNBSP + ": leçon", "tour.json", ""},
+          {"La Tour" + NNBSP + ": exercices", "", "tour"},
+          {"La Dame" + NNBSP + ": leçon", "dame.json", ""},
+          {"La Dame" + NNBSP + ": exercices", "", "reine"},
+          {"Le Roi" + NNBSP + ": leçon", "roi.json", ""},
+          {"Le Roi" + NNBSP + ": exercices", "", "roi"}}},
+        {"Tactique",
+         nullptr,
+         {{"Mat du couloir", "mat_couloir.json", ""}, {"La Fourchette", "fourchette.json", ""}}},
+        {"Ouvertures",
+         GUIDED_LESSONS_ID,
+         {{"L'italienne", "italienne.json", ""},
+          {"La sicilienne", "sicilienne.json", ""},
+          {"L'espagnole", "espagnole.json", ""},
+          {"La française", "francaise.json", ""},
+          {"Caro-Kann", "caro_kann.json", ""},
+          {"Gambit dame", "gambit_dame.json", ""}}},
+        {"Schémas de mat",
+         nullptr,
+         {{"Mat de l'escalier", "escalier.json", ""}, {"Baiser de la mort", "baiser_mort.json", ""}}},
+    };
+    std::vector<std::string> files;
+    for (const Level& level : LEVELS)
+        for (const auto& [title, file, piece] : level.entries)
+            if (!file.empty()) files.push_back(file);
+    EXPECT_EQ(files.size(), 15u);
+    t.app.settings->update("completed_lessons", SettingsManager::Json(files));
+
+    for (const Level& level : LEVELS) {
+        SCOPED_TRACE(level.category);
+        s().browser.current_category = level.category;
+        if (level.subcategory) {
+            s().browser.current_subcategory = level.subcategory;
+        } else {
+            s().browser.current_subcategory.reset();
+        }
+        const BrowserList list = browser_list(t.app);
+        ASSERT_EQ(list.size(), int(level.entries.size()));
+        for (int i = 0; i < list.size(); ++i) {
+            const auto& [title, file, piece] = level.entries[i];
+            SCOPED_TRACE(title);
+            const MenuItem item = list[i];
+            EXPECT_EQ(item.title, title);
+            EXPECT_EQ(item.file.value_or(""), file);
+            EXPECT_EQ(item.piece.value_or(""), piece);
+            EXPECT_EQ(item.practice, !piece.empty());
+            // Drawn in its row, scrolled into view when it is below the eighth.
+            s().browser.menu_offset = std::max(0, i - 7);
+            const std::vector<ButtonHit> hits = drawn();
+            const int row = i - s().browser.menu_offset;
+            const int y = (level.subcategory ? 160 : 140) + 50 * row + 22;
+            EXPECT_EQ(title_of(hits[(level.subcategory ? 1 : 0) + row]), title);
+            EXPECT_EQ(t.pixel(cx - 196, y), file.empty() ? FILL : DONE);
+        }
+        s().browser.menu_offset = 0;
+    }
 }
 
 }  // namespace

@@ -213,7 +213,10 @@ TEST(PlayScreen, HintArrowFollowsTheToggleAndTheBestMove) {
     EXPECT_EQ(t.pixel(e3.x, e3.y), square) << "no best move";
 }
 
-TEST(PlayScreen, LongTitlesShrinkThenEndWithAnEllipsisInsideTheWindow) {
+// A title too wide for the sidebar shrinks, never below the text font; past that it takes two
+// lines at that size, the second cut after a word with "…" when even two do not hold it, and the
+// side to move comes below them.
+TEST(PlayScreen, LongTitlesShrinkThenTakeTwoLinesThenEndWithAnEllipsisInsideTheWindow) {
     const std::string short_title = "Finales";
     const std::string medium = "Défense sicilienne, variante Najdorf, attaque anglaise";
     std::string huge = "Partie";
@@ -225,15 +228,73 @@ TEST(PlayScreen, LongTitlesShrinkThenEndWithAnEllipsisInsideTheWindow) {
         t.state().play.current_lesson = LessonData{{"title", title}, {"category", "tactique"}};
         t.draw();
         const int x = t.state().BOARD_SIZE + 70;
-        const SDL_Rect right_margin{t.state().WIDTH - 10, 50, 10, 30};
+        const SDL_Rect right_margin{t.state().WIDTH - 10, 50, 10, 60};
         EXPECT_EQ(ink_box(t.screen(), right_margin, BACKGROUND).w, 0);
-        const SDL_Rect ink = ink_box(t.screen(), SDL_Rect{x, 50, t.state().WIDTH - 10 - x, 28}, BACKGROUND);
-        ASSERT_GT(ink.w, 0);
+        const int line = TTF_FontHeight(t.app.font_text.get());
+        const SDL_Rect first =
+            ink_box(t.screen(), SDL_Rect{x, 50, t.state().WIDTH - 10 - x, line}, BACKGROUND);
+        ASSERT_GT(first.w, 0);
         // Never smaller than the text font.
-        EXPECT_GE(ink.h, TTF_FontAscent(t.app.font_text.get()) / 2);
+        EXPECT_GE(first.h, TTF_FontAscent(t.app.font_text.get()) / 2);
         if (title == short_title) {
             SDL_Surface* full = text_image(t.app, title, t.app.font_title.get(), GOLD);
             EXPECT_TRUE(shows_image(t.screen(), full, x, 50, BACKGROUND));
+            EXPECT_TRUE(shows_text(t, "Trait aux BLANCS", {200, 255, 200, 255}, x, 80));
+            continue;
         }
+        // Two lines, then the side to move below them.
+        const SDL_Rect second =
+            ink_box(t.screen(), SDL_Rect{x, 50 + line, t.state().WIDTH - 10 - x, line}, BACKGROUND);
+        EXPECT_GT(second.w, 0);
+        bool side_shown = false;
+        for (int y = 50 + 2 * line; y <= 50 + 2 * line + 8; ++y)
+            side_shown |= shows_text(t, "Trait aux BLANCS", {200, 255, 200, 255}, x, y);
+        EXPECT_TRUE(side_shown);
+        EXPECT_FALSE(shows_text(t, "Trait aux BLANCS", {200, 255, 200, 255}, x, 80));
     }
+}
+
+// A message longer than its ten lines scrolls with the wheel, line by line, between its first
+// and its last ten lines, with the cue beside it; a new message starts at its top.
+TEST(PlayScreen, ALongMessageScrollsWithTheWheelAndShowsItsCue) {
+    std::string fourteen;
+    for (int i = 1; i <= 14; ++i) fourteen += "Message-ligne-" + std::to_string(100 + i) + " ";
+    PlayApp t;
+    t.set_position(chess::STARTING_FEN);
+    t.state().play.message = fourteen;
+    t.frame();
+    const std::vector<std::string> lines = t.app.caches.wrapped_lines;
+    ASSERT_EQ(lines.size(), 14u);
+    const int x = t.state().BOARD_SIZE + 70, top = 50 + 60;
+    const Rgb HANDLE{200, 200, 200}, ARROW{255, 215, 0};
+    // The cue's track runs beside the ten lines, its arrows above and below it.
+    const int cue_x = x + 220 + 3 + 2;
+    auto shows_from = [&](int first) {
+        for (int i = 0; i < 10; ++i)
+            if (!shows_text(t, lines[first + i], MESSAGE, x, top + 25 * i)) return false;
+        return true;
+    };
+    EXPECT_TRUE(shows_from(0));
+    EXPECT_EQ(t.pixel(cue_x, top + 10), HANDLE);
+    EXPECT_EQ(t.pixel(cue_x, top + 8 + 230 + 4), ARROW) << "more below";
+    EXPECT_NE(t.pixel(cue_x, top + 8 - 4), ARROW) << "nothing above";
+    EXPECT_TRUE(shows_text(t, rating_line(), RATING, x, top + 10 * 25 + 10));
+
+    t.wheel(-2);
+    EXPECT_TRUE(shows_from(2));
+    EXPECT_EQ(t.pixel(cue_x, top + 8 - 4), ARROW) << "more above";
+    t.wheel(-10);
+    EXPECT_TRUE(shows_from(4));
+    EXPECT_EQ(t.pixel(cue_x, top + 8 + 230 - 3), HANDLE);
+    EXPECT_NE(t.pixel(cue_x, top + 8 + 230 + 4), ARROW) << "nothing below";
+    t.wheel(1);
+    EXPECT_TRUE(shows_from(3));
+
+    // A new message is shown from its top; a short one has no cue.
+    t.state().play.message = fourteen + "encore";
+    t.frame();
+    EXPECT_TRUE(shows_text(t, t.app.caches.wrapped_lines[0], MESSAGE, x, top));
+    t.state().play.message = "Court.";
+    t.frame();
+    EXPECT_NE(t.pixel(cue_x, top + 10), HANDLE);
 }
