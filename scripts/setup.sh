@@ -13,7 +13,7 @@ PACKAGES=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-gfx-dev libfontconfig-dev fonts-dejavu-core libx11-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev
-  stockfish xvfb xdotool imagemagick python3 bc
+  stockfish pgn-extract xvfb xdotool imagemagick python3 bc
   dpkg-dev lintian desktop-file-utils appstream
 )
 

@@ -19,20 +19,38 @@ EngineWorker::~EngineWorker() {
     quit();
 }
 
-std::uint64_t EngineWorker::ask(Ask ask, const chess::Position& position, double limit_seconds) {
+void EngineWorker::_queue_before_background(Job job) {
+    auto first_background =
+        std::find_if(_jobs.begin(), _jobs.end(), [](const Job& j) { return j.background; });
+    _jobs.insert(first_background, std::move(job));
+}
+
+std::uint64_t EngineWorker::ask(Ask ask, const chess::Position& position, double limit_seconds,
+                                Priority priority) {
     std::lock_guard lock(_mutex);
     Job job;
     job.id = _next_id++;
     job.ask = ask;
     job.position = position;
     job.limit_seconds = limit_seconds;
-    _jobs.push_back(std::move(job));
+    job.background = priority == Priority::BACKGROUND;
+    const std::uint64_t id = job.id;
+    if (job.background) {
+        _jobs.push_back(std::move(job));
+    } else {
+        _queue_before_background(std::move(job));
+        if (priority == Priority::URGENT && _running && _running_background) {
+            _preempted = true;
+            _stop = true;
+        }
+    }
     _changed.notify_all();
-    return _jobs.back().id;
+    return id;
 }
 
-std::uint64_t EngineWorker::ask(Ask ask, const chess::Position& position) {
-    return this->ask(ask, position, ask == Ask::EVALUATION ? EVALUATION_SECONDS : BEST_MOVE_SECONDS);
+std::uint64_t EngineWorker::ask(Ask ask, const chess::Position& position, Priority priority) {
+    return this->ask(ask, position, ask == Ask::EVALUATION ? EVALUATION_SECONDS : BEST_MOVE_SECONDS,
+                     priority);
 }
 
 void EngineWorker::set_skill_level(int level) {
@@ -40,15 +58,15 @@ void EngineWorker::set_skill_level(int level) {
     Job job;
     job.kind = Job::SKILL;
     job.level = level;
-    _jobs.push_back(std::move(job));
+    _queue_before_background(std::move(job));
     _changed.notify_all();
 }
 
 void EngineWorker::cancel() {
     std::lock_guard lock(_mutex);
-    std::erase_if(_jobs, [](const Job& job) { return job.kind == Job::REQUEST; });
-    _answers.clear();
-    if (_running) _stop = true;
+    std::erase_if(_jobs, [](const Job& job) { return job.kind == Job::REQUEST && !job.background; });
+    std::erase_if(_answers, [](const EngineAnswer& answer) { return !answer.background; });
+    if (_running && !_running_background) _stop = true;
 }
 
 std::vector<EngineAnswer> EngineWorker::take_answers() {
@@ -103,8 +121,11 @@ EngineAnswer EngineWorker::_answer(StockfishAnalyzer& analyzer, const Job& job) 
     answer.id = job.id;
     answer.ask = job.ask;
     answer.position = job.position;
+    answer.background = job.background;
     if (job.ask == Ask::EVALUATION) {
-        answer.evaluation = analyzer.get_evaluation(job.position, job.limit_seconds);
+        Analysis analysis = analyzer.get_analysis(job.position, job.limit_seconds);
+        answer.evaluation = analysis.evaluation;
+        answer.move = analysis.best;
     } else {
         answer.move = analyzer.get_best_move(job.position, job.limit_seconds);
     }
@@ -137,6 +158,8 @@ void EngineWorker::_run(Factory make) {
             job = std::move(_jobs.front());
             _jobs.pop_front();
             _running = true;
+            _running_background = job.background;
+            _preempted = false;
             _stop = false;
         }
         std::optional<EngineAnswer> answer;
@@ -149,10 +172,14 @@ void EngineWorker::_run(Factory make) {
         {
             std::lock_guard lock(_mutex);
             _running = false;
-            if (answer && !_stop && !_quitting) {
+            if (_preempted && !_quitting) {
+                // Given way to an urgent request: the first of the background jobs again.
+                _queue_before_background(std::move(job));
+            } else if (answer && !_stop && !_quitting) {
                 _answers.push_back(std::move(*answer));
                 ready = true;
             }
+            _preempted = false;
             _stop = false;
         }
         _changed.notify_all();

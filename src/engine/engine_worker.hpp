@@ -4,6 +4,10 @@
 // Each answer carries the position it was asked for, so the caller can drop one that comes back
 // for a position no longer on the board. `cancel` drops every request still queued and every
 // answer not yet taken, and stops the search in progress: nothing asked before it ever comes back.
+//
+// Background requests (the coach's evaluations of past positions, the analysis of a game under
+// review) wait behind every other request and outlive `cancel`; an urgent request (the engine's
+// move in a game) stops a background search in progress, which then runs again after it.
 #pragma once
 
 #include <atomic>
@@ -24,8 +28,14 @@ namespace engine {
 
 // What is asked of the engine about a position.
 enum class Ask {
-    EVALUATION,  // the evaluation bar's value
+    EVALUATION,  // the evaluation bar's value, with the first move of the engine's main line
     BEST_MOVE,   // the engine's choice for the side to move (its reply, or the hint)
+};
+
+enum class Priority {
+    NORMAL,      // in the order asked
+    URGENT,      // as NORMAL, and a background search in progress gives way to it
+    BACKGROUND,  // after every other request; kept by `cancel`
 };
 
 struct EngineAnswer {
@@ -33,7 +43,10 @@ struct EngineAnswer {
     Ask ask = Ask::EVALUATION;
     chess::Position position;         // the position the request was made for
     Evaluation evaluation;            // EVALUATION: the engine's verdict (none without an engine)
-    std::optional<chess::Move> move;  // BEST_MOVE: a legal move of `position`, or none
+    // BEST_MOVE: a legal move of `position`, or none. EVALUATION: the first move of the engine's
+    // main line (see Analysis), or none.
+    std::optional<chess::Move> move;
+    bool background = false;  // asked with Priority::BACKGROUND
 };
 
 class EngineWorker {
@@ -52,14 +65,16 @@ class EngineWorker {
 
     // Queues a request with its search time (0.1 s for an evaluation and 0.5 s for a move by
     // default, as the analyzer's own calls); gives the id its answer will carry.
-    std::uint64_t ask(Ask ask, const chess::Position& position, double limit_seconds);
-    std::uint64_t ask(Ask ask, const chess::Position& position);
+    std::uint64_t ask(Ask ask, const chess::Position& position, double limit_seconds,
+                      Priority priority = Priority::NORMAL);
+    std::uint64_t ask(Ask ask, const chess::Position& position, Priority priority = Priority::NORMAL);
 
     // Queues a new skill level; searches asked later run at it.
     void set_skill_level(int level);
 
     // Drops the queued requests and the answers not yet taken, and stops the search in progress;
-    // its answer is dropped too. Queued skill levels still reach the engine.
+    // its answer is dropped too. Queued skill levels and background requests (queued, running or
+    // answered) are kept.
     void cancel();
 
     // The answers ready now, oldest first. Never waits.
@@ -92,7 +107,11 @@ class EngineWorker {
         chess::Position position;
         double limit_seconds = 0.1;
         int level = 0;
+        bool background = false;
     };
+
+    // Queues `job` before the first background job (after every other). Under the lock.
+    void _queue_before_background(Job job);
 
     void _run(Factory make);
     EngineAnswer _answer(StockfishAnalyzer& analyzer, const Job& job);
@@ -103,6 +122,8 @@ class EngineWorker {
     std::vector<EngineAnswer> _answers;
     std::uint64_t _next_id = 1;
     bool _running = false;   // a job is being worked on
+    bool _running_background = false;
+    bool _preempted = false;  // the background search in progress is stopped to run again later
     bool _quitting = false;
     std::optional<bool> _has_engine;
     int _engine_pid = -1;

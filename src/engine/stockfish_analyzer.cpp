@@ -65,23 +65,29 @@ uci::SearchResult StockfishAnalyzer::_search(const chess::Position& board, doubl
 }
 
 Evaluation StockfishAnalyzer::get_evaluation(const chess::Position& board, double limit_seconds) {
-    if (!engine) return std::monostate{};
+    return get_analysis(board, limit_seconds).evaluation;
+}
+
+Analysis StockfishAnalyzer::get_analysis(const chess::Position& board, double limit_seconds) {
+    if (!engine) return {std::monostate{}, std::nullopt};
     try {
-        if (!_can_analyse(board)) return 0.0;
-        std::optional<uci::Score> score = _search(board, limit_seconds).score;
-        if (!score) return 0.0;
+        if (!_can_analyse(board)) return {0.0, std::nullopt};
+        const uci::SearchResult result = _search(board, limit_seconds);
+        const std::optional<uci::Score> score = result.score;
+        if (!score) return {0.0, std::nullopt};
+        const std::optional<chess::Move> best = board.parse_uci(result.pv_move);
         bool white = board.turn() == chess::WHITE;
         if (score->kind == uci::Score::MATE) {
             // Mate 0: the side to move is mated, so the other side has mated.
             const bool white_mates = score->value == 0 ? !white : (score->value > 0) == white;
             const long long moves = std::llabs(static_cast<long long>(score->value));
-            return Mate{white_mates, int(std::min<long long>(moves, INT_MAX))};
+            return {Mate{white_mates, int(std::min<long long>(moves, INT_MAX))}, best};
         }
         double pawns = score->value / 100.0;
-        return white ? pawns : -pawns;
+        return {white ? pawns : -pawns, best};
     } catch (const std::exception& e) {
         print_line(std::string("Erreur d'analyse Stockfish : ") + e.what());
-        return 0.0;
+        return {0.0, std::nullopt};
     }
 }
 

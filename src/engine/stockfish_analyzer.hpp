@@ -27,6 +27,13 @@ using Evaluation = std::variant<std::monostate, double, Mate>;
 // "M-2" (Black mates in two), and an empty text for none.
 std::string evaluation_text(const Evaluation& evaluation);
 
+// An evaluation with the move the engine found best on the way: the first move of its main line,
+// which a reduced skill level does not change (it changes only the move the engine plays).
+struct Analysis {
+    Evaluation evaluation;
+    std::optional<chess::Move> best;  // a legal move of the position, or none
+};
+
 class StockfishAnalyzer {
   public:
     // Starts the first of engine_candidates(path) that completes the UCI handshake; prints the
@@ -38,6 +45,8 @@ class StockfishAnalyzer {
 
     void set_skill_level(int level);
     Evaluation get_evaluation(const chess::Position& board, double limit_seconds = 0.1);
+    // The same search as get_evaluation, with the first move of the engine's main line.
+    Analysis get_analysis(const chess::Position& board, double limit_seconds = 0.1);
     // A legal move of `board`, or none.
     std::optional<chess::Move> get_best_move(const chess::Position& board, double limit_seconds = 0.5);
     void quit();

@@ -59,7 +59,10 @@ SearchResult UciEngine::search(const std::string& position_line, int movetime_ms
             }
             return result;
         }
-        if (auto score = parse_info_score(*line)) result.score = score;
+        if (auto score = parse_info_score(*line)) {
+            result.score = score;
+            result.pv_move = parse_info_pv_move(*line).value_or("");
+        }
     }
 }
 

@@ -37,6 +37,7 @@ struct Timeouts {
 struct SearchResult {
     std::optional<Score> score;  // the last score reported during the search, if any
     std::string best_move;       // the move text of the "bestmove" line ("(none)" included)
+    std::string pv_move;         // the first move of the main line that came with `score`, if any
     bool stopped = false;        // cut short by the stop flag: the answer is not the search's own
 };
 

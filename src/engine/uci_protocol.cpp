@@ -57,6 +57,16 @@ std::optional<Score> parse_info_score(std::string_view line) {
     return score;
 }
 
+std::optional<std::string> parse_info_pv_move(std::string_view line) {
+    if (!parse_info_score(line)) return std::nullopt;
+    auto words = split_words(line);
+    for (size_t i = 1; i + 1 < words.size(); ++i) {
+        if (words[i] == "string") break;
+        if (words[i] == "pv") return std::string(words[i + 1]);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> parse_bestmove(std::string_view line) {
     auto words = split_words(line);
     if (words.empty() || words[0] != "bestmove") return std::nullopt;

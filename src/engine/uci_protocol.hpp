@@ -31,6 +31,11 @@ bool is_word_line(std::string_view line, std::string_view word);
 // a multi-line search. The free text after "string" is never read.
 std::optional<Score> parse_info_score(std::string_view line);
 
+// The first move of the main line of an "info" line that has a score ("... score cp 20 ... pv e2e4
+// e7e5"), or none when it has no score or no "pv", or belongs to a secondary line. Unlike the
+// "bestmove" of a search at a reduced skill level, this is the move the engine found best.
+std::optional<std::string> parse_info_pv_move(std::string_view line);
+
 // The move text of a "bestmove" line ("e2e4", "e7e8q", "(none)", "0000"), an empty text when the
 // line names nothing, or none when the line is not a bestmove line.
 std::optional<std::string> parse_bestmove(std::string_view line);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/board_view.hpp"
+#include "coach/games_file.hpp"
 #include "engine/engine_worker.hpp"
 #include "gfx/arrow.hpp"
 #include "gfx/font.hpp"
@@ -43,6 +44,12 @@ struct PlayScreenCache {
     void clear() { *this = PlayScreenCache{}; }
 };
 
+// The review screen's arrow of the better move.
+struct ReviewScreenCache {
+    std::string arrow_key;
+    gfx::ArrowImage arrow;
+};
+
 // What drawing makes and keeps for the next frames: rendered texts, the sidebar message wrapped,
 // the play screen's images. Emptying them changes nothing on screen but the time a frame takes.
 struct RenderCaches {
@@ -52,6 +59,7 @@ struct RenderCaches {
     // Labels shrunk to fit their buttons, by text and room.
     std::map<std::pair<std::string, int>, gfx::SurfacePtr> fitted_labels;
     PlayScreenCache play;
+    ReviewScreenCache review;
 
     // The text cache and the wrapped message (the points where the design empties the cache).
     void clear_texts() {
@@ -63,12 +71,15 @@ struct RenderCaches {
     void clear() {
         clear_texts();
         play.clear();
+        review = ReviewScreenCache{};
     }
 };
 
 struct App {
     // Components, built in this order by `startup` (and only there).
     std::unique_ptr<SettingsManager> settings;
+    // Appends the finished games to parties.pgn off the frame loop; made with the first one.
+    std::unique_ptr<coach::GamesWriter> games_writer;
     std::unique_ptr<SDL_Window, WindowCloser> window;
     SDL_Surface* screen = nullptr;  // the window's surface; owned by SDL, acquired again on resize
     FrameClock clock;

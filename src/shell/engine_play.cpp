@@ -2,8 +2,10 @@
 
 #include "chess/french.hpp"
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/free_play.hpp"
 #include "shell/line_alternatives.hpp"
+#include "shell/review.hpp"
 
 namespace shell {
 
@@ -57,7 +59,7 @@ bool ask_reply(App& app, Reply kind) {
     app.engine->cancel();
     p.engine = EngineWaits{};
     p.engine.reply = kind;
-    p.engine.reply_id = app.engine->ask(engine::Ask::BEST_MOVE, p.game.board);
+    p.engine.reply_id = app.engine->ask(engine::Ask::BEST_MOVE, p.game.board, engine::Priority::URGENT);
     return true;
 }
 
@@ -81,6 +83,7 @@ bool apply_engine_answer(App& app, const engine::EngineAnswer& answer) {
     if (answer.id == p.engine.evaluation_id) {
         p.evaluation = answer.evaluation;
         p.engine.evaluation_id = 0;
+        coach_note_analysis(app, answer);
         return true;
     }
     if (answer.id == p.engine.best_move_id) {
@@ -95,7 +98,8 @@ bool update_engine(App& app) {
     if (!app.engine) return false;
     bool changed = false;
     for (const engine::EngineAnswer& answer : app.engine->take_answers())
-        changed |= apply_engine_answer(app, answer);
+        changed |= apply_engine_answer(app, answer) || apply_coach_answer(app, answer) ||
+                   apply_review_answer(app, answer);
     PlaySession& p = app.state.play;
     if (play_mode(app.state) && settled(p) &&
         !(p.engine.analysed && same_position(*p.engine.analysed, p.game.board))) {

@@ -1,7 +1,9 @@
 #include "shell/free_play.hpp"
 
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/engine_play.hpp"
+#include "shell/player_data.hpp"
 
 namespace shell {
 
@@ -35,7 +37,7 @@ bool stored_as_unrated(const App& app) {
 void store_saved_game(App& app) {
     const PlaySession& p = app.state.play;
     if (!app.settings) return;
-    SettingsManager::Json saved{{"fen", p.game.board.fen()}};
+    SettingsManager::Json saved = saved_game_record(p);
     if (p.unrated) saved["rated"] = false;
     app.settings->update("saved_game", std::move(saved));
 }
@@ -50,6 +52,7 @@ void play_sliding(PlaySession& p, chess::Move move) {
 void reset_motion(App& app) {
     PlaySession& p = app.state.play;
     drop_engine_requests(app);
+    coach_new_game(app);
     p.animating_move.reset();
     p.anim_progress = 1.0;
     p.pending_auto_move.reset();
@@ -101,6 +104,12 @@ void resume_saved_game(App& app) {
     p.game.board = *position;
     p.last_move.reset();
     p.player = plays_black(app) ? chess::BLACK : chess::WHITE;
+    // The whole game when the saved game holds it: its moves, its repetitions, the coach's notes.
+    if (std::optional<SavedHistory> history = app.settings ? saved_history(*app.settings) : std::nullopt) {
+        p.initial_fen = history->start_fen;
+        p.game.board = history->position;
+        coach_restore(app, *history);
+    }
 
     const bool engine_to_move = p.game.board.turn() != p.player;
     if (!engine_to_move) {
@@ -120,8 +129,9 @@ void free_move(App& app, chess::Move move) {
     PlaySession& p = app.state.play;
     play_sliding(p, move);
     p.message = "Coup joué\u202F! Attente de l'IA…";
-    store_saved_game(app);
     if (!p.game.board.is_game_over()) ask_reply(app, EngineWaits::Reply::FREE_MOVE);
+    coach_after_player_move(app);
+    store_saved_game(app);
 }
 
 void game_over_rating(App& app) {
@@ -131,6 +141,7 @@ void game_over_rating(App& app) {
     if (outcome && outcome->winner) result = *outcome->winner == p.player ? 1.0 : 0.0;
     const int player_elo = app.settings ? app.settings->get_int("player_elo", DEFAULT_ELO) : DEFAULT_ELO;
     p.game_over_processed = true;
+    coach_game_over(app);  // kept in the games file, rated or not
     if (p.unrated) {
         if (app.settings) app.settings->update("saved_game", nullptr);
         p.message = "Partie terminée. Partie non classée.";
@@ -149,7 +160,11 @@ bool take_back_free_move(App& app) {
     // to come (or will not come) and only the player's move goes.
     const size_t back = board.turn() == p.player ? 2 : 1;
     if (board.move_stack().size() < back) return false;
-    reset_motion(app);  // the reply in flight, a slide, a pending move
+    // The reply in flight, a slide, a pending move go; the coach's notes stay, and follow the
+    // moves left on the board.
+    CoachState notes = std::move(p.coach);
+    reset_motion(app);
+    p.coach = std::move(notes);
     for (size_t i = 0; i < back; ++i) board.pop();
     p.last_move = board.peek();
     p.unrated = true;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/router.hpp"
 #include "shell/screens/docs_screen.hpp"
 
@@ -163,6 +164,12 @@ void shutdown(App& app) {
     // keep the engine and the graphics layer from being shut down.
     try {
         store_window_geometry(app);
+    } catch (...) {
+    }
+    // A finished game still waiting for the coach's last notes is kept as it is.
+    try {
+        keep_finished_game(app);
+        if (app.games_writer) app.games_writer->flush();
     } catch (...) {
     }
     // 4. The engine (its thread ends with it).

@@ -20,6 +20,10 @@ std::string_view state_text(ScreenState state) {
             return "rules";
         case STATE_DOCS:
             return "docs";
+        case STATE_REVIEW:
+            return "review";
+        case STATE_GAMES:
+            return "games";
     }
     return "menu";
 }

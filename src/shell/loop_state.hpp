@@ -18,6 +18,7 @@
 #include "chess/position.hpp"
 #include "engine/stockfish_analyzer.hpp"
 #include "lessons/lesson_manager.hpp"
+#include "shell/coach_state.hpp"
 #include "teaching/hint_ladder.hpp"
 
 namespace shell {
@@ -31,9 +32,11 @@ enum ScreenState {
     STATE_PRACTICE,  // play screen with a practice challenge
     STATE_RULES,     // rules screen
     STATE_DOCS,      // documentation screen
+    STATE_REVIEW,    // a game reviewed move by move
+    STATE_GAMES,     // the list of kept games ("Mes parties")
 };
 
-// "menu", "lesson", "free", "settings", "practice", "rules", "docs".
+// "menu", "lesson", "free", "settings", "practice", "rules", "docs", "review", "games".
 std::string_view state_text(ScreenState state);
 
 constexpr bool is_play_state(ScreenState state) {
@@ -49,6 +52,7 @@ enum class Action {
     FREE_GAME,
     SHOW_RULES,
     SHOW_DOCS,
+    MY_GAMES,
     QUIT,
     // Lesson browser (and SHOW_RULES).
     SEARCH_BOX,
@@ -62,10 +66,19 @@ enum class Action {
     SETTINGS,
     RESET,
     UNDO,
+    REVIEW_GAME,    // "Revoir la partie" under a finished free game
+    NEW_FREE_GAME,  // "Nouvelle partie" beside it
+    // Review screen (and MENU).
+    PREVIOUS_MOVE,
+    NEXT_MOVE,
+    SHOW_MOVE,  // a move of the list, or the graph
+    // List of kept games (and MENU): one row per game.
+    OPEN_GAME,
     // Settings screen (and MENU).
     LEVEL_DOWN,
     LEVEL_UP,
     TOGGLE_DOTS,
+    TOGGLE_COACH,
     PLAY_WHITE,
     PLAY_BLACK,
     LAUNCH,
@@ -199,6 +212,7 @@ struct PlaySession {
     size_t history_moves_seen = 0;
 
     EngineWaits engine;
+    CoachState coach;
     LadderShown ladder;
     TextScrolls scrolls;
 
@@ -240,6 +254,8 @@ struct LoopState {
     BrowserState browser;
     SettingsScreenState settings_screen;
     TextScreenState text_screens;
+    ReviewState review;
+    GamesListState games;
 };
 
 // The mode of the play screen in the stack (lesson, free game or practice), if it is there.

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/engine_play.hpp"
 #include "shell/screen.hpp"
 #include "shell/screens/docs_screen.hpp"
+#include "shell/screens/games_screen.hpp"
 #include "shell/screens/lesson_browser_screen.hpp"
 #include "shell/screens/menu_screen.hpp"
 #include "shell/screens/play_screen.hpp"
+#include "shell/screens/review_screen.hpp"
 #include "shell/screens/rules_screen.hpp"
 #include "shell/screens/settings_screen.hpp"
 
@@ -65,6 +68,10 @@ const Screen& ScreenTable::for_state(const LoopState& state) const {
             return *rules;
         case STATE_DOCS:
             return *docs;
+        case STATE_REVIEW:
+            return *review;
+        case STATE_GAMES:
+            return *games;
         case STATE_LESSON:
         case STATE_FREE:
         case STATE_PRACTICE:
@@ -75,7 +82,8 @@ const Screen& ScreenTable::for_state(const LoopState& state) const {
 
 const ScreenTable& screen_table() {
     static const ScreenTable TABLE{&home_menu_screen(), &lesson_browser_screen(), &play_screen(),
-                                   &settings_screen(),  &rules_screen(),          &docs_screen()};
+                                   &settings_screen(),  &rules_screen(),          &docs_screen(),
+                                   &review_screen(),    &games_screen()};
     return TABLE;
 }
 
@@ -113,7 +121,8 @@ void handle_event(App& app, const SDL_Event& event, const ScreenTable& screens) 
             handle_resize(app, event.window.data1, event.window.data2);
     } else if (event.type == SDL_MOUSEWHEEL) {
         if (screen.wheel) screen.wheel(app, wheel_steps(event.wheel), event.wheel.mouseX, event.wheel.mouseY);
-    } else if (event.type == SDL_KEYDOWN && (s.browser.is_typing_search || choosing_promotion(s))) {
+    } else if (event.type == SDL_KEYDOWN &&
+               (s.browser.is_typing_search || choosing_promotion(s) || screen.takes_keys)) {
         if (screen.key) screen.key(app, event.key);
     } else if (event.type == SDL_TEXTINPUT && s.browser.is_typing_search) {
         if (screen.text) screen.text(app, event.text.text);
@@ -135,6 +144,7 @@ void handle_event(App& app, const SDL_Event& event, const ScreenTable& screens) 
 
 void update(App& app, double dt) {
     if (update_engine(app)) app.needs_redraw = true;
+    if (update_coach(app)) app.needs_redraw = true;
     const Screen& screen = screen_table().for_state(app.state);
     if (screen.update && screen.update(app, dt)) app.needs_redraw = true;
 }

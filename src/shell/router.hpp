@@ -13,7 +13,8 @@ struct ScreenTable;
 
 // Handles one input event: the first of these tests that matches acts, in this order: close
 // request, window events (a resize; anything that shows the window again asks for a redraw),
-// mouse wheel, key press or typed text while typing a search, button release, pointer motion,
+// mouse wheel, key press or typed text while typing a search (a key press also on a screen that
+// takes keys), button release, pointer motion,
 // button press (a click at the event's position, unless the play screen is on top with a piece
 // sliding, or the button is 4 or 5). Every other event is ignored.
 void handle_event(App& app, const SDL_Event& event);

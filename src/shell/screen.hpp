@@ -27,7 +27,7 @@ struct Screen {
     void (*draw)(const App&) = nullptr;
     // A press of any button but the wheel's, at (mx, my).
     void (*click)(App&, int mx, int my) = nullptr;
-    // A key press while the search box takes the keyboard.
+    // A key press while the search box takes the keyboard, or any key press when `takes_keys`.
     void (*key)(App&, const SDL_KeyboardEvent&) = nullptr;
     // Text typed while the search box takes the keyboard, as UTF-8.
     void (*text)(App&, std::string_view utf8) = nullptr;
@@ -37,6 +37,8 @@ struct Screen {
     bool (*motion)(App&, int mx, int my) = nullptr;
     // A mouse button was released at (mx, my).
     void (*release)(App&, int mx, int my) = nullptr;
+    // Key presses reach `key` whether or not a search is typed (the review's arrow keys).
+    bool takes_keys = false;
 };
 
 // One screen per state; the menu state shows the lesson browser while `show_lessons` is true.
@@ -47,6 +49,8 @@ struct ScreenTable {
     const Screen* settings;
     const Screen* rules;
     const Screen* docs;
+    const Screen* review = nullptr;
+    const Screen* games = nullptr;
 
     const Screen& for_state(const LoopState& state) const;
 };

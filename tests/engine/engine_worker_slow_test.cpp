@@ -1,6 +1,7 @@
 // The engine on its own thread, with the real Stockfish: answers carry their position and id, a
 // cancelled search never answers and the next one is answered in step, quitting in the middle of a
-// search ends the engine; without an engine every request is answered as none.
+// search ends the engine; without an engine every request is answered as none. Background
+// requests wait behind the others, outlive a cancel, and give way to an urgent request.
 #include "engine/engine_worker.hpp"
 
 #include <gtest/gtest.h>
@@ -139,4 +140,54 @@ TEST(EngineWorker, AnEngineThatIgnoresStopIsEndedAndTheNextAnswersAreNone) {
     // The engine was ended for not answering its stop; the next search fails with its line.
     EXPECT_EQ(got[0].evaluation, Evaluation(0.0));
     EXPECT_NE(printed.find("Erreur d'analyse Stockfish : "), std::string::npos) << printed;
+}
+
+TEST(EngineWorker, AnEvaluationComesWithTheMainLinesFirstMoveWhateverTheSkillLevel) {
+    EngineWorker worker(real_engine);
+    worker.set_skill_level(0);
+    // Mate in one: Ra8#, the engine's main line whatever move a weak level would play.
+    const chess::Position mate_in_one = chess::Position::from_fen("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
+    worker.ask(Ask::EVALUATION, mate_in_one, 0.3);
+    const std::vector<EngineAnswer> got = answers(worker, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].evaluation, Evaluation(Mate{true, 1}));
+    ASSERT_TRUE(got[0].move);
+    EXPECT_EQ(got[0].move->uci(), "a1a8");
+}
+
+TEST(EngineWorker, BackgroundRequestsWaitBehindTheOthersAndOutliveACancel) {
+    EngineWorker worker(real_engine);
+    const chess::Position start;
+    const std::uint64_t background = worker.ask(Ask::EVALUATION, QUEEN_UP, Priority::BACKGROUND);
+    worker.ask(Ask::EVALUATION, start);
+    worker.ask(Ask::BEST_MOVE, start);
+    worker.cancel();
+    const std::uint64_t second = worker.ask(Ask::EVALUATION, start);
+    const std::vector<EngineAnswer> got = answers(worker, 2);
+    EXPECT_TRUE(answers(worker, 1, milliseconds(500)).empty());
+    ASSERT_EQ(got.size(), 2u);
+    // The two requests cancelled never answer; the background one, asked first, comes last.
+    EXPECT_EQ(got[0].id, second);
+    EXPECT_EQ(got[1].id, background);
+    EXPECT_TRUE(got[1].background);
+    EXPECT_TRUE(white_wins(got[1].evaluation));
+}
+
+TEST(EngineWorker, AnUrgentRequestStopsABackgroundSearchWhichRunsAgainAfterIt) {
+    EngineWorker worker(real_engine);
+    const chess::Position start;
+    const std::uint64_t background = worker.ask(Ask::EVALUATION, QUEEN_UP, 3.0, Priority::BACKGROUND);
+    for (int i = 0; i < 200 && !worker.has_engine(); ++i) std::this_thread::sleep_for(milliseconds(50));
+    std::this_thread::sleep_for(milliseconds(300));  // well into the background search
+    const auto asked_at = steady_clock::now();
+    const std::uint64_t urgent = worker.ask(Ask::BEST_MOVE, start, Priority::URGENT);
+    std::vector<EngineAnswer> got = answers(worker, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].id, urgent);
+    // The 0.5 s search did not wait for the 3 s one.
+    EXPECT_LT(steady_clock::now() - asked_at, milliseconds(2000));
+    got = answers(worker, 1, milliseconds(10000));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].id, background);
+    EXPECT_TRUE(white_wins(got[0].evaluation));
 }

@@ -37,6 +37,21 @@ TEST(UciProtocol, ReadsTheScoreOfInfoLines) {
     for (const Case& c : CASES) EXPECT_EQ(uci::parse_info_score(c.line), c.score) << c.line;
 }
 
+TEST(UciProtocol, ReadsTheFirstMoveOfTheMainLine) {
+    const std::pair<const char*, std::optional<std::string>> CASES[] = {
+        {"info depth 13 seldepth 15 multipv 1 score cp 31 nodes 60308 pv e2e4 c7c5", "e2e4"},
+        {"info depth 5 score mate 3 pv a1a8", "a1a8"},
+        {"info depth 9 score cp 5 upperbound pv e7e8q", "e7e8q"},
+        // No score, no move, a secondary line, or "pv" in free text.
+        {"info depth 9 pv e2e4", std::nullopt},
+        {"info depth 9 score cp 5", std::nullopt},
+        {"info depth 9 score cp 5 pv", std::nullopt},
+        {"info multipv 2 score cp 40 pv d2d4", std::nullopt},
+        {"info score cp 5 string pv e2e4", std::nullopt},
+    };
+    for (const auto& [line, move] : CASES) EXPECT_EQ(uci::parse_info_pv_move(line), move) << line;
+}
+
 TEST(UciProtocol, ReadsBestmoveLines) {
     struct Case {
         const char* line;

@@ -28,12 +28,12 @@ constexpr Rgb RATING_TEXT{200, 200, 255};
 const std::string AFTER_E4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1";
 const std::string SAVE_ERROR = "Erreur lors de la sauvegarde des paramètres : ";
 
-// The home menu; with a saved game it has six buttons, "Quitter" the last at y = 480.
+// The home menu; with a saved game it has seven buttons, "Quitter" the last at y = 540.
 bool home_menu(SDL_Surface* s) {
     return pixel_at(s, 304, 265) == BUTTON && pixel_at(s, 5, 5) == (Rgb{33, 37, 43});
 }
 bool home_menu_with_saved_game(SDL_Surface* s) {
-    return home_menu(s) && pixel_at(s, 304, 505) == BUTTON;
+    return home_menu(s) && pixel_at(s, 304, 565) == BUTTON;
 }
 
 // Two highlighted squares in ranks 5 to 8: Black's reply.
@@ -93,7 +93,7 @@ class DataFolderWindow : public ProgramWindow {
         ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10)));  // presses are dropped during a slide
         click(20, 20);
         ASSERT_TRUE(wait_for(home_menu_with_saved_game));
-        click(450, 505);
+        click(450, 565);
         ASSERT_EQ(app->wait_exit(seconds(10)), 0);
     }
 };
@@ -131,7 +131,7 @@ TEST_F(DataFolderWindow, AnEarlierVersionsSettingsAreTakenOverOnceAndLeftInPlace
 
     start(std::nullopt, old_folder);
     ASSERT_TRUE(wait_for(home_menu_with_saved_game));
-    click(450, 505);  // "Quitter"
+    click(450, 565);  // "Quitter", seventh button when a game is saved
     ASSERT_EQ(app->wait_exit(seconds(10)), 0);
     EXPECT_EQ(read_file_bytes(old_folder / "settings.json"), old);
     EXPECT_EQ(stored().get_int("player_elo", 0), 1337);
@@ -142,7 +142,7 @@ TEST_F(DataFolderWindow, AnEarlierVersionsSettingsAreTakenOverOnceAndLeftInPlace
     write_file_bytes(old_folder / "settings.json", R"({"player_elo": 900})");
     start(std::nullopt, old_folder);
     ASSERT_TRUE(wait_for(home_menu_with_saved_game));
-    click(450, 505);
+    click(450, 565);  // "Quitter"
     ASSERT_EQ(app->wait_exit(seconds(10)), 0);
     EXPECT_EQ(stored().get_int("player_elo", 0), 1337);
     EXPECT_EQ(read_file_bytes(old_folder / "settings.json"), R"({"player_elo": 900})");

@@ -116,24 +116,39 @@ TEST(EnginePlay, TheBoardTakesNoMoveWhileTheReplyIsAwaitedButTheButtonsWork) {
 }
 
 TEST(EnginePlay, LeavingAGameInTheMiddleOfASearchLeavesNoAnswerBehind) {
-    OffscreenApp t;
-    ASSERT_TRUE(t.settle_engine());
-    ASSERT_EQ(t.app.engine->has_engine(), true);
-    show_screen(t.state(), STATE_FREE);
-    start_new_free_game(t.app);
-    PlaySession& p = t.state().play;
-    free_move(t.app, move_named(p.game.board, "e2e4"));
-    ASSERT_TRUE(p.engine.awaiting_reply());
-    t.step(14);  // presses wait for the slide's end, the engine's half second does not
-    ASSERT_TRUE(p.engine.awaiting_reply());
-    t.click(20, 20);  // "< Menu"
-    EXPECT_EQ(t.state().current_state(), STATE_MENU);
-    EXPECT_FALSE(p.engine.awaiting_reply());
-    // Long past the search's half second: nothing came back, nothing was played.
-    ASSERT_TRUE(t.app.engine->wait_for_answers(milliseconds(3000)));
-    EXPECT_TRUE(t.app.engine->take_answers().empty());
-    EXPECT_TRUE(t.app.engine->idle());
-    EXPECT_EQ(p.game.board.move_stack().size(), 1u);
+    // With the coach on, only its own evaluations of the game's positions come back: they are
+    // notes on the game, which stays to be resumed, and play no move.
+    for (const bool coach : {false, true}) {
+        SCOPED_TRACE(coach ? "coach on" : "coach off");
+        OffscreenApp t(std::string(coach ? "{}" : R"({"coach": false})"));
+        ASSERT_TRUE(t.settle_engine());
+        ASSERT_EQ(t.app.engine->has_engine(), true);
+        show_screen(t.state(), STATE_FREE);
+        start_new_free_game(t.app);
+        PlaySession& p = t.state().play;
+        free_move(t.app, move_named(p.game.board, "e2e4"));
+        ASSERT_TRUE(p.engine.awaiting_reply());
+        t.step(14);  // presses wait for the slide's end, the engine's half second does not
+        ASSERT_TRUE(p.engine.awaiting_reply());
+        t.click(20, 20);  // "< Menu"
+        EXPECT_EQ(t.state().current_state(), STATE_MENU);
+        EXPECT_FALSE(p.engine.awaiting_reply());
+        // Long past the search's half second: no move came back, nothing was played.
+        std::vector<engine::EngineAnswer> answers;
+        const auto deadline = steady_clock::now() + milliseconds(3000);
+        while (steady_clock::now() < deadline && !t.app.engine->idle()) {
+            t.app.engine->wait_for_answers(milliseconds(200));
+            for (engine::EngineAnswer& a : t.app.engine->take_answers()) answers.push_back(std::move(a));
+        }
+        EXPECT_TRUE(t.app.engine->idle());
+        EXPECT_EQ(answers.empty(), !coach);
+        for (const engine::EngineAnswer& a : answers) {
+            EXPECT_TRUE(a.background);
+            EXPECT_EQ(a.ask, engine::Ask::EVALUATION);
+            EXPECT_LE(a.position.move_stack().size(), 1u);
+        }
+        EXPECT_EQ(p.game.board.move_stack().size(), 1u);
+    }
 }
 
 TEST(EnginePlay, TheReplyComesLaterAndTheBarFollowsThePositionThatSettled) {

@@ -104,9 +104,9 @@ class FreePlayWindow : public ProgramWindow {
 
     void quit_from_play() {
         ASSERT_TRUE(click_until(20, 20, [](SDL_Surface* s) {
-            return pixel_at(s, 304, 505) == (Rgb{70, 80, 100});
+            return pixel_at(s, 304, 565) == (Rgb{70, 80, 100});
         }));
-        click(450, 505);  // "Quitter", fifth button when a game is saved
+        click(450, 565);  // "Quitter", seventh button when a game is saved
         ASSERT_EQ(app->wait_exit(seconds(10)), 0);
     }
 };

@@ -21,7 +21,7 @@ const std::string SAVED_GAME = R"({"saved_game": {"fen": "4k3/8/8/8/8/8/8/R3K3 w
 
 // Centres of the home menu buttons in a 900 × 650 window, without and with a saved game.
 constexpr int X = 450;
-constexpr int LEARN_Y = 205, FREE_Y = 265, RULES_Y = 325, DOCS_Y = 385, QUIT_Y = 445;
+constexpr int LEARN_Y = 205, FREE_Y = 265, RULES_Y = 325, DOCS_Y = 385, GAMES_Y = 445, QUIT_Y = 505;
 constexpr int RESUME_Y = 265, NEW_Y = 325, SAVED_RULES_Y = 385;
 // "RETOUR" on the rules and documentation screens: (350, 580, 200, 40).
 constexpr int BACK_X = 450, BACK_Y = 600;
@@ -61,9 +61,13 @@ TEST(Routing, HomeMenuClicksWithoutSavedGame) {
         bool show_lessons;
     };
     const Case cases[] = {
-        {"Apprendre", LEARN_Y, STATE_MENU, true, true}, {"Jeu libre", FREE_Y, STATE_SETTINGS, true, false},
-        {"Règles", RULES_Y, STATE_RULES, true, false},  {"Doc", DOCS_Y, STATE_DOCS, true, false},
-        {"Quitter", QUIT_Y, STATE_MENU, false, false},  {"between buttons", 235, STATE_MENU, true, false},
+        {"Apprendre", LEARN_Y, STATE_MENU, true, true},
+        {"Jeu libre", FREE_Y, STATE_SETTINGS, true, false},
+        {"Règles", RULES_Y, STATE_RULES, true, false},
+        {"Doc", DOCS_Y, STATE_DOCS, true, false},
+        {"Mes parties", GAMES_Y, STATE_GAMES, true, false},
+        {"Quitter", QUIT_Y, STATE_MENU, false, false},
+        {"between buttons", 235, STATE_MENU, true, false},
         {"title", 60, STATE_MENU, true, false},
     };
     for (const Case& c : cases) {

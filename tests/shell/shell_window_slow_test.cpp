@@ -26,19 +26,20 @@ constexpr Rgb OUTLINE{200, 200, 200};
 
 using ShellWindow = ProgramWindow;
 
-// The home menu of a window `width` wide: five buttons at x = width / 2 − 150, 300 × 50, from y = 180
-// every 60 pixels, outlined and filled, on the background.
+// The home menu of a window `width` wide: six buttons at x = width / 2 − 150, 300 × 50, from y = 180
+// every 60 pixels, outlined and filled, on the background (those whose middle the window shows).
 bool home_menu(SDL_Surface* s, int width, int height) {
     if (s->w != width || s->h != height) return false;
     const int x = width / 2 - 150;
-    for (int y : {180, 240, 300, 360, 420}) {
+    for (int y : {180, 240, 300, 360, 420, 480}) {
         const int mid = y + 25;
+        if (mid >= height) continue;
         if (pixel_at(s, x, mid) != OUTLINE || pixel_at(s, x + 4, mid) != FILL ||
             pixel_at(s, x + 299, mid) != OUTLINE || pixel_at(s, x - 2, mid) != BACKGROUND) {
             return false;
         }
     }
-    return pixel_at(s, x + 4, 485) == BACKGROUND && pixel_at(s, 5, 5) == BACKGROUND;
+    return (height <= 545 || pixel_at(s, x + 4, 545) == BACKGROUND) && pixel_at(s, 5, 5) == BACKGROUND;
 }
 
 bool home_menu_900(SDL_Surface* s) {
@@ -80,7 +81,7 @@ TEST_F(ShellWindow, MenuRulesAndQuitStoreTheWindowGeometry) {
         pos = window_position(window);
     }
     ASSERT_EQ(pos, (std::pair{37, 21}));
-    click(450, 445);  // "Quitter"
+    click(450, 505);  // "Quitter"
     ASSERT_EQ(app->wait_exit(seconds(10)), 0);
     EXPECT_EQ(kill(engine, 0), -1) << "the engine outlived the program";
 

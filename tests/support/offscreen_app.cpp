@@ -25,6 +25,7 @@ OffscreenApp::~OffscreenApp() {
 
 const std::filesystem::path& OffscreenApp::folder() const {
     if (app.settings) app.settings->flush();
+    if (app.games_writer) app.games_writer->flush();
     return _cwd.path();
 }
 

@@ -31,7 +31,8 @@ class OffscreenApp {
     shell::LoopState& state() { return app.state; }
     SDL_Surface* screen() { return app.screen; }
     Rgb pixel(int x, int y) { return pixel_at(app.screen, x, y); }
-    // The temporary folder, with every save the program handed over so far on disk.
+    // The temporary folder, with every save and every kept game the program handed over so far on
+    // disk.
     const std::filesystem::path& folder() const;
 
     // Draws the current screen as the frame loop does.

@@ -3,6 +3,7 @@
 #include "shell/app.hpp"
 #include "shell/free_play.hpp"
 #include "shell/screen.hpp"
+#include "shell/screens/games_screen.hpp"
 #include "shell/screens/lesson_browser_screen.hpp"
 #include "shell/widgets/buttons.hpp"
 #include "shell/widgets/widgets.hpp"
@@ -48,6 +49,9 @@ bool act_on_entry(App& app, const ButtonHit& hit) {
         case Action::FREE_GAME:
             open_settings_for_new_game(s);
             return true;
+        case Action::MY_GAMES:
+            open_games_list(app);
+            return true;
         case Action::QUIT:
             app.running = false;
             return true;
@@ -77,7 +81,8 @@ std::vector<ButtonHit> home_menu_buttons(const App& app) {
     const int y0 = saved ? 360 : 300;
     buttons.push_back(button("Règles du jeu", y0, Action::SHOW_RULES));
     buttons.push_back(button("Doc. technique", y0 + 60, Action::SHOW_DOCS));
-    buttons.push_back(button("Quitter", y0 + 120, Action::QUIT));
+    buttons.push_back(button("Mes parties", y0 + 120, Action::MY_GAMES));
+    buttons.push_back(button("Quitter", y0 + 180, Action::QUIT));
     return buttons;
 }
 

@@ -4,6 +4,7 @@
 
 #include "chess/french.hpp"
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/screens/play_sidebar.hpp"
 #include "shell/widgets/widgets.hpp"
 
@@ -47,7 +48,9 @@ std::vector<HistoryLine> history_lines(const App& app) {
     int number = start ? std::max(1, start->fullmove_number()) : 1;
     bool white = !start || start->turn() == chess::WHITE;
     std::vector<HistoryLine> lines;
-    for (const std::string& move : moves) {
+    for (size_t k = 0; k < moves.size(); ++k) {
+        // The coach's mark follows the move in a free game ("Dh5??").
+        const std::string move = moves[k] + std::string(move_mark(app, k));
         if (white) {
             lines.push_back({std::to_string(number) + ".", move, ""});
         } else {
@@ -75,6 +78,22 @@ int history_first_line(const App& app) {
     const int total = int(history_lines(app).size());
     const int last_first = std::max(0, total - history_rows(app));
     return std::clamp(last_first - app.state.play.history_scroll, 0, last_first);
+}
+
+std::optional<std::size_t> history_move_at(const App& app, int mx, int my) {
+    const SDL_Rect area = history_area(app);
+    if (!contains(area, mx, my)) return std::nullopt;
+    const int x = mx - app.state.BOARD_SIZE;
+    if (x < WHITE_X - 3 || x >= BLACK_X + (BLACK_X - WHITE_X)) return std::nullopt;
+    const int row = (my - area.y) / LINE_HEIGHT;
+    if (row >= history_rows(app)) return std::nullopt;
+    const int line = history_first_line(app) + row;
+    const std::optional<chess::Position> start = chess::Position::try_from_fen(app.state.play.initial_fen);
+    // A game that starts with Black to move has no White move on its first line.
+    const long first_black = start && start->turn() == chess::BLACK ? 1 : 0;
+    const long index = 2L * line + (x >= BLACK_X - 3 ? 1 : 0) - first_black;
+    if (index < 0 || index >= long(french_moves(app).size())) return std::nullopt;
+    return std::size_t(index);
 }
 
 void scroll_history(App& app, int steps) {

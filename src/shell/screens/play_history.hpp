@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,8 @@ struct HistoryLine {
     std::string black;
 };
 
-// Every line of the game replayed from `initial_fen`, numbered from its move number.
+// Every line of the game replayed from `initial_fen`, numbered from its move number; in a free
+// game each of the player's moves carries the coach's mark ("Dh5??").
 std::vector<HistoryLine> history_lines(const App& app);
 
 // Where the history's lines go: under "Historique\u202F:", down to the sidebar's buttons.
@@ -31,6 +34,10 @@ int history_rows(const App& app);
 
 // The first line shown for the scroll position: the end of the game when not scrolled.
 int history_first_line(const App& app);
+
+// The move under (mx, my) among the lines shown, as its index in the game's move list (0 for the
+// first); none elsewhere.
+std::optional<std::size_t> history_move_at(const App& app, int mx, int my);
 
 // The wheel over the history: `steps` lines back (positive) or forward, within the game.
 void scroll_history(App& app, int steps);

@@ -2,9 +2,11 @@
 #include <algorithm>
 
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/engine_play.hpp"
 #include "shell/free_play.hpp"
 #include "shell/lesson_play.hpp"
+#include "shell/review.hpp"
 #include "shell/screens/lesson_intro.hpp"
 #include "shell/screens/play_history.hpp"
 #include "shell/screens/play_promotion.hpp"
@@ -62,6 +64,12 @@ bool press_control(App& app, Action action) {
                 return true;
             }
             return undo_opening_step(app);
+        case Action::REVIEW_GAME:
+            open_review(app, coach_record(app), 0);
+            return true;
+        case Action::NEW_FREE_GAME:
+            start_new_free_game(app);
+            return true;
         default:
             return false;
     }
@@ -133,6 +141,13 @@ void play_screen_press(App& app, int mx, int my) {
     if (intro_card_press(app, mx, my)) return;
     for (const ButtonHit& hit : play_screen_layout(app)) {
         if (contains(hit.rect, mx, my) && hit.action && press_control(app, *hit.action)) return;
+    }
+    // A move of the history in a free game: the game so far, reviewed from that move.
+    if (play_mode(app.state) == STATE_FREE) {
+        if (const std::optional<std::size_t> k = history_move_at(app, mx, my)) {
+            open_review(app, coach_record(app), *k + 1);
+            return;
+        }
     }
     if (board_busy(p) || !app.view) return;
     const std::optional<chess::Square> square = app.view->square_at(mx, my, BOARD_X, app.state.BOARD_Y);

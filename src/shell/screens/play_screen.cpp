@@ -9,6 +9,7 @@
 #include "shell/lesson_play.hpp"
 #include "shell/screen.hpp"
 #include "shell/screens/lesson_intro.hpp"
+#include "shell/screens/play_coach.hpp"
 #include "shell/screens/play_history.hpp"
 #include "shell/screens/play_ladder.hpp"
 #include "shell/screens/play_promotion.hpp"
@@ -127,6 +128,7 @@ std::vector<ButtonHit> play_screen_layout(const App& app) {
         // A finished game is not taken back.
         hits.push_back({SDL_Rect{b + 190, h - 130, 100, 40}, std::string("Annuler"), Action::UNDO});
     }
+    for (ButtonHit& hit : end_of_game_buttons(app)) hits.push_back(std::move(hit));
     return hits;
 }
 
@@ -184,6 +186,7 @@ void draw_play_screen(const App& app) {
                   s.BOARD_Y + s.BOARD_SIZE / 2 - 20);
     }
     draw_end_of_game(app);
+    draw_game_summary(app);
     draw_promotion_picker(app);
     draw_intro_card(app);
 }

@@ -8,6 +8,7 @@
 
 #include "shell/app.hpp"
 #include "shell/screens/lesson_intro.hpp"
+#include "shell/screens/play_coach.hpp"
 #include "shell/screens/play_screen.hpp"
 #include "shell/widgets/scroll_cue.hpp"
 #include "shell/widgets/widgets.hpp"
@@ -206,12 +207,13 @@ int draw_sidebar(const App& app) {
         draw_text(app, "Vous\u202F: " + std::to_string(player_elo) + " | IA\u202F: " + std::to_string(ai_elo),
                   app.font_text.get(), RATING_TEXT, x, y);
     }
+    draw_coach_line(app, sidebar_bottom(app) - coach_line_room(app));
     return sidebar_bottom(app);
 }
 
 int sidebar_bottom(const App& app) {
     return message_top(app) + MESSAGE_LINE_HEIGHT * shown_message_lines(app) +
-           (shows_bar_and_history(app) ? 50 : 0);
+           (shows_bar_and_history(app) ? 50 : 0) + coach_line_room(app);
 }
 
 std::string practice_title(const std::string& piece) {

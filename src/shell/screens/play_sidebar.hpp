@@ -24,7 +24,8 @@ int first_message_line(const App& app);
 // How many message lines the sidebar shows from the first: at most MESSAGE_LINES_SHOWN.
 int shown_message_lines(const App& app);
 
-// The running y below what draw_sidebar draws, computed without drawing.
+// The running y below what draw_sidebar draws (the coach's line included), computed without
+// drawing.
 int sidebar_bottom(const App& app);
 
 // The practice title for a piece key: "Pratique : Le Pion", ...

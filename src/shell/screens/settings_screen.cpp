@@ -4,6 +4,7 @@
 
 #include "gfx/draw.hpp"
 #include "shell/app.hpp"
+#include "shell/coach_play.hpp"
 #include "shell/engine_play.hpp"
 #include "shell/free_play.hpp"
 #include "shell/screen.hpp"
@@ -19,6 +20,11 @@ constexpr SDL_Color LABEL = gfx::rgb(220, 220, 220);
 constexpr SDL_Color TOGGLE_OFF = gfx::rgb(50, 50, 60);
 constexpr SDL_Color CHOSEN_COLOUR = gfx::rgb(100, 150, 255);
 constexpr SDL_Color LAUNCH = gfx::rgb(46, 204, 113);
+
+// The coach's toggle: the size of the dots' toggle, on its row, right of the level's "+".
+SDL_Rect coach_toggle(int cx) {
+    return SDL_Rect{cx + 170, 360, 100, 35};
+}
 
 bool show_legal_moves(const App& app) {
     return app.settings ? app.settings->get_bool("show_legal_moves", true) : true;
@@ -79,7 +85,9 @@ std::vector<ButtonHit> settings_layout(const App& app) {
         {MENU_AREA, std::string("< Menu"), Action::MENU},
         {SDL_Rect{cx - 160, 220, 40, 40}, std::string("-"), Action::LEVEL_DOWN},
         {SDL_Rect{cx + 120, 220, 40, 40}, std::string("+"), Action::LEVEL_UP},
-        {SDL_Rect{cx - 50, 360, 100, 35}, std::string(show_legal_moves(app) ? "OUI" : "NON"), Action::TOGGLE_DOTS},
+        {SDL_Rect{cx - 50, 360, 100, 35}, std::string(show_legal_moves(app) ? "OUI" : "NON"),
+         Action::TOGGLE_DOTS},
+        {coach_toggle(cx), std::string(coach_enabled(app) ? "OUI" : "NON"), Action::TOGGLE_COACH},
         {SDL_Rect{cx - 100, 450, 90, 35}, std::string("Blancs"), Action::PLAY_WHITE},
         {SDL_Rect{cx + 10, 450, 90, 35}, std::string("Noirs"), Action::PLAY_BLACK},
         {SDL_Rect{cx - 100, 520, 200, 50}, std::string(setup ? "DÉMARRER" : "CONTINUER"), Action::LAUNCH},
@@ -112,6 +120,13 @@ void draw_settings_screen(const App& app) {
     const bool dots = show_legal_moves(app);
     draw_button(app, rect_of(Action::TOGGLE_DOTS), 5, dots ? BUTTON_FILL : TOGGLE_OFF, dots ? "OUI" : "NON", text_font);
 
+    // The coach's toggle stands to the right of the dots' one, its label centred over it.
+    const SDL_Rect coach_rect = rect_of(Action::TOGGLE_COACH);
+    if (SDL_Surface* label = text_image(app, "Coach", text_font, LABEL))
+        gfx::blit(app.screen, label, coach_rect.x + coach_rect.w / 2 - label->w / 2, 330);
+    const bool coach = coach_enabled(app);
+    draw_button(app, coach_rect, 5, coach ? BUTTON_FILL : TOGGLE_OFF, coach ? "OUI" : "NON", text_font);
+
     draw_centred_text(app, "Votre couleur", text_font, LABEL, 420);
     const bool black = play_as_black(app);
     draw_button(app, rect_of(Action::PLAY_WHITE), 5, black ? BUTTON_FILL : CHOSEN_COLOUR, "Blancs", text_font);
@@ -136,6 +151,9 @@ void settings_click(App& app, int mx, int my) {
                 break;
             case Action::TOGGLE_DOTS:
                 if (app.settings) app.settings->update("show_legal_moves", !show_legal_moves(app));
+                break;
+            case Action::TOGGLE_COACH:
+                if (app.settings) app.settings->update("coach", !coach_enabled(app));
                 break;
             case Action::PLAY_WHITE:
             case Action::PLAY_BLACK:

@@ -75,22 +75,25 @@ void expect_title(OffscreenApp& t) {
     EXPECT_TRUE(shows_image(t.screen(), title, t.state().WIDTH / 2 - title->w / 2, 50, BACKGROUND));
 }
 
-const std::vector<Expected> FIVE = {
-    {"Apprendre (leçons)", 180, Action::GO_LEARN},
-    {"Jeu libre (IA)", 240, Action::FREE_GAME},
-    {"Règles du jeu", 300, Action::SHOW_RULES},
-    {"Doc. technique", 360, Action::SHOW_DOCS},
-    {"Quitter", 420, Action::QUIT},
+// "Mes parties" stands before "Quitter", which moves down one place; the others keep theirs.
+const std::vector<Expected> WITHOUT_SAVED_GAME = {
+    {"Apprendre (leçons)", 180, Action::GO_LEARN}, {"Jeu libre (IA)", 240, Action::FREE_GAME},
+    {"Règles du jeu", 300, Action::SHOW_RULES},    {"Doc. technique", 360, Action::SHOW_DOCS},
+    {"Mes parties", 420, Action::MY_GAMES},        {"Quitter", 480, Action::QUIT},
 };
-const std::vector<Expected> SIX = {
-    {"Apprendre (leçons)", 180, Action::GO_LEARN}, {"Reprendre la partie", 240, Action::RESUME},
-    {"Nouvelle partie (IA)", 300, Action::NEW_GAME},    {"Règles du jeu", 360, Action::SHOW_RULES},
-    {"Doc. technique", 420, Action::SHOW_DOCS},    {"Quitter", 480, Action::QUIT},
+const std::vector<Expected> WITH_SAVED_GAME = {
+    {"Apprendre (leçons)", 180, Action::GO_LEARN},
+    {"Reprendre la partie", 240, Action::RESUME},
+    {"Nouvelle partie (IA)", 300, Action::NEW_GAME},
+    {"Règles du jeu", 360, Action::SHOW_RULES},
+    {"Doc. technique", 420, Action::SHOW_DOCS},
+    {"Mes parties", 480, Action::MY_GAMES},
+    {"Quitter", 540, Action::QUIT},
 };
 
 }  // namespace
 
-TEST(HomeMenu, FreshStartOpensNineHundredBySixFiftyWithFiveButtons) {
+TEST(HomeMenu, FreshStartOpensNineHundredBySixFiftyWithSixButtons) {
     OffscreenApp t;
     ASSERT_TRUE(t.started);
     EXPECT_EQ(t.screen()->w, 900);
@@ -102,14 +105,14 @@ TEST(HomeMenu, FreshStartOpensNineHundredBySixFiftyWithFiveButtons) {
     EXPECT_EQ(t.pixel(0, 0), BG);
     EXPECT_EQ(t.pixel(899, 649), BG);
     expect_title(t);
-    expect_menu(t, FIVE);
+    expect_menu(t, WITHOUT_SAVED_GAME);
 }
 
-TEST(HomeMenu, SavedGameGivesSixButtonsWithQuitAt480) {
+TEST(HomeMenu, SavedGameGivesSevenButtonsWithQuitAt540) {
     OffscreenApp t(SAVED_GAME);
     ASSERT_TRUE(t.started);
     t.draw();
-    expect_menu(t, SIX);
+    expect_menu(t, WITH_SAVED_GAME);
 }
 
 TEST(HomeMenu, EmptyOrNullSavedGameCountsAsNone) {
@@ -117,7 +120,7 @@ TEST(HomeMenu, EmptyOrNullSavedGameCountsAsNone) {
         SCOPED_TRACE(file);
         OffscreenApp t(std::string{file});
         t.draw();
-        expect_menu(t, FIVE);
+        expect_menu(t, WITHOUT_SAVED_GAME);
     }
 }
 
@@ -143,7 +146,7 @@ TEST(HomeMenu, ResizeRecentresEverythingAndBackAgain) {
     t.draw();
     expect_title(t);
     std::vector<ButtonHit> hits = draw_menu(t.app);
-    ASSERT_EQ(hits.size(), 5u);
+    ASSERT_EQ(hits.size(), 6u);
     EXPECT_EQ(hits[0].rect.x, 150);
     expect_drawn_button(t, hits[4].rect);
 
@@ -151,7 +154,7 @@ TEST(HomeMenu, ResizeRecentresEverythingAndBackAgain) {
     EXPECT_EQ(t.state().BOARD_SIZE, 590);
     t.draw();
     expect_title(t);
-    expect_menu(t, FIVE);
+    expect_menu(t, WITHOUT_SAVED_GAME);
 }
 
 TEST(HomeMenu, ResizeEmptiesTheTextCacheAndTheWrappedMessage) {

@@ -60,7 +60,7 @@ TEST(PlayScreen, HistoryIsDrawnInNumberedPairsUnderItsTitle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fen + " +" + std::to_string(c.played));
-        PlayApp t;
+        PlayApp t(STATE_FREE, R"({"coach": false})");  // no room kept for the coach's line
         t.set_position(c.fen);
         for (size_t i = 0; i < c.played; ++i)
             t.state().play.game.board.push(*t.state().play.game.board.parse_uci(pawn_moves[i]));
@@ -117,13 +117,14 @@ TEST(PlayScreen, ButtonsBarRatingAndHistoryByState) {
         bool reset;
         bool undo;
         bool bar_and_history;
+        int history_y;  // in free games the coach's line keeps three lines and a gap above it
     };
     // "Annuler" steps back in opening lessons and takes a move back in free games.
     const Case cases[] = {
-        {STATE_LESSON, "ouverture", true, true, true},
-        {STATE_LESSON, "tactique", false, false, true},
-        {STATE_FREE, "ouverture", false, true, true},
-        {STATE_PRACTICE, "ouverture", false, false, false},
+        {STATE_LESSON, "ouverture", true, true, true, 50 + 135},
+        {STATE_LESSON, "tactique", false, false, true, 50 + 135},
+        {STATE_FREE, "ouverture", false, true, true, 50 + 135 + 3 * 22 + 8},
+        {STATE_PRACTICE, "ouverture", false, false, false, 50 + 135},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.category) + " " + std::to_string(int(c.state)));
@@ -145,7 +146,7 @@ TEST(PlayScreen, ButtonsBarRatingAndHistoryByState) {
         EXPECT_EQ(t.pixel(b + 47, 50 + 45) == (Rgb{40, 44, 52}), c.bar_and_history);
         EXPECT_EQ(t.pixel(b + 47, 50 + b - 5) == (Rgb{255, 255, 255}), c.bar_and_history);
         EXPECT_EQ(shows_text(t, rating_line(), RATING, b + 70, 50 + 95), c.bar_and_history);
-        EXPECT_EQ(shows_text(t, "Historique\u202F:", TEXT_GREY, b + 70, 50 + 135), c.bar_and_history);
+        EXPECT_EQ(shows_text(t, "Historique\u202F:", TEXT_GREY, b + 70, c.history_y), c.bar_and_history);
     }
 }
 

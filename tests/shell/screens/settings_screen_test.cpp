@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "settings/settings_manager.hpp"
@@ -160,6 +161,37 @@ TEST(SettingsScreen, TogglesColourMenuAndLaunch) {
     shell::show_screen(t.state(), STATE_SETTINGS);
     t.click(95, 35);
     EXPECT_EQ(t.state().current_state(), STATE_MENU);
+}
+
+TEST(SettingsScreen, TheCoachToggleStandsApartOnTheDotsRowAndTurnsTheCoachOff) {
+    OffscreenApp t;
+    t.app.engine.reset();
+    shell::show_screen(t.state(), STATE_SETTINGS);
+    const std::vector<ButtonHit> hits = settings_layout(t.app);
+    const auto coach = std::find_if(hits.begin(), hits.end(),
+                                    [](const ButtonHit& h) { return h.action == Action::TOGGLE_COACH; });
+    ASSERT_NE(coach, hits.end());
+    EXPECT_EQ((std::vector<int>{coach->rect.x, coach->rect.y, coach->rect.w, coach->rect.h}),
+              (std::vector<int>{CX + 170, 360, 100, 35}));
+    // No two clickable rectangles share a pixel: one click changes one thing.
+    for (size_t i = 0; i < hits.size(); ++i)
+        for (size_t j = i + 1; j < hits.size(); ++j)
+            EXPECT_FALSE(SDL_HasIntersection(&hits[i].rect, &hits[j].rect)) << i << " and " << j;
+
+    auto stored = [&] { return SettingsManager((t.folder() / "settings.json").string()); };
+    TTF_Font* text = t.app.font_text.get();
+    t.draw();
+    SDL_Surface* label = text_image(t.app, "Coach", text, SDL_Color{220, 220, 220, 255});
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(shows_image(t.screen(), label, CX + 220 - label->w / 2, 330, BACKGROUND));
+    EXPECT_TRUE(centred_in(t, "OUI", text, coach->rect, sdl(FILL)));
+    t.click(CX + 220, 377);  // absent means on: one click stores false
+    EXPECT_FALSE(stored().get_bool("coach", true));
+    EXPECT_TRUE(stored().get_bool("show_legal_moves", false));  // the dots' toggle untouched
+    t.draw();
+    EXPECT_TRUE(centred_in(t, "NON", text, coach->rect, sdl(OFF)));
+    t.click(CX + 220, 377);
+    EXPECT_TRUE(stored().get_bool("coach", false));
 }
 
 TEST(SettingsScreen, LevelDescriptions) {

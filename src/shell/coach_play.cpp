@@ -1,0 +1,221 @@
+#include "shell/coach_play.hpp"
+
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+
+#include "coach/games_file.hpp"
+#include "coach/pgn.hpp"
+#include "shell/app.hpp"
+#include "shell/player_data.hpp"
+
+namespace shell {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a finished game waits for the coach's last answers before it is kept without them.
+constexpr auto KEEP_WAIT = std::chrono::seconds(5);
+
+chess::Color player_colour(const App& app) {
+    return app.state.play.player;
+}
+
+bool in_free_game(const App& app) {
+    return play_mode(app.state) == STATE_FREE;
+}
+
+// The notes follow the moves on the board: those after a move taken back are dropped, and the
+// evaluation of a finished position is known without the engine.
+void sync_notes(CoachState& c, const chess::Position& board) {
+    const std::vector<chess::Move>& stack = board.move_stack();
+    size_t common = 0;
+    while (common < c.moves.size() && common < stack.size() && c.moves[common] == stack[common]) ++common;
+    if (common == c.moves.size() && common == stack.size() && c.evaluations.size() == stack.size() + 1)
+        return;
+    if (common < c.moves.size()) {
+        c.evaluations.resize(std::min(c.evaluations.size(), common + 1));
+        c.best_moves.resize(std::min(c.best_moves.size(), common + 1));
+        std::erase_if(c.asked, [&](const auto& entry) { return entry.second > common; });
+    }
+    c.moves = stack;
+    c.evaluations.resize(stack.size() + 1);
+    c.best_moves.resize(stack.size() + 1);
+    if (std::holds_alternative<std::monostate>(c.evaluations.back()))
+        if (std::optional<Evaluation> final = coach::final_evaluation(board)) c.evaluations.back() = *final;
+    c.reviews_stale = true;
+}
+
+void note(CoachState& c, size_t index, const Evaluation& evaluation, const std::optional<chess::Move>& best) {
+    if (std::holds_alternative<std::monostate>(evaluation)) return;  // no engine: nothing learnt
+    if (index < c.evaluations.size()) {
+        c.evaluations[index] = evaluation;
+        c.best_moves[index] = best;
+        c.reviews_stale = true;
+    }
+    // A finished game waiting to be kept takes the notes that were still to come.
+    if (c.keep_pending && index < c.finished.evaluations.size()) {
+        c.finished.evaluations[index] = evaluation;
+        c.finished.best_moves[index] = best;
+    }
+}
+
+// `position` is the game on `board` after its first `index` moves.
+bool is_past_of(const chess::Position& position, const chess::Position& board, size_t index) {
+    const std::vector<chess::Move>& past = position.move_stack();
+    const std::vector<chess::Move>& stack = board.move_stack();
+    return past.size() == index && index <= stack.size() &&
+           std::equal(past.begin(), past.end(), stack.begin()) && position.root().fen() == board.root().fen();
+}
+
+void ask(App& app, const chess::Position& position, size_t index) {
+    const std::uint64_t id = app.engine->ask(engine::Ask::EVALUATION, position, engine::Priority::BACKGROUND);
+    app.state.play.coach.asked[id] = index;
+}
+
+std::string local_time(const char* format) {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, format, &parts);
+    return text;
+}
+
+}  // namespace
+
+bool coach_enabled(const App& app) {
+    return !app.settings || app.settings->get_bool("coach", true);
+}
+
+void coach_new_game(App& app) {
+    keep_finished_game(app);
+    app.state.play.coach = CoachState{};
+}
+
+void coach_restore(App& app, const SavedHistory& history) {
+    CoachState& c = app.state.play.coach;
+    sync_notes(c, app.state.play.game.board);
+    for (size_t i = 0; i < c.evaluations.size() && i < history.evaluations.size(); ++i) {
+        if (std::holds_alternative<std::monostate>(c.evaluations[i]))
+            c.evaluations[i] = history.evaluations[i];
+        if (!c.best_moves[i]) c.best_moves[i] = history.best_moves[i];
+    }
+    c.reviews_stale = true;
+}
+
+void coach_note_analysis(App& app, const engine::EngineAnswer& answer) {
+    CoachState& c = app.state.play.coach;
+    sync_notes(c, app.state.play.game.board);
+    note(c, answer.position.move_stack().size(), answer.evaluation, answer.move);
+}
+
+bool apply_coach_answer(App& app, const engine::EngineAnswer& answer) {
+    CoachState& c = app.state.play.coach;
+    auto it = c.asked.find(answer.id);
+    if (it == c.asked.end()) return false;
+    const size_t index = it->second;
+    c.asked.erase(it);
+    const chess::Position& board = app.state.play.game.board;
+    sync_notes(c, board);
+    if (!is_past_of(answer.position, board, index)) return false;
+    note(c, index, answer.evaluation, answer.move);
+    return true;
+}
+
+void coach_after_player_move(App& app) {
+    PlaySession& p = app.state.play;
+    CoachState& c = p.coach;
+    sync_notes(c, p.game.board);
+    if (!coach_enabled(app) || !app.engine || c.moves.empty()) return;
+    const size_t after = c.moves.size();
+    if (std::holds_alternative<std::monostate>(c.evaluations[after])) ask(app, p.game.board, after);
+    if (std::holds_alternative<std::monostate>(c.evaluations[after - 1])) {
+        chess::Position before = p.game.board;
+        before.pop();
+        ask(app, before, after - 1);
+    }
+}
+
+void coach_game_over(App& app) {
+    PlaySession& p = app.state.play;
+    CoachState& c = p.coach;
+    sync_notes(c, p.game.board);
+    c.finished = coach_record(app);
+    c.finished.result = coach::result_text(p.game.board);
+    c.finished.date = local_time("%Y.%m.%d");
+    c.finished.time = local_time("%H:%M:%S");
+    c.keep_pending = true;
+    c.keep_deadline = Clock::now() + KEEP_WAIT;
+}
+
+bool update_coach(App& app) {
+    PlaySession& p = app.state.play;
+    CoachState& c = p.coach;
+    bool changed = false;
+    if (play_mode(app.state)) sync_notes(c, p.game.board);
+    if (c.reviews_stale) {
+        c.reviews = coach::review_moves(coach_record(app));
+        c.reviews_stale = false;
+        changed = true;
+    }
+    if (c.keep_pending && (c.asked.empty() || Clock::now() >= c.keep_deadline)) keep_finished_game(app);
+    return changed;
+}
+
+void keep_finished_game(App& app) {
+    CoachState& c = app.state.play.coach;
+    if (!c.keep_pending) return;
+    c.keep_pending = false;
+    const std::vector<std::optional<coach::MoveReview>> reviews =
+        coach_enabled(app) ? coach::review_moves(c.finished)
+                           : std::vector<std::optional<coach::MoveReview>>{};
+    if (!app.games_writer)
+        app.games_writer = std::make_unique<coach::GamesWriter>([](const std::string& error) {
+            std::cout << "Erreur lors de l'enregistrement de la partie : " << error << std::endl;
+        });
+    app.games_writer->append(games_file_path(app).string(), coach::write_pgn(c.finished, reviews));
+}
+
+coach::GameRecord coach_record(const App& app) {
+    const PlaySession& p = app.state.play;
+    coach::GameRecord record;
+    record.start_fen = p.initial_fen;
+    record.moves = p.game.board.move_stack();
+    record.evaluations = p.coach.evaluations;
+    record.best_moves = p.coach.best_moves;
+    record.player = player_colour(app);
+    record.level = app.state.ai_difficulty;
+    record.result = coach::result_text(p.game.board);
+    record.fit_notes();
+    // The finished game keeps the date and time it ended at; a game still played is today's.
+    const coach::GameRecord& finished = p.coach.finished;
+    const bool is_finished =
+        !finished.time.empty() && finished.moves == record.moves && finished.start_fen == record.start_fen;
+    record.date = is_finished ? finished.date : local_time("%Y.%m.%d");
+    record.time = is_finished ? finished.time : local_time("%H:%M:%S");
+    return record;
+}
+
+const coach::MoveReview* latest_player_review(const App& app) {
+    if (!coach_enabled(app) || !in_free_game(app)) return nullptr;
+    const PlaySession& p = app.state.play;
+    const size_t n = p.game.board.move_stack().size();
+    if (n == 0) return nullptr;
+    // The side that made move k is the side to move after it, once more for each later move.
+    const bool last_by_player = (p.game.board.turn() != player_colour(app));
+    const size_t k = last_by_player ? n - 1 : n - 2;
+    if (!last_by_player && n < 2) return nullptr;
+    if (k >= p.coach.reviews.size() || !p.coach.reviews[k]) return nullptr;
+    return &*p.coach.reviews[k];
+}
+
+std::string_view move_mark(const App& app, std::size_t index) {
+    if (!coach_enabled(app) || !in_free_game(app)) return "";
+    const CoachState& c = app.state.play.coach;
+    if (index >= c.reviews.size() || !c.reviews[index]) return "";
+    return coach::verdict_mark(c.reviews[index]->judgement.verdict);
+}
+
+}  // namespace shell
