@@ -14,7 +14,7 @@
 #include <thread>
 
 class SettingsWriter {
-public:
+  public:
     // `report` is called on the writer's thread with the system's text of each failed write.
     explicit SettingsWriter(std::function<void(const std::string&)> report);
     ~SettingsWriter();
@@ -26,7 +26,7 @@ public:
     // Waits until nothing handed over is left unwritten.
     void flush();
 
-private:
+  private:
     void _run();
 
     struct Pending {
