@@ -14,6 +14,7 @@
 #include <fstream>
 #include <vector>
 
+#include "clicks.hpp"
 #include "shell/app.hpp"
 #include "shell/free_play.hpp"
 #include "shell/lifecycle.hpp"
@@ -26,20 +27,8 @@ namespace {
 
 constexpr int MOVES = 16;
 
-double ms(steady_clock::duration d) {
-    return duration<double, std::milli>(d).count();
-}
-
-void push_click(int x, int y) {
-    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
-    }
-}
+using bench::ms;
+using bench::push_click;
 
 void frame(shell::App& app) {
     shell::wait_for_work(app);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "clicks.hpp"
 #include "gfx/draw.hpp"
 #include "shell/app.hpp"
 #include "shell/free_play.hpp"
@@ -25,20 +26,8 @@ namespace {
 
 constexpr int MOVES = 40;
 
-double ms(steady_clock::duration d) {
-    return duration<double, std::milli>(d).count();
-}
-
-void push_click(int x, int y) {
-    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
-    }
-}
+using bench::ms;
+using bench::push_click;
 
 // The frame loop as the program runs it, with the work of each frame timed apart from its waits.
 struct TimedLoop {
