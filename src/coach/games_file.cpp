@@ -47,47 +47,4 @@ std::vector<PgnGame> read_games(const std::string& path, std::string& error) {
     return list_games(content);
 }
 
-GamesWriter::GamesWriter(std::function<void(const std::string&)> report)
-    : _report(std::move(report)), _thread([this] { _run(); }) {}
-
-GamesWriter::~GamesWriter() {
-    {
-        std::lock_guard lock(_mutex);
-        _stopping = true;
-    }
-    _wake.notify_one();
-    _thread.join();
-}
-
-void GamesWriter::append(std::string path, std::string pgn) {
-    {
-        std::lock_guard lock(_mutex);
-        _jobs.push_back(Job{std::move(path), std::move(pgn)});
-    }
-    _wake.notify_one();
-}
-
-void GamesWriter::flush() {
-    std::unique_lock lock(_mutex);
-    _done.wait(lock, [this] { return _jobs.empty() && !_writing; });
-}
-
-void GamesWriter::_run() {
-    std::unique_lock lock(_mutex);
-    for (;;) {
-        _wake.wait(lock, [this] { return !_jobs.empty() || _stopping; });
-        // What was handed over before the stop is still written.
-        if (_jobs.empty()) return;
-        Job job = std::move(_jobs.front());
-        _jobs.pop_front();
-        _writing = true;
-        lock.unlock();
-        std::string error;
-        if (!append_game(job.path, job.pgn, error) && _report) _report(error);
-        lock.lock();
-        _writing = false;
-        _done.notify_all();
-    }
-}
-
 }  // namespace coach

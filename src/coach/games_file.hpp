@@ -1,16 +1,13 @@
 // The file of kept games, `parties.pgn`: each finished game appended to it, and its games listed.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "coach/pgn.hpp"
+#include "sys/file_writer.hpp"
 
 namespace coach {
 
@@ -31,32 +28,16 @@ std::vector<PgnGame> read_games(const std::string& path, std::string& error);
 class GamesWriter {
   public:
     // `report` is called on the writer's thread with the system's text of each failed append.
-    explicit GamesWriter(std::function<void(const std::string&)> report);
-    ~GamesWriter();
-    GamesWriter(const GamesWriter&) = delete;
-    GamesWriter& operator=(const GamesWriter&) = delete;
+    explicit GamesWriter(FileWriter::Report report)
+        : _writer(append_game, std::move(report), FileWriter::Waiting::QUEUE) {}
 
     // Hands one game's PGN over to be appended to `path` (see append_game).
-    void append(std::string path, std::string pgn);
+    void append(std::string path, std::string pgn) { _writer.write(std::move(path), std::move(pgn)); }
     // Waits until nothing handed over is left unwritten.
-    void flush();
+    void flush() { _writer.flush(); }
 
   private:
-    void _run();
-
-    struct Job {
-        std::string path;
-        std::string pgn;
-    };
-
-    std::function<void(const std::string&)> _report;
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::condition_variable _done;
-    std::deque<Job> _jobs;
-    bool _writing = false;
-    bool _stopping = false;
-    std::thread _thread;
+    FileWriter _writer;
 };
 
 }  // namespace coach

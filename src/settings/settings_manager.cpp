@@ -9,8 +9,8 @@
 #include <limits>
 
 #include "settings/data_folder.hpp"
-#include "settings/settings_writer.hpp"
 #include "sys/file_io.hpp"
+#include "sys/file_writer.hpp"
 
 namespace {
 
@@ -132,7 +132,7 @@ bool SettingsManager::save() {
 }
 
 void SettingsManager::write_in_background() {
-    if (!_writer) _writer = std::make_shared<SettingsWriter>(report_save_error);
+    if (!_writer) _writer = std::make_shared<FileWriter>(write_file_atomically, report_save_error, FileWriter::Waiting::NEWEST_ONLY);
 }
 
 void SettingsManager::flush() {

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-class SettingsWriter;
+class FileWriter;
 
 class SettingsManager {
 public:
@@ -96,5 +96,5 @@ private:
     // The file failed to load: the next save moves it to `<filename>.invalid` first.
     bool _set_aside_pending = false;
     // Shared by copies, which write the same file; the last owner's destruction flushes it.
-    std::shared_ptr<SettingsWriter> _writer;
+    std::shared_ptr<FileWriter> _writer;
 };
