@@ -7,22 +7,13 @@ cd "$(dirname "$0")/.."
 source scripts/stage_times.sh
 cores=$(nproc)
 
-xvfb_pid=""
+source scripts/private_display.sh
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_private_display
   print_stage_times
 }
 trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 99 -1 20); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-    export DISPLAY=":$n"
-    break
-  done
-fi
+start_private_display
 
 plain_tests() { (cd build && ctest --output-on-failure -j "$cores"); }
 stage "plain build: every test" plain_tests

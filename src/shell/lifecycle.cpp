@@ -3,13 +3,16 @@
 #include <SDL2/SDL_syswm.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "shell/app.hpp"
 #include "shell/coach_play.hpp"
 #include "shell/router.hpp"
 #include "shell/screens/docs_screen.hpp"
+#include "shell/window_system.hpp"
 
 namespace shell {
 
@@ -19,7 +22,15 @@ constexpr const char* WINDOW_CAPTION = "Tavlinor";
 constexpr const char* UI_FONT_FAMILY = "Segoe UI";
 constexpr const char* STARTUP_LESSON = "tour_1.json";
 
+// Waits until every save handed to a writer's thread is on disk.
+void flush_saves(App& app) {
+    if (app.games_writer) app.games_writer->flush();
+    if (app.settings) app.settings->flush();
+}
+
 bool start_graphics(App& app) {
+    // Before SDL, which passes the X errors it does not handle on to these handlers.
+    guard_window_system([&app] { flush_saves(app); });
     // The window surface is copied to the screen directly (X11 shared memory) rather than through
     // an OpenGL texture, which costs far more CPU without a GPU (software OpenGL) for no gain here.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -40,6 +51,18 @@ void stop_graphics(App& app) {
     if (TTF_WasInit()) TTF_Quit();
     SDL_Quit();
     app.graphics_up = false;
+}
+
+// TAVLINOR_SEED, a whole number, makes the practice challenges and the randomised lessons draw the
+// same positions at every run (tests replay what they saw); anything else leaves them to chance.
+std::optional<unsigned> seed_from_environment() {
+    const char* text = std::getenv("TAVLINOR_SEED");
+    if (!text || !*text) return std::nullopt;
+    const char* end = text + std::strlen(text);
+    unsigned seed = 0;
+    auto [last, error] = std::from_chars(text, end, seed);
+    if (error != std::errc() || last != end) return std::nullopt;
+    return seed;
 }
 
 // Where the window stands on the screen, when the windowing system tells it: X11 does (SDL follows
@@ -108,17 +131,21 @@ bool startup(App& app, const std::string& settings_file) {
     // 12. The engine analyzer starts the engine process, on the engine's own thread so that the
     // window never waits for its handshake. Each answer wakes the frame loop.
     const Uint32 wake_event = engine_wake_event();
-    app.engine = std::make_unique<engine::EngineWorker>(
-        [] { return std::make_unique<StockfishAnalyzer>(); },
-        [wake_event] {
-            SDL_Event wake{};
-            wake.type = wake_event;
-            SDL_PushEvent(&wake);
-        });
+    app.engine = std::make_unique<engine::EngineWorker>([] { return std::make_unique<StockfishAnalyzer>(); },
+                                                        [wake_event] {
+                                                            SDL_Event wake{};
+                                                            wake.type = wake_event;
+                                                            SDL_PushEvent(&wake);
+                                                        });
 
-    // 13-14. The lessons and the practice challenges.
-    app.lessons = std::make_unique<LessonManager>();
-    app.practice = std::make_unique<PracticeManager>();
+    // 13-14. The lessons and the practice challenges, drawn anew at each run unless a seed is given.
+    if (const std::optional<unsigned> seed = seed_from_environment()) {
+        app.lessons = std::make_unique<LessonManager>(std::nullopt, LessonManager::RandomEngine(*seed));
+        app.practice = std::make_unique<PracticeManager>(*seed);
+    } else {
+        app.lessons = std::make_unique<LessonManager>();
+        app.practice = std::make_unique<PracticeManager>();
+    }
 
     // 15. The start-up lesson, when it is there (the shipped lessons do not include it).
     if (const LessonData* lesson = app.lessons->load_lesson(STARTUP_LESSON)) {
@@ -169,11 +196,15 @@ void shutdown(App& app) {
     // A finished game still waiting for the coach's last notes is kept as it is.
     try {
         keep_finished_game(app);
-        if (app.games_writer) app.games_writer->flush();
     } catch (...) {
     }
-    // 4. The engine (its thread ends with it).
+    // 4. The engine. Its thread is the only one that posts events to the window: it ends before
+    // the window goes.
     if (app.engine) app.engine->quit();
+    // Every save on disk before the window system is touched again, so that a failure there
+    // loses nothing.
+    flush_saves(app);
+    unguard_window_system();
     // 5. Graphics layer.
     stop_graphics(app);
     app.settings.reset();

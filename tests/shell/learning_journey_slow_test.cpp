@@ -15,6 +15,7 @@
 #include "settings/settings_manager.hpp"
 #include "support/board_shot.hpp"
 #include "support/pixels.hpp"
+#include "support/seed.hpp"
 #include "support/temp_cwd.hpp"
 #include "support/x_session.hpp"
 #include "sys/child_process.hpp"
@@ -77,11 +78,13 @@ class LearningJourney : public ::testing::Test {
         // It is the data folder too, where the settings are kept.
         app = std::make_unique<BackgroundProcess>(
             std::vector<std::string>{"env", "TAVLINOR_DATA_DIR=" + cwd.path().string(),
+                                     "TAVLINOR_SEED=" + std::to_string(test_seed()),
                                      TAVLINOR_BINARY_DIR "/tavlinor"},
             cwd.path());
         ASSERT_TRUE(app->started());
-        auto id = find_window(CAPTION, seconds(15));
-        ASSERT_TRUE(id.has_value()) << "no window titled " << CAPTION;
+        auto id = find_window(CAPTION, seconds(30));
+        ASSERT_TRUE(id.has_value()) << "no window titled " << CAPTION << "\n"
+                                    << describe_display_and_process(app->pid());
         window = *id;
         ASSERT_TRUE(
             wait_for([](SDL_Surface* s) { return s->w == 900 && pixel_at(s, CX - 146, 205) == ENTRY_FILL; }));
@@ -200,7 +203,8 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     // A single result shows no scrollbar; several show the first at the top.
     std::this_thread::sleep_for(milliseconds(300));
     click(CX, 182);
-    // An opening lesson: its "Recommencer" button shows (its fill, left of the label), and its card until "Commencer".
+    // An opening lesson: its "Recommencer" button shows (its fill, left of the label), and its card until
+    // "Commencer".
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 674, 526) == RESET_FILL; }));
     ASSERT_TRUE(
         wait_for([](SDL_Surface* s) { return pixel_at(s, COMMENCER.x, COMMENCER.y - 18) == START_FILL; }));

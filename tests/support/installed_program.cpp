@@ -85,7 +85,9 @@ void start_a_free_game_and_close(const std::vector<std::string>& argv, const fs:
     if (!window) {
         const std::optional<int> status = app.wait_exit(milliseconds(0));
         FAIL() << "no window titled " << CAPTION << "; the program "
-               << (status ? "ended with status " + std::to_string(*status) : std::string("still runs"));
+               << (status ? "ended with status " + std::to_string(*status) : std::string("still runs"))
+               << "\n"
+               << describe_display_and_process(app.pid());
     }
     ASSERT_TRUE(wait_for(*window, home_menu)) << "no home menu";
     ASSERT_NO_FATAL_FAILURE(click(*window, 450, 205));  // "Apprendre (leçons)"

@@ -5,6 +5,7 @@
 #include "settings/data_folder.hpp"
 #include "shell/lifecycle.hpp"
 #include "shell/router.hpp"
+#include "support/seed.hpp"
 
 OffscreenApp::OffscreenApp(const std::optional<std::string>& settings_json, Resources resources) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -16,6 +17,8 @@ OffscreenApp::OffscreenApp(const std::optional<std::string>& settings_json, Reso
     // The temporary folder is the player's data folder too.
     setenv(DATA_DIR_VARIABLE, _cwd.path().c_str(), 1);
     if (settings_json) write_file_bytes(_cwd.path() / "settings.json", *settings_json);
+    // The practice challenges and the randomised lessons draw from the test's seed.
+    setenv("TAVLINOR_SEED", std::to_string(test_seed()).c_str(), 1);
     started = shell::startup(app);
 }
 

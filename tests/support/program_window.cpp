@@ -1,7 +1,9 @@
 #include "support/program_window.hpp"
 
+#include <cstdlib>
 #include <thread>
 
+#include "support/seed.hpp"
 #include "sys/child_process.hpp"
 
 using namespace std::chrono;
@@ -12,13 +14,17 @@ void ProgramWindow::SetUp() {
 
 void ProgramWindow::start(const std::optional<std::string>& settings, const std::filesystem::path& from) {
     if (settings) write_file_bytes(data_dir / "settings.json", *settings);
+    // The program's draws by chance come from the test's seed (in the environment it inherits, as
+    // `program_env` may begin with options of env(1)).
+    setenv("TAVLINOR_SEED", std::to_string(test_seed()).c_str(), 1);
     std::vector<std::string> argv = {"env"};
     argv.insert(argv.end(), program_env.begin(), program_env.end());
     argv.push_back(TAVLINOR_BINARY_DIR "/tavlinor");
     app = std::make_unique<BackgroundProcess>(argv, from.empty() ? cwd.path() : from);
     ASSERT_TRUE(app->started());
     auto id = find_window(PROGRAM_CAPTION, seconds(30));
-    ASSERT_TRUE(id.has_value()) << "no window titled " << PROGRAM_CAPTION;
+    ASSERT_TRUE(id.has_value()) << "no window titled " << PROGRAM_CAPTION << "\n"
+                                << describe_display_and_process(app->pid());
     window = *id;
 }
 

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "support/pixels.hpp"
+#include "support/temp_cwd.hpp"
 #include "sys/child_process.hpp"
 
 namespace fs = std::filesystem;
@@ -124,6 +125,44 @@ std::optional<unsigned long> find_window(const std::string& title, milliseconds 
     return std::nullopt;
 }
 
+std::string describe_display_and_process(pid_t pid) {
+    std::string text =
+        "windows on " + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "?") + ":\n";
+    if (Display* display = XOpenDisplay(nullptr)) {
+        XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count; ++i) {
+                char* name = nullptr;
+                XWindowAttributes a{};
+                XFetchName(display, children[i], &name);
+                XGetWindowAttributes(display, children[i], &a);
+                text += "  " + std::to_string(children[i]) + " \"" + (name ? name : "") + "\" " +
+                        (a.map_state == IsViewable ? "mapped" : "not mapped") + "\n";
+                if (name) XFree(name);
+            }
+            if (children) XFree(children);
+        }
+        XSync(display, False);
+        XSetErrorHandler(previous);
+        XCloseDisplay(display);
+    } else {
+        text += "  (the display does not answer)\n";
+    }
+    text += "threads of process " + std::to_string(pid) + " (state, waiting in):\n";
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator(tasks, error)) {
+        std::string stat = read_file_bytes(task.path() / "stat");
+        std::string wchan = read_file_bytes(task.path() / "wchan");
+        const auto close = stat.rfind(')');
+        text += "  " + task.path().filename().string() + " " +
+                stat.substr(0, close == std::string::npos ? 0 : close + 3) + " " + wchan + "\n";
+    }
+    return text;
+}
+
 gfx::SurfacePtr screenshot(unsigned long window) {
     // Read straight from the X server: a picture costs milliseconds, not a program start.
     Display* display = XOpenDisplay(nullptr);
@@ -134,8 +173,8 @@ gfx::SurfacePtr screenshot(unsigned long window) {
     XWindowAttributes attributes{};
     XImage* shot = nullptr;
     if (XGetWindowAttributes(display, window, &attributes))
-        shot = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes,
-                         ZPixmap);
+        shot = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                         AllPlanes, ZPixmap);
     if (shot) {
         image.reset(SDL_CreateRGBSurfaceWithFormat(0, shot->width, shot->height, 32, SDL_PIXELFORMAT_RGB888));
         auto channel = [](unsigned long pixel, unsigned long mask) {
@@ -146,8 +185,8 @@ gfx::SurfacePtr screenshot(unsigned long window) {
         const bool same_layout = shot->bits_per_pixel == 32 && shot->red_mask == 0xff0000 &&
                                  shot->green_mask == 0xff00 && shot->blue_mask == 0xff;
         for (int y = 0; image && same_layout && y < shot->height; ++y)
-            std::memcpy(static_cast<Uint8*>(image->pixels) + y * image->pitch, shot->data + y * shot->bytes_per_line,
-                        size_t(shot->width) * 4);
+            std::memcpy(static_cast<Uint8*>(image->pixels) + y * image->pitch,
+                        shot->data + y * shot->bytes_per_line, size_t(shot->width) * 4);
         for (int y = 0; image && !same_layout && y < shot->height; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(image->pixels) + y * image->pitch);
             for (int x = 0; x < shot->width; ++x) {

@@ -54,6 +54,11 @@ class BackgroundProcess {
 // The id of the visible window with exactly this title, waiting up to `timeout` for it to appear.
 std::optional<unsigned long> find_window(const std::string& title, std::chrono::milliseconds timeout);
 
+// What stands on the display and what the process `pid` is doing, for a test that found no window:
+// each top-level window with its title and whether it is mapped, and each thread of the process
+// with its state and the kernel function it waits in.
+std::string describe_display_and_process(pid_t pid);
+
 // A screenshot of the window, read from the X server, or null.
 gfx::SurfacePtr screenshot(unsigned long window);
 

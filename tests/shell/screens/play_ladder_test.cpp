@@ -10,6 +10,7 @@
 #include "shell/lesson_play.hpp"
 #include "shell/screens/play_screen.hpp"
 #include "support/play_app.hpp"
+#include "support/temp_cwd.hpp"
 
 using namespace shell;
 namespace fs = std::filesystem;
@@ -19,11 +20,23 @@ namespace {
 const fs::path FIXTURES = TAVLINOR_SOURCE_DIR "/tests/fixtures/lessons/play";
 constexpr Rgb RING{255, 140, 0};
 
-// The ring's colour runs along the square's left edge.
+// The ring's colour runs along the four sides of the square. An arrow that leaves the square along a
+// file, a rank or a diagonal covers the middle of one side or one corner: the ring is read at a
+// quarter and at three quarters of each side, one pixel inside the square, where it never lies.
 bool ringed(PlayApp& t, const char* square) {
     const SDL_Point c = t.centre(square_named(square));
-    const int half = t.app.view->square_size / 2;
-    return t.pixel(c.x - half + 1, c.y) == RING && t.pixel(c.x - half + 1, c.y - half / 2) == RING;
+    const int side = t.app.view->square_size;
+    const int left = c.x - side / 2, top = c.y - side / 2;
+    const int near = 1, far = side - 2;
+    for (int along : {side / 4, side * 3 / 4}) {
+        const SDL_Point probes[] = {{left + near, top + along},
+                                    {left + far, top + along},
+                                    {left + along, top + near},
+                                    {left + along, top + far}};
+        for (SDL_Point p : probes)
+            if (t.pixel(p.x, p.y) != RING) return false;
+    }
+    return true;
 }
 
 // The hint arrow's green covers the middle of the square it crosses.
@@ -82,10 +95,40 @@ TEST(PlayLadder, EachWrongMoveOfAStepShowsMoreAndTheNextStepStartsClean) {
     EXPECT_FALSE(ringed(t, "b1"));
 }
 
+// The ring stays whole under the arrow, whichever way the arrow leaves the ringed square.
+TEST(PlayLadder, TheRingIsSeenUnderAnArrowInEachOfTheFourDirections) {
+    struct Case {
+        const char* move;
+        const char* crossed;  // a square the arrow crosses on its way
+    };
+    const Case CASES[] = {{"d4d7", "d5"}, {"d4d1", "d3"}, {"d4a4", "c4"}, {"d4h4", "e4"}};
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.move);
+        PlayApp t(STATE_MENU);
+        write_file_bytes(t.folder() / "tour.json", R"({"title": "Tour", "category": "tactique",
+            "description": "La tour.", "fen": "4k3/8/8/8/3R4/8/8/4K3 w - - 0 1",
+            "steps": [{"move": ")" + std::string(c.move) +
+                                                       R"(", "msg": "Bien.", "err": "Jouez la tour."}]})");
+        t.app.lessons = std::make_unique<LessonManager>(t.folder());
+        ASSERT_TRUE(start_lesson(t.app, "tour.json"));
+        t.state().play.scrolls.intro_open = false;
+        PlaySession& p = t.state().play;
+        for (const char* wrong : {"e1e2", "e1f1", "e1d2"}) lesson_move(t.app, *p.game.board.parse_uci(wrong));
+        t.frame();
+        ASSERT_EQ(p.ladder.rung, teaching::Rung::MOVE);
+        EXPECT_TRUE(arrow_over(t, c.crossed));
+        EXPECT_TRUE(ringed(t, "d4"));
+        EXPECT_FALSE(ringed(t, "e1"));
+    }
+}
+
 TEST(PlayLadder, APracticeChallengeClimbsTheSameLadderAndANewOneStartsClean) {
     PlayApp t(STATE_MENU);
-    start_practice(t.app, "tour");
     PlaySession& p = t.state().play;
+    // A challenge whose piece to take does not give check: the check banner would cover the ring.
+    start_practice(t.app, "tour");
+    for (int i = 0; i < 100 && p.game.board.is_check(); ++i) start_practice(t.app, "tour");
+    ASSERT_FALSE(p.game.board.is_check());
     const chess::Move target = *p.game.board.parse_uci(t.app.practice->get_solutions().front().uci());
     std::optional<chess::Move> wrong;
     for (chess::Move m : p.game.board.legal_moves())
