@@ -115,3 +115,39 @@ TEST_F(ShellWindow, ClosingTheWindowAfterAResizeStoresTheNewSize) {
     EXPECT_EQ(s.get_int("player_elo", 0), 1234);
     EXPECT_EQ(s.get_string("couleur", ""), "bleu");
 }
+
+// Another client destroys the window: every later request of the program about it is an X error,
+// which must neither end the program nor cost a save. Ended by a signal, it stores what it has.
+TEST_F(ShellWindow, AnXErrorEndsNothingAndTheSavesAreAllMade) {
+    start(R"({"width": 800, "height": 600, "player_elo": 1234})");
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return home_menu(s, 800, 600); }));
+    xdotool({"windowsize", std::to_string(window), "700", "550"});
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return home_menu(s, 700, 550); }));
+
+    ASSERT_TRUE(destroy_window(window));
+    // A request of its own on the window that is gone (the pointer moved over it, then a redraw).
+    xdotool({"mousemove", "350", "300"});
+    std::this_thread::sleep_for(milliseconds(300));
+    ASSERT_EQ(app->wait_exit(milliseconds(0)), std::nullopt) << "the program ended on the X error";
+
+    kill(app->pid(), SIGTERM);
+    ASSERT_EQ(app->wait_exit(seconds(10)), 0);
+    SettingsManager s = stored();
+    EXPECT_EQ(s.get_int("width", 0), 700);
+    EXPECT_EQ(s.get_int("height", 0), 550);
+    EXPECT_EQ(s.get_int("player_elo", 0), 1234);
+}
+
+// The window system goes away under the program: it ends by itself (Xlib allows nothing else),
+// with the settings file whole.
+TEST_F(ShellWindow, ALostDisplayEndsTheProgramWithItsSettingsWhole) {
+    start(R"({"width": 800, "height": 600, "player_elo": 1234})");
+    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return home_menu(s, 800, 600); }));
+    x.kill_server();
+    const std::optional<int> status = app->wait_exit(seconds(10));
+    ASSERT_TRUE(status.has_value()) << "the program outlived its display";
+    EXPECT_EQ(*status, 1);
+    SettingsManager s = stored();
+    EXPECT_EQ(s.get_int("player_elo", 0), 1234);
+    EXPECT_EQ(s.get_int("width", 0), 800);
+}

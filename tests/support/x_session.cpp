@@ -77,6 +77,14 @@ XSession::XSession() {
     setenv("DISPLAY", display.c_str(), 1);
 }
 
+void XSession::kill_server() {
+    if (_xvfb <= 0) return;
+    kill(_xvfb, SIGTERM);
+    int status = 0;
+    waitpid(_xvfb, &status, 0);
+    _xvfb = -1;
+}
+
 XSession::~XSession() {
     if (_xvfb > 0) {
         kill(_xvfb, SIGTERM);
@@ -246,6 +254,15 @@ bool request_window_close(unsigned long window) {
     XFlush(display);
     XCloseDisplay(display);
     return sent;
+}
+
+bool destroy_window(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XDestroyWindow(display, window);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return true;
 }
 
 std::optional<std::pair<int, int>> window_position(unsigned long window) {

@@ -24,6 +24,8 @@ class XSession {
     XSession& operator=(const XSession&) = delete;
 
     bool ok() const { return !display.empty(); }
+    // Ends the X server now, with its clients still on it: they lose their connection.
+    void kill_server();
     std::string display;
 
   private:
@@ -74,6 +76,10 @@ bool wait_until_still(unsigned long window, const SDL_Rect& area, std::chrono::m
 // Sends the window the close request a window manager sends when its close box is used
 // (WM_PROTOCOLS / WM_DELETE_WINDOW).
 bool request_window_close(unsigned long window);
+
+// Destroys the window from another client, as a misbehaving program or window manager could:
+// every later request of its owner about it is an X error.
+bool destroy_window(unsigned long window);
 
 // Where the window's top-left corner stands on the screen (root window coordinates), as the X
 // server tells it.
