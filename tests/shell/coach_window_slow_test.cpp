@@ -74,7 +74,9 @@ class CoachWindow : public ProgramWindow {
         const SDL_Point p = shot_square_centre(square_named(square));
         click(p.x, p.y);
     }
-    void wait_still() { ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10))); }
+    void wait_still() {
+        ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10), app->pid(), x.server_pid()));
+    }
     gfx::SurfacePtr shot() {
         wait_still();
         return screenshot(window);

@@ -90,7 +90,8 @@ class DataFolderWindow : public ProgramWindow {
     }
     // "< Menu", then "Quitter" on a home menu that offers to resume a game.
     void quit_with_saved_game() {
-        ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10)));  // presses are dropped during a slide
+        ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10), app->pid(),
+                                     x.server_pid()));  // presses are dropped during a slide
         click(20, 20);
         ASSERT_TRUE(wait_for(home_menu_with_saved_game));
         click(450, 565);

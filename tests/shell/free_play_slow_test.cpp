@@ -1,6 +1,7 @@
 // End to end with the real program and the real Stockfish: a game started from the menu and played
 // by clicks, the saved game resumed after a restart, a mate and the new rating, a game as Black, a
 // move made by dragging, and the engine killed in the middle of a game.
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -8,8 +9,6 @@
 #include <set>
 #include <string>
 #include <thread>
-
-#include <SDL2/SDL_ttf.h>
 
 #include "gfx/font.hpp"
 #include "support/board_shot.hpp"
@@ -69,7 +68,9 @@ class FreePlayWindow : public ProgramWindow {
     }
 
     // Presses are dropped while a piece slides.
-    void wait_still() { EXPECT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10))); }
+    void wait_still() {
+        EXPECT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10), app->pid(), x.server_pid()));
+    }
 
     void click_square(const std::string& square) {
         const SDL_Point p = centre(square);
@@ -162,7 +163,8 @@ TEST_F(FreePlayWindow, ThePlayersMoveShowsAtOnceWhileTheEngineThinksAndTheButton
     // game back, where the reply then shows.
     ASSERT_TRUE(click_until(837, 490, rules_screen));
     click(450, 600);
-    ASSERT_TRUE(wait_for([](SDL_Surface* s) { return !rules_screen(s) && move_shown_in_ranks(s, '5', '8'); }));
+    ASSERT_TRUE(
+        wait_for([](SDL_Surface* s) { return !rules_screen(s) && move_shown_in_ranks(s, '5', '8'); }));
     EXPECT_EQ(saved_fen(), AFTER_E4);
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return !engine_thinking(s); }));
 }

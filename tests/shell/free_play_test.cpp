@@ -170,7 +170,8 @@ TEST(FreePlay, AnnulerTakesBackThePlayersMoveWithTheEnginesReply) {
 
 TEST(FreePlay, AGameWithAMoveTakenBackIsNotRated) {
     // Mate in one for White after a move taken back: the band says so and the rating stays.
-    PlayApp t(STATE_FREE, R"({"player_elo": 1300, "saved_game": {"fen": "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"}})");
+    PlayApp t(STATE_FREE,
+              R"({"player_elo": 1300, "saved_game": {"fen": "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"}})");
     resume_saved_game(t.app);
     PlaySession& p = t.state().play;
     free_move(t.app, move_of(t, "a1a2"));
@@ -185,7 +186,8 @@ TEST(FreePlay, AGameWithAMoveTakenBackIsNotRated) {
     // A finished game cannot be taken back.
     EXPECT_FALSE(take_back_free_move(t.app));
     // A resumed game that had a move taken back stays unrated.
-    PlayApp resumed(STATE_FREE, R"({"saved_game": {"fen": ")" + std::string(chess::STARTING_FEN) + R"(", "rated": false}})");
+    PlayApp resumed(STATE_FREE, R"({"saved_game": {"fen": ")" + std::string(chess::STARTING_FEN) +
+                                    R"(", "rated": false}})");
     resume_saved_game(resumed.app);
     EXPECT_TRUE(resumed.state().play.unrated);
 }

@@ -118,7 +118,7 @@ class LearningJourney : public ::testing::Test {
         const std::set<chess::Square> squares = {square_named(uci.substr(0, 2)),
                                                  square_named(uci.substr(2, 2))};
         ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return highlighted_squares(s) == squares; })) << uci;
-        ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10)));
+        ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10), app->pid(), x.server_pid()));
     }
     SettingsManager stored() { return SettingsManager((cwd.path() / "settings.json").string()); }
     bool stored_has_completed(const std::string& name) {
@@ -247,7 +247,7 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     EXPECT_TRUE(stored_has_completed(found.front()->file));
 
     // A practice challenge: the pawn series, solved, then renewed.
-    ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10)));
+    ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10), app->pid(), x.server_pid()));
     click(50, 20);         // "< Menu": back to the search results
     click(CX - 175, 600);  // "< Retour": the query cleared, the families shown
     click(CX - 175, 600);  // the categories

@@ -176,7 +176,7 @@ TEST_F(LessonMenus, TheRookLessonPlayedToItsEnd) {
         const std::set<chess::Square> squares = {square_named(reply.substr(0, 2)),
                                                  square_named(reply.substr(2, 2))};
         ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return highlighted_squares(s) == squares; })) << reply;
-        ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10)));
+        ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10), app->pid(), x.server_pid()));
     }
     ASSERT_TRUE(wait_for([](SDL_Surface* s) {
         for (int y = 100; y < 400; ++y)
@@ -211,7 +211,7 @@ TEST_F(LessonMenus, TheItalianLessonClimbsTheHintLadderOnTheScreen) {
     const std::set<chess::Square> squares = {square_named(reply.substr(0, 2)),
                                              square_named(reply.substr(2, 2))};
     ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return highlighted_squares(s) == squares; }));
-    ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10)));
+    ASSERT_TRUE(wait_until_still(window, SHOT_BOARD, seconds(10), app->pid(), x.server_pid()));
 
     const SDL_Point g1 = shot_square_origin(square_named("g1"));
     auto ringed = [&](SDL_Surface* s) { return pixel_at(s, g1.x + 2, g1.y + SHOT_SQUARE / 2) == RING; };

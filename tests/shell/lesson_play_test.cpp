@@ -52,7 +52,9 @@ class LessonPlay : public ::testing::Test {
     }
     // Draws play-screen frames until every slide, reply and blink is over.
     void settle() {
-        for (int i = 0; i < 200 && (s().play.animating_move || s().play.pending_auto_move || s().play.blink_timer > 0); ++i)
+        for (int i = 0;
+             i < 200 && (s().play.animating_move || s().play.pending_auto_move || s().play.blink_timer > 0);
+             ++i)
             t.step();
         ASSERT_FALSE(s().play.animating_move || s().play.pending_auto_move || s().play.blink_timer > 0);
     }
@@ -274,10 +276,10 @@ TEST_F(LessonPlay, AFinishedOpeningLineIsHandedOverToTheEngine) {
     }
     play("b8c6");
     EXPECT_EQ(s().current_state(), STATE_FREE);
-    EXPECT_EQ(
-        s().play.message,
-        "Le cavalier défend. Ouverture terminée\u202F! L'IA prend le relais. La ligne complète\u202F: 1.e4 e5 "
-        "2.Cf3 Cc6.");
+    EXPECT_EQ(s().play.message,
+              "Le cavalier défend. Ouverture terminée\u202F! L'IA prend le relais. La ligne complète\u202F: "
+              "1.e4 e5 "
+              "2.Cf3 Cc6.");
     EXPECT_TRUE(s().play.success);
     EXPECT_EQ(s().play.animating_move->uci(), "b8c6") << "the last move still slides";
     const std::string after = s().play.game.board.fen();

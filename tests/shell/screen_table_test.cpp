@@ -27,7 +27,9 @@ Screen recording_screen() {
     screen.click = [](App&, int, int) { calls.push_back(NAME + ":click"); };
     screen.key = [](App&, const SDL_KeyboardEvent&) { calls.push_back(NAME + ":key"); };
     screen.text = [](App&, std::string_view t) { calls.push_back(NAME + ":text " + std::string(t)); };
-    screen.wheel = [](App&, int steps, int, int) { calls.push_back(NAME + ":wheel " + std::to_string(steps)); };
+    screen.wheel = [](App&, int steps, int, int) {
+        calls.push_back(NAME + ":wheel " + std::to_string(steps));
+    };
     screen.motion = [](App&, int x, int y) {
         calls.push_back(NAME + ":motion " + std::to_string(x) + "," + std::to_string(y));
         return false;

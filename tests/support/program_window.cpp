@@ -14,12 +14,12 @@ void ProgramWindow::SetUp() {
 
 void ProgramWindow::start(const std::optional<std::string>& settings, const std::filesystem::path& from) {
     if (settings) write_file_bytes(data_dir / "settings.json", *settings);
+    std::vector<std::string> argv = {"env"};
+    argv.insert(argv.end(), program_env.begin(), program_env.end());
+    argv.emplace_back(TAVLINOR_BINARY_DIR "/tavlinor");
     // The program's draws by chance come from the test's seed (in the environment it inherits, as
     // `program_env` may begin with options of env(1)).
     setenv("TAVLINOR_SEED", std::to_string(test_seed()).c_str(), 1);
-    std::vector<std::string> argv = {"env"};
-    argv.insert(argv.end(), program_env.begin(), program_env.end());
-    argv.push_back(TAVLINOR_BINARY_DIR "/tavlinor");
     app = std::make_unique<BackgroundProcess>(argv, from.empty() ? cwd.path() : from);
     ASSERT_TRUE(app->started());
     auto id = find_window(PROGRAM_CAPTION, seconds(30));

@@ -158,6 +158,11 @@ std::string describe_display_and_process(pid_t pid) {
     } else {
         text += "  (the display does not answer)\n";
     }
+    // Looked at, not reaped: the process stays for its owner to wait for.
+    siginfo_t ended{};
+    if (waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid)
+        text += "the program has ended: " + std::string(ended.si_code == CLD_EXITED ? "status " : "signal ") +
+                std::to_string(ended.si_status) + "\n";
     text += "threads of process " + std::to_string(pid) + " (state, waiting in):\n";
     const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
     std::error_code error;
@@ -222,20 +227,48 @@ bool wait_for_screen(unsigned long window, const std::function<bool(SDL_Surface*
     return false;
 }
 
-bool wait_until_still(unsigned long window, const SDL_Rect& area, milliseconds timeout) {
+namespace {
+
+// The state letter of a process's main thread ('S' asleep, 'R' running or ready to run) and the
+// kernel function it sleeps in.
+std::pair<char, std::string> main_thread_state(pid_t pid) {
+    const std::string dir = "/proc/" + std::to_string(pid);
+    const std::string stat = read_file_bytes(dir + "/stat");
+    const auto close = stat.rfind(')');
+    const char state = close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
+    return {state, read_file_bytes(dir + "/wchan")};
+}
+
+// The program waits in poll() for an event and the server waits for requests: nothing is drawing,
+// and no request of the program is being answered (a round trip waits in poll() too, but then
+// the server has work to do).
+bool both_wait_for_input(pid_t program, pid_t server) {
+    const auto [program_state, program_wchan] = main_thread_state(program);
+    const auto [server_state, server_wchan] = main_thread_state(server);
+    return program_state == 'S' && program_wchan.find("poll") != std::string::npos && server_state == 'S';
+}
+
+}  // namespace
+
+bool wait_until_still(unsigned long window, const SDL_Rect& area, milliseconds timeout, pid_t program,
+                      pid_t server) {
     auto same = [&](SDL_Surface* a, SDL_Surface* b) {
         for (int y = area.y; y < area.y + area.h; y += 2)
             for (int x = area.x; x < area.x + area.w; x += 2)
                 if (pixel_at(a, x, y) != pixel_at(b, x, y)) return false;
         return true;
     };
+    auto idle = [&] { return program <= 0 || server <= 0 || both_wait_for_input(program, server); };
     const auto deadline = steady_clock::now() + timeout;
+    bool was_idle = idle();
     gfx::SurfacePtr last = screenshot(window);
     while (steady_clock::now() < deadline) {
         std::this_thread::sleep_for(milliseconds(150));
+        const bool is_idle = idle();
         gfx::SurfacePtr shot = screenshot(window);
-        if (last && shot && same(last.get(), shot.get())) return true;
+        if (was_idle && is_idle && last && shot && same(last.get(), shot.get())) return true;
         last = std::move(shot);
+        was_idle = is_idle;
     }
     return false;
 }

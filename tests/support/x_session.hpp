@@ -24,6 +24,8 @@ class XSession {
     XSession& operator=(const XSession&) = delete;
 
     bool ok() const { return !display.empty(); }
+    // The process id of Xvfb, or -1.
+    pid_t server_pid() const { return _xvfb; }
     // Ends the X server now, with its clients still on it: they lose their connection.
     void kill_server();
     std::string display;
@@ -70,8 +72,13 @@ bool wait_for_screen(unsigned long window, const std::function<bool(SDL_Surface*
                      std::chrono::milliseconds timeout);
 
 // Waits until `area` of the window looks the same in two screenshots 150 ms apart (a sliding piece
-// has come to rest; the program drops presses while a piece slides); false after `timeout`.
-bool wait_until_still(unsigned long window, const SDL_Rect& area, std::chrono::milliseconds timeout);
+// has come to rest; the program drops presses while a piece slides); false after `timeout`. Under
+// load a program kept off the processor draws nothing for a while, so an unchanged picture alone
+// proves nothing: given the program's and the X server's process ids, it also waits until, at both
+// screenshots, the program sleeps waiting for input (no frame to draw, no timed frame wait) with the
+// server asleep too (no answer of the server on its way).
+bool wait_until_still(unsigned long window, const SDL_Rect& area, std::chrono::milliseconds timeout,
+                      pid_t program = -1, pid_t server = -1);
 
 // Sends the window the close request a window manager sends when its close box is used
 // (WM_PROTOCOLS / WM_DELETE_WINDOW).
