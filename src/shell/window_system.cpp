@@ -1,6 +1,5 @@
 #include "shell/window_system.hpp"
 
-#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -12,7 +11,6 @@ namespace shell {
 
 namespace {
 
-std::atomic<int> errors_seen{0};
 std::mutex before_exit_mutex;
 std::function<void()> before_exit_hook;
 
@@ -23,7 +21,6 @@ int report_error(Display* display, XErrorEvent* error) {
     XGetErrorText(display, error->error_code, text, sizeof text);
     std::fprintf(stderr, "Erreur du système de fenêtres (ignorée) : %s, requête %d\n", text,
                  int(error->request_code));
-    errors_seen.fetch_add(1);
     return 0;
 }
 
@@ -52,10 +49,6 @@ void guard_window_system(std::function<void()> before_exit) {
 void unguard_window_system() {
     std::lock_guard lock(before_exit_mutex);
     before_exit_hook = nullptr;
-}
-
-int window_system_errors() {
-    return errors_seen.load();
 }
 
 }  // namespace shell

@@ -19,7 +19,4 @@ void guard_window_system(std::function<void()> before_exit);
 // Stops calling `before_exit` (what it used is about to go).
 void unguard_window_system();
 
-// How many X errors were reported to the program and let pass since it started.
-int window_system_errors();
-
 }  // namespace shell
