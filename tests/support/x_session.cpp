@@ -37,6 +37,15 @@ pid_t spawn(const std::vector<std::string>& argv, const fs::path& cwd) {
     return pid;
 }
 
+// The state letter of a thread ('S' asleep, 'R' running or ready to run) and the kernel function it
+// sleeps in, from its folder under /proc (a process's own folder speaks for its main thread).
+std::pair<char, std::string> thread_state(const fs::path& dir) {
+    const std::string stat = read_file_bytes(dir / "stat");
+    const auto close = stat.rfind(')');
+    const char state = close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
+    return {state, read_file_bytes(dir / "wchan")};
+}
+
 }  // namespace
 
 XSession::XSession() {
@@ -167,11 +176,8 @@ std::string describe_display_and_process(pid_t pid) {
     const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
     std::error_code error;
     for (const auto& task : fs::directory_iterator(tasks, error)) {
-        std::string stat = read_file_bytes(task.path() / "stat");
-        std::string wchan = read_file_bytes(task.path() / "wchan");
-        const auto close = stat.rfind(')');
-        text += "  " + task.path().filename().string() + " " +
-                stat.substr(0, close == std::string::npos ? 0 : close + 3) + " " + wchan + "\n";
+        const auto [state, wchan] = thread_state(task.path());
+        text += "  " + task.path().filename().string() + " " + state + " " + wchan + "\n";
     }
     return text;
 }
@@ -229,22 +235,12 @@ bool wait_for_screen(unsigned long window, const std::function<bool(SDL_Surface*
 
 namespace {
 
-// The state letter of a process's main thread ('S' asleep, 'R' running or ready to run) and the
-// kernel function it sleeps in.
-std::pair<char, std::string> main_thread_state(pid_t pid) {
-    const std::string dir = "/proc/" + std::to_string(pid);
-    const std::string stat = read_file_bytes(dir + "/stat");
-    const auto close = stat.rfind(')');
-    const char state = close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
-    return {state, read_file_bytes(dir + "/wchan")};
-}
-
 // The program waits in poll() for an event and the server waits for requests: nothing is drawing,
 // and no request of the program is being answered (a round trip waits in poll() too, but then
 // the server has work to do).
 bool both_wait_for_input(pid_t program, pid_t server) {
-    const auto [program_state, program_wchan] = main_thread_state(program);
-    const auto [server_state, server_wchan] = main_thread_state(server);
+    const auto [program_state, program_wchan] = thread_state("/proc/" + std::to_string(program));
+    const auto [server_state, server_wchan] = thread_state("/proc/" + std::to_string(server));
     return program_state == 'S' && program_wchan.find("poll") != std::string::npos && server_state == 'S';
 }
 
