@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
+
+#include "openings/naming_ideas.hpp"
 
 namespace openings {
 namespace {
 
 // Keyed by the line up to the move, so every line that shares a beginning shares its ideas.
 // Moves inside the sentences are in French notation. Sorted by key (byte order).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 290> IDEAS = {{
+constexpr std::array<Idea, 290> IDEAS = {{
     {"c4", "le pion c prend de l'espace et contrôle la case d5."},
     {"c4 c5", "les Noirs répondent de même et contrôlent à leur tour la case d4."},
     {"c4 c5 Nc3", "le Cavalier se développe en c3 et contrôle la case d5."},
@@ -448,16 +451,26 @@ static_assert(sorted_and_unique(), "IDEAS must be sorted by line, each line once
 
 }  // namespace
 
-std::span<const std::pair<std::string_view, std::string_view>> ideas() {
-    return IDEAS;
+std::span<const Idea> ideas() {
+    // The main lines' table and the two tables of the moves that name the lines, merged once.
+    static const std::vector<Idea> all = [] {
+        std::vector<Idea> merged(IDEAS.begin(), IDEAS.end());
+        for (auto table : {naming_ideas_king_pawn(), naming_ideas_others()})
+            merged.insert(merged.end(), table.begin(), table.end());
+        std::stable_sort(merged.begin(), merged.end(),
+                         [](const Idea& a, const Idea& b) { return a.first < b.first; });
+        return merged;
+    }();
+    return all;
 }
 
 std::string_view idea_of(const std::vector<std::string>& san, size_t ply) {
     std::string key;
     for (size_t i = 0; i <= ply && i < san.size(); ++i) key += (i ? " " : "") + san[i];
-    auto it = std::lower_bound(IDEAS.begin(), IDEAS.end(), key,
-                               [](const auto& entry, const std::string& k) { return entry.first < k; });
-    return it != IDEAS.end() && it->first == key ? it->second : std::string_view();
+    const auto table = ideas();
+    auto it = std::lower_bound(table.begin(), table.end(), key,
+                               [](const Idea& entry, const std::string& k) { return entry.first < k; });
+    return it != table.end() && it->first == key ? it->second : std::string_view();
 }
 
 }  // namespace openings
