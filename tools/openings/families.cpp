@@ -34,6 +34,8 @@ constexpr std::array FAMILIES = {
     Family{"Bogo-Indian Defense", "Défense bogo-indienne", F},
     Family{"Bongcloud Attack", "Attaque Bongcloud", F},
     Family{"Borg Defense", "Défense Borg", F},
+    Family{"Budapest Gambit", "Gambit de Budapest", M},
+    Family{"Budapest Gambit Accepted", "Gambit de Budapest", M, "3.dxe5"},
     Family{"Canard Opening", "Ouverture Canard", F},
     Family{"Caro-Kann Defense", "Défense Caro-Kann", F},
     Family{"Carr Defense", "Défense Carr", F},
@@ -42,7 +44,7 @@ constexpr std::array FAMILIES = {
     Family{"Center Game Accepted", "Partie du centre", F, "avec 2...exd4"},
     Family{"Clemenz Opening", "Ouverture Clemenz", F},
     Family{"Colle System", "Système Colle", M},
-    Family{"Creepy Crawly Formation", "Formation rampante", F},
+    Family{"Creepy Crawly Formation", "Ouverture Clemenz", F, "1...d5 2.a3"},  // a joke name
     Family{"Czech Defense", "Défense tchèque", F},
     Family{"Danish Gambit", "Gambit danois", M},
     Family{"Danish Gambit Accepted", "Gambit danois accepté", M},
@@ -61,8 +63,8 @@ constexpr std::array FAMILIES = {
     Family{"Formation", "Ouverture Anderssen", F},  // 1.a3 set-ups, lines only
     Family{"Four Knights Game", "Partie des quatre cavaliers", F},
     Family{"French Defense", "Défense française", F},
-    Family{"Fried Fox Defense", "Défense du renard frit", F},
-    Family{"Global Opening", "Ouverture globale", F},
+    Family{"Fried Fox Defense", "Défense Barnes", F, "2...Rf7"},  // a joke name
+    Family{"Global Opening", "Ouverture Clemenz", F, "1...e5 2.a3"},  // a joke name
     Family{"Goldsmith Defense", "Défense Goldsmith", F},
     Family{"Grob Opening", "Ouverture Grob", F},
     Family{"Grünfeld Defense", "Défense Grünfeld", F},
@@ -88,7 +90,7 @@ constexpr std::array FAMILIES = {
     Family{"Lasker Simul Special", "Ouverture hongroise", F, "variante Lasker en simultanée"},
     Family{"Latvian Gambit", "Gambit letton", M},
     Family{"Latvian Gambit Accepted", "Gambit letton accepté", M},
-    Family{"Lemming Defense", "Défense lemming", F},
+    Family{"Lemming Defense", "Partie du pion roi", F, "1...Ca6"},  // a joke name
     Family{"Lion Defense", "Défense du lion", F},
     Family{"London System", "Système de Londres", M},
     Family{"London System, with Bd3", "Système de Londres", M, "avec Fd3"},
@@ -105,7 +107,7 @@ constexpr std::array FAMILIES = {
     Family{"Nimzowitsch Defense", "Défense Nimzowitsch", F},
     Family{"Old Indian Defense", "Défense vieille-indienne", F},
     Family{"Owen Defense", "Défense Owen", F},
-    Family{"Paleface Attack", "Attaque du visage pâle", F},
+    Family{"Paleface Attack", "Défense indienne", F, "2.f3"},  // a joke name
     Family{"Petrov's Defense", "Défense Petrov", F},
     Family{"Philidor Defense", "Défense Philidor", F},
     Family{"Pirc Defense", "Défense Pirc", F},
@@ -116,7 +118,8 @@ constexpr std::array FAMILIES = {
     Family{"Portuguese Opening", "Ouverture portugaise", F},
     Family{"Pseudo Queen's Indian Defense", "Défense ouest-indienne", F, "variante sans c4"},
     Family{"Pterodactyl Defense", "Défense ptérodactyle", F},
-    Family{"Queen's Gambit", "Gambit dame", M},
+    // Its one line, 2.c4 followed by the orthodox defence, is a refused gambit.
+    Family{"Queen's Gambit", "Gambit dame refusé", M, "défense orthodoxe"},
     Family{"Queen's Gambit Accepted", "Gambit dame accepté", M},
     Family{"Queen's Gambit Declined", "Gambit dame refusé", M},
     Family{"Queen's Indian Accelerated", "Défense ouest-indienne accélérée", F},
@@ -141,7 +144,7 @@ constexpr std::array FAMILIES = {
     Family{"Sicilian Defense", "Défense sicilienne", F},
     Family{"Slav Defense", "Défense slave", F},
     Family{"Slav Indian", "Défense slavo-indienne", F},
-    Family{"Sodium Attack", "Attaque sodium", F},
+    Family{"Sodium Attack", "Ouverture Durkin", F},  // a pun on the knight's English letter
     Family{"St. George Defense", "Défense Saint-Georges", F},
     Family{"Tarrasch Defense", "Défense Tarrasch", F},
     Family{"Three Knights Opening", "Partie des trois cavaliers", F},
@@ -157,9 +160,10 @@ constexpr std::array FAMILIES = {
     Family{"Wade Defense", "Défense Wade", F},
     Family{"Ware Defense", "Défense Ware", F},
     Family{"Ware Opening", "Ouverture Ware", F},
-    Family{"Yusupov-Rubinstein System", "Système Yusupov-Rubinstein", M},
+    Family{"Yusupov-Rubinstein System", "Système Youssoupov-Rubinstein", M},
     Family{"Zaire Defense", "Défense zaïroise", F},
-    Family{"Zukertort Defense", "Défense Zukertort", F},
+    // Its lines start 1.Cf3: they are Zukertort openings, told apart by Black's first move.
+    Family{"Zukertort Defense", "Ouverture Zukertort", F},
     Family{"Zukertort Opening", "Ouverture Zukertort", F},
 };
 

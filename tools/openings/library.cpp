@@ -12,6 +12,7 @@
 #include "openings/families.hpp"
 #include "openings/lesson.hpp"
 #include "openings/main_lines.hpp"
+#include "openings/name_rules.hpp"
 #include "openings/source.hpp"
 #include "openings/text.hpp"
 #include "openings/translate.hpp"
@@ -44,26 +45,6 @@ void write_text(const fs::path& target, const std::string& content) {
 }  // namespace
 
 namespace {
-
-// Lines of one family that the source also files under another: each is kept in one place only,
-// its own family ("Queen's Pawn Game: Colle System, Anti-Colle" is "Colle System: Anti-Colle").
-constexpr std::pair<std::string_view, std::string_view> ONE_PLACE[] = {
-    {"Queen's Pawn Game: Colle System", "Colle System"},
-    {"Queen's Pawn Game: London System", "London System"},
-    {"Queen's Pawn Game: Accelerated London System", "London System: Accelerated"},
-    {"Queen's Pawn Game: Torre Attack", "Torre Attack"},
-};
-
-std::string in_one_place(const std::string& name) {
-    for (auto [from, to] : ONE_PLACE) {
-        if (name.rfind(from, 0) != 0) continue;
-        std::string rest = name.substr(from.size());
-        if (rest.empty()) return std::string(to);
-        if (rest.rfind(", ", 0) == 0)
-            return std::string(to) + (to.find(": ") == std::string_view::npos ? ": " : ", ") + rest.substr(2);
-    }
-    return name;
-}
 
 struct Planned {
     const SourceLine* line;
@@ -153,7 +134,7 @@ Library build_library(const fs::path& source_folder) {
             continue;
         }
         std::vector<std::string> english_parts;
-        if (colon != std::string::npos) english_parts = split_parts(name.substr(colon + 2));
+        if (colon != std::string::npos) english_parts = kept_parts(english_family, split_parts(name.substr(colon + 2)));
         planned.push_back({&line, family, translate_name(*family, english_parts, library.untranslated),
                            with_main_line(line.name, line.san)});
     }

@@ -114,18 +114,6 @@ const std::string_view PROPER_NAMES[] = {
 };
 // clang-format on
 
-// Names that French spells its own way: Russian names in their French transcription, and the
-// accents and capitals that the source leaves out.
-constexpr std::pair<std::string_view, std::string_view> FRENCH_SPELLINGS[] = {
-    {"Benko", "Benkö"},          {"Chigorin", "Tchigorine"}, {"Korchnoi", "Kortchnoï"},
-    {"Petrosian", "Petrossian"}, {"Riviere", "Rivière"},     {"Sveshnikov", "Svechnikov"},
-    {"Taimanov", "Taïmanov"},    {"l'Hermet", "L'Hermet"},
-};
-
-bool is_ascii_letter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool sorted() {
     return std::is_sorted(std::begin(PROPER_NAMES), std::end(PROPER_NAMES));
 }
@@ -135,21 +123,6 @@ bool sorted() {
 bool is_proper_name(std::string_view word) {
     static const bool SORTED = sorted();
     return SORTED && std::binary_search(std::begin(PROPER_NAMES), std::end(PROPER_NAMES), word);
-}
-
-std::string respell_names(std::string_view text) {
-    std::string out(text);
-    for (auto [source, french] : FRENCH_SPELLINGS) {
-        for (size_t at = out.find(source); at != std::string::npos; at = out.find(source, at + 1)) {
-            size_t end = at + source.size();
-            bool whole = (at == 0 || !is_ascii_letter(out[at - 1])) &&
-                         (end == out.size() || !is_ascii_letter(out[end]));
-            if (!whole) continue;
-            out.replace(at, source.size(), french);
-            at += french.size() - 1;
-        }
-    }
-    return out;
 }
 
 }  // namespace openings

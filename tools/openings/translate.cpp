@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "chess/french.hpp"
+#include "openings/name_rules.hpp"
 #include "openings/units.hpp"
 
 namespace openings {
@@ -302,7 +303,7 @@ FrenchName translate_name(const Family& family, const std::vector<std::string>& 
             if (part.text.starts_with(lean) || part.text.find('-') != std::string::npos) lean = {};
             part.text = std::string(lean.empty() ? "variante" : lean) + " " + part.text;
         }
-        name.parts.push_back(respell_names(part.text));
+        name.parts.push_back(french_usage(respell_names(part.text)));
     }
     name.title = make_title(name.family_parts, name.parts);
     return name;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include "openings/grammar.hpp"
@@ -50,5 +52,8 @@ bool is_proper_name(std::string_view word);
 // A text with the names that French writes its own way respelt, whole words only
 // ("variante Chigorin" gives "variante Tchigorine", "Bobotsov-Korchnoi" "Bobotsov-Kortchnoï").
 std::string respell_names(std::string_view text);
+
+// The whole table of those names: the source's spelling and the French one.
+std::span<const std::pair<std::string_view, std::string_view>> french_spellings();
 
 }  // namespace openings
