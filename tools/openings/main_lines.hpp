@@ -1,5 +1,7 @@
-// The fifty main lines of the library, taken on to the tenth move of the side the player takes,
-// so that their lessons teach a whole opening and not only its first moves.
+// The main lines of the library, taken on to the tenth move of the side the player takes, so that
+// their lessons teach a whole opening and not only its first moves. A family's own line is taken
+// on only where that does not make it a copy of one of its variations (the Sicilian's own line
+// stops at 1...c5: taken on, it was the Najdorf's).
 #pragma once
 
 #include <span>
