@@ -1,5 +1,6 @@
 // The opening library: one folder per family under "openings", one lesson file per line.
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "lessons/lesson_file.hpp"
@@ -44,25 +45,31 @@ std::string opening_display_title(std::string_view folder_name) {
 
 namespace {
 
-// Lines "folder<TAB>name"; a line without both, or not in UTF-8, names nothing.
-std::map<std::string, std::string> parse_family_names(std::string_view text) {
-    std::map<std::string, std::string> names;
-    while (!text.empty()) {
+// Lines "folder<TAB>name" or "folder<TAB>name<TAB>group"; a line without a folder and a name, or
+// not in UTF-8, names nothing.
+std::map<std::string, FamilyName> parse_family_names(std::string_view text) {
+    std::map<std::string, FamilyName> names;
+    for (size_t rank = 0; !text.empty(); ++rank) {
         size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         size_t tab = line.find('\t');
-        if (tab == std::string_view::npos || tab == 0 || tab + 1 == line.size()) continue;
-        if (!is_valid_utf8(line)) continue;
-        names.emplace(std::string(line.substr(0, tab)), std::string(line.substr(tab + 1)));
+        if (tab == std::string_view::npos || tab == 0 || !is_valid_utf8(line)) continue;
+        std::string_view name = line.substr(tab + 1), group;
+        if (size_t second = name.find('\t'); second != std::string_view::npos) {
+            group = name.substr(second + 1);
+            name = name.substr(0, second);
+        }
+        if (name.empty()) continue;
+        names.emplace(std::string(line.substr(0, tab)), FamilyName{std::string(name), std::string(group), rank});
     }
     return names;
 }
 
 }  // namespace
 
-const std::map<std::string, std::string>& LessonManager::_family_names(const Folder& openings) const {
+const std::map<std::string, FamilyName>& LessonManager::_family_names(const Folder& openings) const {
     _CachedFamilyNames& cache = _family_names_cache;
     std::optional<FileStamp> stamp = openings.stamp(FAMILY_NAMES_FILE);
     if (cache.settled && stamp == cache.stamp) return cache.names;
@@ -79,7 +86,7 @@ const std::map<std::string, std::string>& LessonManager::_family_names(const Fol
 std::string LessonManager::opening_family_title(const std::string& folder_name) const {
     const auto& names = _family_names(Folder(lessons_dir / OPENINGS_FOLDER));
     auto named = names.find(folder_name);
-    return named != names.end() ? named->second : opening_display_title(folder_name);
+    return named != names.end() ? named->second.name : opening_display_title(folder_name);
 }
 
 std::vector<OpeningCategory> LessonManager::get_opening_categories() const {
@@ -87,13 +94,22 @@ std::vector<OpeningCategory> LessonManager::get_opening_categories() const {
     auto entries = openings.entries();
     sort_by_name(entries);
     const auto& names = _family_names(openings);
-    std::vector<OpeningCategory> categories;
+    std::vector<std::pair<size_t, OpeningCategory>> ranked;  // unlisted families after the listed
     for (auto& entry : entries) {
         if (!entry.is_folder) continue;
         auto named = names.find(entry.name);
-        std::string title = named != names.end() ? named->second : opening_display_title(entry.name);
-        categories.push_back({std::move(entry.name), std::move(title)});
+        if (named == names.end()) {
+            std::string title = opening_display_title(entry.name);
+            ranked.push_back({SIZE_MAX, {std::move(entry.name), std::move(title), ""}});
+        } else {
+            const FamilyName& family = named->second;
+            ranked.push_back({family.rank, {std::move(entry.name), family.name, family.group}});
+        }
     }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<OpeningCategory> categories;
+    for (auto& [rank, category] : ranked) categories.push_back(std::move(category));
     return categories;
 }
 

@@ -46,6 +46,14 @@ inline constexpr const char* FAMILY_NAMES_FILE = "familles.tsv";
 struct OpeningCategory {
     std::string id;
     std::string title;
+    std::string group;  // the heading it stands under ("Débuts ouverts (1.e4 e5)"), or empty
+};
+
+// What "familles.tsv" says of one family: its French name and the group it is listed in.
+struct FamilyName {
+    std::string name;
+    std::string group;
+    size_t rank = 0;  // its line in the file: the browser lists the families in the file's order
 };
 
 // The display title of a folder name: "_" becomes a space, and each letter is upper-cased when
@@ -112,9 +120,10 @@ class LessonManager {
     // One step back; false at the first step.
     bool undo_last_step();
 
-    // The opening library under "openings": its families (folders) sorted by name, each titled
-    // with its French name from "openings/familles.tsv" (lines "folder<TAB>name"), or by
-    // `opening_display_title` when the file does not list it; one family's
+    // The opening library under "openings": its families (folders), each titled with its French
+    // name from "openings/familles.tsv" (lines "folder<TAB>name", or "folder<TAB>name<TAB>group"),
+    // or by `opening_display_title` when the file does not list it. The families the file lists
+    // come in its order, under its groups; the others after them, sorted by name. One family's
     // lines sorted by file name, skipping files that hold no JSON object (a line without "title"
     // shows its file name); every line of the library at any depth, read on the first call and
     // then kept for the life of the manager (an absent "openings" is looked for again); that
@@ -160,9 +169,9 @@ class LessonManager {
     struct _CachedFamilyNames {
         std::optional<FileStamp> stamp;
         bool settled = false;
-        std::map<std::string, std::string> names;  // folder name → family name
+        std::map<std::string, FamilyName> names;  // by folder name
     };
-    const std::map<std::string, std::string>& _family_names(const Folder& openings) const;
+    const std::map<std::string, FamilyName>& _family_names(const Folder& openings) const;
 
     void _randomize_mat_couloir();
     void _randomize_fourchette();

@@ -91,11 +91,14 @@ enum class Action {
 struct MenuItem {
     std::string title;
     std::optional<std::string> id;
-    std::optional<std::string> type;  // "cat", "sub" or "lesson"
+    std::optional<std::string> type;  // "cat", "sub", "lesson" or HEADING
     std::optional<std::string> file;  // relative name of a lesson
     bool practice = false;
     std::optional<std::string> piece;  // practice piece: "pion", "cavalier", ...
 };
+
+// The type of a group's heading among the opening families: shown in the list, never chosen.
+inline constexpr const char* HEADING = "head";
 
 // What a button shows: a menu entry, a plain label, or nothing (search box, scrollbar handle).
 using ButtonItem = std::variant<std::monostate, MenuItem, std::string>;

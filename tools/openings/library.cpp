@@ -10,6 +10,7 @@
 #include "chess/position.hpp"
 #include "openings/checks.hpp"
 #include "openings/families.hpp"
+#include "openings/family_order.hpp"
 #include "openings/lesson.hpp"
 #include "openings/main_lines.hpp"
 #include "openings/name_rules.hpp"
@@ -118,6 +119,17 @@ bool tell_apart(std::vector<Planned*>& group) {
 
 }  // namespace
 
+std::string family_names_file(const Library& library) {
+    std::string names;
+    for (const FamilyGroup& group : family_groups())
+        for (std::string_view folder : group.folders) {
+            auto name = library.family_names.find(std::string(folder));
+            if (name != library.family_names.end())
+                names += name->first + "\t" + name->second + "\t" + std::string(group.title) + "\n";
+        }
+    return names;
+}
+
 Library build_library(const fs::path& source_folder) {
     Library library;
     std::string faults;  // every fault found, one a line
@@ -149,6 +161,13 @@ Library build_library(const fs::path& source_folder) {
         faults += group[0]->line->name + " and " + group[1]->line->name + " share the file " + path + "\n";
     }
 
+    // Two lessons of the same moves would teach one line twice under two names.
+    std::map<std::vector<std::string>, const Planned*> by_moves;
+    for (const Planned& p : planned) {
+        auto [other, added] = by_moves.emplace(p.san, &p);
+        if (!added) faults += other->second->line->name + " and " + p.line->name + " teach the same moves\n";
+    }
+
     std::map<std::string, std::string> family_of_folder;  // folder → French family
     std::map<std::string, std::string> name_of_file;      // relative path → English name
     for (const Planned& p : planned) {
@@ -171,6 +190,12 @@ Library build_library(const fs::path& source_folder) {
             library.title_faults.insert(name.title + ": " + fault);
         library.files[path] = make_lesson(name.title, p.line->eco, p.san).dump(2) + "\n";
     }
+    // Every family has its place in the browser's list, once.
+    std::map<std::string, int> placed;
+    for (const FamilyGroup& group : family_groups())
+        for (std::string_view folder : group.folders) ++placed[std::string(folder)];
+    for (const auto& [folder, name] : library.family_names)
+        if (placed[folder] != 1) faults += "family " + folder + " is not placed once in the family order\n";
     if (!faults.empty()) throw std::runtime_error(faults);
     return library;
 }
@@ -183,10 +208,7 @@ void write_library(const Library& library, const fs::path& folder) {
             throw std::runtime_error("cannot make " + (folder / fs::path(f)).string() + ": " + ec.message());
     }
     for (const auto& [path, content] : library.files) write_text(folder / fs::path(path), content);
-    std::string names;
-    for (const auto& [family_folder, family_name] : library.family_names)
-        names += family_folder + "\t" + family_name + "\n";
-    write_text(folder / FAMILY_NAMES_FILE, names);
+    write_text(folder / FAMILY_NAMES_FILE, family_names_file(library));
 
     // Files of earlier runs that the library no longer holds.
     for (const auto& entry : fs::directory_iterator(folder)) {

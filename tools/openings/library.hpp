@@ -17,9 +17,12 @@ struct Library {
     std::set<std::string> title_faults;  // "title: fault" for every title that still reads as English
 };
 
-// The file beside the family folders that gives each folder its French family name, one
-// "folder<TAB>name" line per family in folder order. It is no lesson.
+// The file beside the family folders that gives each folder its French family name and group, one
+// "folder<TAB>name<TAB>group" line per family in the browser's order. It is no lesson.
 inline constexpr const char* FAMILY_NAMES_FILE = "familles.tsv";
+
+// That file's content for `library`.
+std::string family_names_file(const Library& library);
 
 // The folder of a family and the file name of one of its lines, from the French names' parts:
 // the family's main line is named like the folder and each part adds "__" and its own name.
@@ -27,7 +30,8 @@ std::string folder_name(const std::vector<std::string>& family_parts);
 std::string file_name(const std::vector<std::string>& family_parts, const std::vector<std::string>& parts);
 
 // Builds the library from the source collection in `source_folder`. Throws std::runtime_error
-// on a family missing from the family table, two lines that get the same file name, two families
+// on a family missing from the family table or not placed once in the family order (the order
+// must name every family of the library), two lines that get the same file name, two families
 // that get the same folder, or a line that cannot be replayed.
 Library build_library(const std::filesystem::path& source_folder);
 

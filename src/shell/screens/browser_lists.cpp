@@ -1,5 +1,7 @@
 #include "shell/screens/browser_lists.hpp"
 
+#include <algorithm>
+
 #include "shell/app.hpp"
 #include "sys/text_case.hpp"
 
@@ -79,6 +81,11 @@ const std::vector<LearningCategory>& learning_data() {
     return TABLE;
 }
 
+int BrowserList::entries() const {
+    if (kind != ITEMS) return size();
+    return int(std::count_if(items.begin(), items.end(), [](const MenuItem& item) { return item.type != HEADING; }));
+}
+
 int BrowserList::size() const {
     switch (kind) {
         case OPENINGS:
@@ -118,8 +125,18 @@ BrowserList browser_list(const App& app) {
         if (!s.current_subcategory) list.items.push_back(labelled(GUIDED_LESSONS, GUIDED_LESSONS_ID, "sub"));
         if (!app.lessons) return list;
         if (!s.current_subcategory) {
-            for (OpeningCategory& family : app.lessons->get_opening_categories())
+            // The families under their groups' headings, which are no entries.
+            std::string group;
+            for (OpeningCategory& family : app.lessons->get_opening_categories()) {
+                if (!family.group.empty() && family.group != group) {
+                    group = family.group;
+                    MenuItem heading;
+                    heading.title = group;
+                    heading.type = HEADING;
+                    list.items.push_back(std::move(heading));
+                }
                 list.items.push_back(labelled(std::move(family.title), std::move(family.id), "sub"));
+            }
         } else {
             list.kind = BrowserList::OPENINGS;
             list.openings = app.lessons->get_openings_in_category(*s.current_subcategory);

@@ -39,7 +39,8 @@ const std::vector<LearningCategory>& learning_data();
 // entries are made on demand: a frame makes only the eight it shows.
 class BrowserList {
   public:
-    int size() const;
+    int size() const;     // the rows, headings included
+    int entries() const;  // the rows that can be chosen
     MenuItem operator[](int index) const;
 
     std::vector<MenuItem> items;             // categories, families or a fixed category's entries

@@ -198,7 +198,7 @@ std::vector<ButtonHit> draw_lesson_browser(const App& app) {
         const bool caret = b.is_typing_search && (SDL_GetTicks() / CARET_PERIOD_MS) % 2 == 1;
         look.text = placeholder ? PLACEHOLDER : b.search_query + (caret ? "|" : "");
         look.colour = placeholder ? PLACEHOLDER_TEXT : WHITE;
-        look.counter = std::to_string(items.size()) + " / " + std::to_string(opening_total(app));
+        look.counter = std::to_string(items.entries()) + " / " + std::to_string(opening_total(app));
         look.active = b.is_typing_search;
         draw_search_box(app, search_box_rect(s), look);
     }

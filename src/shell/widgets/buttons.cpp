@@ -42,6 +42,11 @@ std::vector<ButtonHit> draw_buttons(const App& app, std::vector<ButtonHit> butto
     for (const ButtonHit& button : buttons) {
         if (button.action == Action::SEARCH_BOX || button.action == Action::SCROLLBAR_HANDLE) continue;
         const SDL_Rect& rect = button.rect;
+        if (const auto* item = std::get_if<MenuItem>(&button.item); item && item->type == HEADING) {
+            // A group's heading: its words alone, in the title's colour, over the background.
+            blit_centred(app, text_image(app, item->title, app.font_text.get(), GOLD), rect);
+            continue;
+        }
         gfx::fill_rounded_rect(app.screen, rect, MENU_CORNER_RADIUS, button_fill(app, button));
         gfx::draw_rounded_outline(app.screen, rect, MENU_CORNER_RADIUS, OUTLINE_WIDTH, BUTTON_OUTLINE);
 
