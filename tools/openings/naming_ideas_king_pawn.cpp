@@ -340,7 +340,7 @@ constexpr std::array<Idea, 231> NAMING_IDEAS = {{
      "le Fou vise la case g8 par la diagonale que ...f5 a ouverte, ce qui gênera le petit roque noir."},
     {"e4 e5 Nf3 f5 Nxe5 Qf6", "la Dame attaque le Cavalier e5 et prépare ...fxe4."},
     {"e4 e5 Nf3 f5 exf5", "le pion prend en f5 et enlève les cases e6 et g6 aux pièces noires."},
-    {"e4 e5 Nf3 f6", "le pion f6 défend le pion e5 mais ouvre la diagonale h5-e8 ; Cxe5 est déjà très fort."},
+    {"e4 e5 Nf3 f6", "le pion f6 défend le pion e5 mais ouvre la diagonale h5-e8 ; Cxe5 est déjà fort."},
     {"e4 e5 Qh5", "la Dame attaque le pion e5 et vise le pion f7, avec l’idée Fc4 et Dxf7 mat."},
     {"e4 e5 d4",
      "le pion d4 attaque le pion e5 et ouvre le centre dès le deuxième coup (la partie du centre)."},
