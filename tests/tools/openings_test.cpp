@@ -452,7 +452,8 @@ TEST(OpeningIdeas, EachIdeaIsTrueOfItsMove) {
     }
     EXPECT_EQ(idea_of(split_san("e4 e5 Nf3"), 2), "le Cavalier se développe et attaque le pion e5.");
     EXPECT_EQ(idea_of(split_san("e4 e5 Nf3"), 1), idea_of(split_san("e4 e5"), 1));
-    EXPECT_TRUE(idea_of(split_san("e4 e5 Ke2"), 2).empty());
+    // A move that no line of the collection plays has no sentence.
+    EXPECT_TRUE(idea_of(split_san("e4 e5 Ba6"), 2).empty());
 }
 
 // The check itself finds the faults it is there for.
