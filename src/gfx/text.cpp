@@ -48,8 +48,10 @@ int text_width(TTF_Font* font, std::string_view text) {
     return w;
 }
 
-std::vector<std::string> wrap_text(std::string_view text, TTF_Font* font, int max_width) {
-    std::vector<std::string> lines;
+namespace {
+
+// One paragraph, greedy on single spaces.
+void wrap_paragraph(std::string_view text, TTF_Font* font, int max_width, std::vector<std::string>& lines) {
     std::string current;
     std::size_t start = 0;
     while (true) {
@@ -70,6 +72,19 @@ std::vector<std::string> wrap_text(std::string_view text, TTF_Font* font, int ma
         start = space + 1;
     }
     lines.push_back(std::move(current));
+}
+
+}  // namespace
+
+std::vector<std::string> wrap_text(std::string_view text, TTF_Font* font, int max_width) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        wrap_paragraph(text.substr(start, end == std::string_view::npos ? end : end - start), font, max_width,
+                       lines);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
     return lines;
 }
 

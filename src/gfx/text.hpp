@@ -62,7 +62,9 @@ class TextCache {
 int text_width(TTF_Font* font, std::string_view text);
 
 // Greedy wrap on single spaces: each word joins the current line while the line with it stays
-// strictly narrower than `max_width`. Every line ends with one space; an empty text gives " ".
+// strictly narrower than `max_width`. A line break ends a paragraph: the next one starts a new
+// line, and an empty paragraph is an empty line. Every line ends with one space; an empty text
+// gives " ".
 // Only the plain space (U+0020) breaks: the no-break spaces (U+00A0, U+202F) hold the words on
 // either side together, so "échec\u202F!" never leaves its "!" at the start of a line.
 std::vector<std::string> wrap_text(std::string_view text, TTF_Font* font, int max_width);

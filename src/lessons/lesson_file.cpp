@@ -30,12 +30,14 @@ bool nesting_within(std::string_view text, int limit) {
     return true;
 }
 
-// Checks a whole JSON text without building it, keeping only the top-level "title" text (the
-// last one, as a parsed record would). Catalogue listings read hundreds of files per call.
+// Checks a whole JSON text without building it, keeping only the top-level "title" and
+// "evaluation" texts (the last of each, as a parsed record would). Catalogue listings read
+// hundreds of files per call.
 class TitleReader : public nlohmann::json_sax<nlohmann::json> {
   public:
     bool object = false;
     std::optional<std::string> title;
+    std::optional<std::string> evaluation;
 
     bool null() override { return value(); }
     bool boolean(bool) override { return value(); }
@@ -44,12 +46,14 @@ class TitleReader : public nlohmann::json_sax<nlohmann::json> {
     bool number_float(number_float_t, const string_t&) override { return value(); }
     bool binary(binary_t&) override { return value(); }
     bool string(string_t& text) override {
-        if (_title_next) title = std::move(text);
+        if (_next) *_next = std::move(text);
         return value();
     }
     bool key(string_t& name) override {
-        _title_next = _depth == 1 && name == "title";
-        if (_title_next) title.reset();
+        _next = nullptr;
+        if (_depth == 1 && name == "title") _next = &title;
+        if (_depth == 1 && name == "evaluation") _next = &evaluation;
+        if (_next) _next->reset();
         return true;
     }
     bool start_object(std::size_t) override {
@@ -65,11 +69,11 @@ class TitleReader : public nlohmann::json_sax<nlohmann::json> {
 
   private:
     bool value() {
-        _title_next = false;
+        _next = nullptr;
         return true;
     }
     bool open() {
-        _title_next = false;
+        _next = nullptr;
         return ++_depth <= MAX_LESSON_JSON_DEPTH;
     }
     bool close() {
@@ -78,7 +82,7 @@ class TitleReader : public nlohmann::json_sax<nlohmann::json> {
     }
 
     int _depth = 0;
-    bool _title_next = false;
+    std::optional<std::string>* _next = nullptr;  // the field the next text value fills
 };
 
 }  // namespace
@@ -95,11 +99,15 @@ std::optional<nlohmann::json> read_json_file(const std::filesystem::path& path) 
     return value;
 }
 
-std::optional<std::string> read_lesson_title(const std::filesystem::path& path,
-                                             const std::string& file_name) {
+std::optional<LessonHeader> read_lesson_header(const std::filesystem::path& path, const std::string& file_name) {
     std::string text, error;
     if (read_whole_file(path.string(), text, error) != ReadStatus::OK) return std::nullopt;
     TitleReader reader;
     if (!nlohmann::json::sax_parse(text, &reader) || !reader.object) return std::nullopt;
-    return reader.title ? std::move(*reader.title) : file_name;
+    return LessonHeader{reader.title ? std::move(*reader.title) : file_name, std::move(reader.evaluation)};
+}
+
+std::optional<std::string> read_lesson_title(const std::filesystem::path& path, const std::string& file_name) {
+    auto header = read_lesson_header(path, file_name);
+    return header ? std::optional<std::string>(std::move(header->title)) : std::nullopt;
 }

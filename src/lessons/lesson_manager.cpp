@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* DEFAULT_MSG = "Correct\u202F!";  // a narrow no-break space before "!"
-constexpr const char* DEFAULT_ERR = "Ce n'est pas le coup attendu.";
+constexpr const char* DEFAULT_ERR = "Ce n’est pas le coup attendu.";
 
 // The file behind a relative name, or none when the name would leave the lesson folder
 // (an absolute path, or a ".." component).

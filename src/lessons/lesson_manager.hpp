@@ -96,7 +96,7 @@ class LessonManager {
     const LessonStep* get_current_step() const;
 
     // Judges a legal move that the player made in the current lesson. A wrong move climbs the
-    // step's hint ladder: the step's "err" (or "Ce n'est pas le coup attendu."), then the piece to
+    // step's hint ladder: the step's "err" (or "Ce n’est pas le coup attendu."), then the piece to
     // move named, then the expected move in French notation. The ladder starts again at each step.
     LessonCheck check_move(chess::Move move);
 

@@ -29,7 +29,7 @@ struct ForkScenario {
 // What the player reads before the fork: what a fork is, never where it is.
 constexpr const char* FORK_DESCRIPTION =
     "Une fourchette est une attaque double : une seule pièce attaque deux pièces adverses à la "
-    "fois. Trouvez la case d'où votre cavalier donne échec au Roi tout en attaquant la Tour !";
+    "fois. Trouvez la case d’où votre Cavalier donne échec au Roi tout en attaquant la Tour !";
 
 constexpr std::array<ForkScenario, 3> FORK_SCENARIOS = {{
     {"c7", "e8", "a8", nullptr, "r3k3/1pp2ppp/p1p5/8/8/8/PPP2PPP/7K w - - 0 1", "e8d8", FORK_DESCRIPTION},
@@ -168,7 +168,7 @@ void LessonManager::_randomize_fourchette() {
         (*first)["msg"] = french_spacing("FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " +
                                          tour_sq + ". Échec !");
         (*first)["err"] =
-            "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en "
+            "Cherchez une case d’où votre Cavalier donnerait échec au Roi noir tout en "
             "attaquant sa Tour.";
     }
     if (auto* second = step_object(lesson, 1)) {

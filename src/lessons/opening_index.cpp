@@ -32,14 +32,19 @@ void walk(const fs::path& folder, const std::string& prefix, const OpeningIndex&
         if (indexed != known.end() && indexed->second.size == stamp->size) {
             out.push_back({std::move(name), indexed->second});
         } else {
-            out.push_back(
-                {std::move(name), {stamp->size, read_lesson_title(folder / entry.name, entry.name)}});
+            IndexedLine line{stamp->size, std::nullopt, std::nullopt};
+            if (auto header = read_lesson_header(folder / entry.name, entry.name)) {
+                line.title = std::move(header->title);
+                line.evaluation = std::move(header->evaluation);
+            }
+            out.push_back({std::move(name), std::move(line)});
         }
     }
     for (const auto& sub : subfolders) walk(folder / sub, prefix + sub + "/", known, out);
 }
 
-// One index line: name, size and title (as a JSON text, or NO_TITLE), separated by tabs.
+// One index line: name, size, title (as a JSON text, or NO_TITLE) and, for a line that has one,
+// its evaluation (a JSON text), separated by tabs.
 std::optional<std::pair<std::string, IndexedLine>> parse_line(std::string_view line) {
     const std::size_t tab1 = line.find('\t');
     const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
@@ -48,7 +53,13 @@ std::optional<std::pair<std::string, IndexedLine>> parse_line(std::string_view l
     const char* size_end = line.data() + tab2;
     auto [end, ec] = std::from_chars(line.data() + tab1 + 1, size_end, indexed.size);
     if (ec != std::errc{} || end != size_end) return std::nullopt;
-    const std::string_view title = line.substr(tab2 + 1);
+    std::string_view title = line.substr(tab2 + 1);
+    if (const std::size_t tab3 = title.find('\t'); tab3 != std::string_view::npos) {
+        auto text = nlohmann::json::parse(title.substr(tab3 + 1), nullptr, /*allow_exceptions=*/false);
+        if (!text.is_string()) return std::nullopt;
+        indexed.evaluation = text.get<std::string>();
+        title = title.substr(0, tab3);
+    }
     if (title != NO_TITLE) {
         auto text = nlohmann::json::parse(title, nullptr, /*allow_exceptions=*/false);
         if (!text.is_string()) return std::nullopt;
@@ -91,6 +102,7 @@ bool write_opening_index(const fs::path& openings_dir, std::string& error) {
         if (walked.name.find_first_of("\t\n") != std::string::npos) continue;
         text += walked.name + '\t' + std::to_string(walked.line.size) + '\t';
         text += walked.line.title ? nlohmann::json(*walked.line.title).dump() : std::string(NO_TITLE);
+        if (walked.line.evaluation) text += '\t' + nlohmann::json(*walked.line.evaluation).dump();
         text += '\n';
     }
     return write_file_atomically((openings_dir / OPENING_INDEX_FILE).string(), text, error);

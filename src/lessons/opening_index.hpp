@@ -19,6 +19,10 @@ inline constexpr const char* OPENING_INDEX_FILE = "index.tsv";
 struct IndexedLine {
     std::uint64_t size = 0;
     std::optional<std::string> title;
+    // Stockfish's judgement of the line's final position kept in the file ("18 cp -35": depth,
+    // then the score from White's side), so that the library's check can be run again from the
+    // index alone.
+    std::optional<std::string> evaluation;
 };
 
 // Keyed by the relative name under "openings" ("famille/ligne.json").

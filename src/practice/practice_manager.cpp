@@ -31,7 +31,7 @@ constexpr std::array<chess::PieceType, 5> CAPTURE_TARGETS = {chess::PAWN, chess:
 
 constexpr const char* CASTLING_FEN = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
 constexpr const char* ACCEPTED_TEXT = "Correct\u202F! Bravo.";
-constexpr const char* REFUSED_TEXT = "Ce n'est pas le bon mouvement. Réessayez\u202F!";
+constexpr const char* REFUSED_TEXT = "Ce n’est pas le bon mouvement. Réessayez\u202F!";
 
 constexpr Piece WHITE_KING{chess::KING, chess::WHITE};
 constexpr Piece BLACK_KING{chess::KING, chess::BLACK};
@@ -94,7 +94,7 @@ PracticeChallenge PracticeManager::generate_pawn_challenge() {
             const int rank = _draw(2, 5);
             const Square pawn = chess::make_square(_draw(0, 7), rank);
             pos.set_piece_at(pawn, WHITE_PAWN);
-            return _store(pos, "Déplacez le pion vers l'avant.", {Move(pawn, pawn + 8)});
+            return _store(pos, "Déplacez le pion vers l’avant.", {Move(pawn, pawn + 8)});
         }
         case DOUBLE: {
             const Square pawn = chess::make_square(_draw(0, 7), 1);

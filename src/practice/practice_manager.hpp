@@ -40,7 +40,7 @@ class PracticeManager {
 
     // Accepts the move when one of the accepted moves has its from-square and to-square (a
     // promotion piece is not compared). Sets success and message; the challenge stays as it was.
-    // Wrong moves on one challenge climb the hint ladder: "Ce n'est pas le bon mouvement.
+    // Wrong moves on one challenge climb the hint ladder: "Ce n’est pas le bon mouvement.
     // Réessayez !", then the piece to move named, then the first accepted move in French notation.
     PracticeVerdict check_move(chess::Move move);
     const std::vector<chess::Move>& get_solutions() const { return target_moves; }

@@ -71,7 +71,7 @@ void record_completion(App& app) {
 void hand_over_to_engine(App& app) {
     PlaySession& p = app.state.play;
     set_play_mode(app.state, STATE_FREE);
-    p.message += " Ouverture terminée\u202F! L'IA prend le relais.";
+    p.message += " Ouverture terminée\u202F! L’IA prend le relais.";
     // The line is written out now that it has been played, not before.
     if (p.current_lesson) {
         const std::string line = complete_line(*p.current_lesson);

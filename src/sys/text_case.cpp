@@ -178,6 +178,8 @@ std::string utf8_fold(std::string_view text) {
         const char32_t c = decode(lowered, i, length);
         if (c != INVALID && in(c, 0xE0, 0x17F) && BASE_LETTERS[c - 0xE0] != ' ') {
             out += BASE_LETTERS[c - 0xE0];
+        } else if (c == U'\u2019') {
+            out += '\'';  // the typographic apostrophe is typed as the plain one
         } else if (c == INVALID || !is_combining_mark(c)) {
             out.append(lowered, i, length);
         }

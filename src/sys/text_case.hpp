@@ -19,5 +19,6 @@ std::string utf8_upper(std::string_view text);
 std::string utf8_title(std::string_view text);
 // The text lower-cased with its diacritics dropped, for comparisons that ignore accents: "Défense",
 // "DÉFENSE" and "defense" all give "defense"; a letter followed by a combining accent keeps its
-// letter only. Letters that carry no diacritic ("æ", "œ", "ß") stay as they are.
+// letter only. Letters that carry no diacritic ("æ", "œ", "ß") stay as they are. The typographic
+// apostrophe (U+2019) gives the plain one, as a keyboard types it.
 std::string utf8_fold(std::string_view text);

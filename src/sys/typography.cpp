@@ -80,3 +80,15 @@ bool has_loose_punctuation(std::string_view text) {
     }
     return false;
 }
+
+std::string typographic_apostrophes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (char c : text) {
+        if (c == '\'')
+            out += "\u2019";
+        else
+            out += c;
+    }
+    return out;
+}

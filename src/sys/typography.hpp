@@ -19,3 +19,7 @@ std::string french_spacing(std::string_view text);
 // True when the text holds a space (U+0020 or U+00A0) right before ":", "!", "?" or ";", the
 // fault that french_spacing mends.
 bool has_loose_punctuation(std::string_view text);
+
+// The text with every straight apostrophe (') turned into the typographic one (U+2019), as French
+// books print it: "l’éléphant".
+std::string typographic_apostrophes(std::string_view text);

@@ -38,7 +38,7 @@ std::string piece_on(const chess::Position& pos, chess::Square square) {
 }
 
 std::string piece_to_move_text(const chess::Position& pos, chess::Move expected) {
-    return "Regardez la pièce en surbrillance\u202F: c'est " + piece_on(pos, expected.from()) +
+    return "Regardez la pièce en surbrillance\u202F: c’est " + piece_on(pos, expected.from()) +
            " qui doit jouer.";
 }
 

@@ -131,7 +131,8 @@ TEST_F(TextTest, WrapIsGreedyOnSingleSpaces) {
         {"aa bb", ab, {"aa ", "bb "}},  // a line must stay strictly narrower than the limit
         {"aa bb cc", ab + 1, {"aa bb ", "cc "}},
         {"aa  bb", 1000, {"aa  bb "}},  // two spaces: an empty word
-        {"aa\nbb", 1000, {"aa\nbb "}},  // line breaks are not special
+        {"aa\nbb", 1000, {"aa ", "bb "}},  // a line break ends a paragraph
+        {"aa\n\nbb", 1000, {"aa ", " ", "bb "}},  // an empty paragraph is an empty line
         {"anticonstitutionnellement aa", text_width(f, "aa") + 1, {"", "anticonstitutionnellement ", "aa "}},
         {"aa anticonstitutionnellement", text_width(f, "aa") + 1, {"aa ", "anticonstitutionnellement "}},
     };

@@ -87,9 +87,9 @@ TEST(LessonBadInput, BadPartsCountAsAbsent) {
     const Case CASES[] = {
         {"steps_number.json", "e2e4", true, "ok", 0},
         {"move_number.json", "d2d4", true, "ok", 0},
-        {"move_list_mixed.json", "d2d4", false, "Ce n'est pas le coup attendu.", 0},
+        {"move_list_mixed.json", "d2d4", false, "Ce n’est pas le coup attendu.", 0},
         {"move_list_mixed.json", "e2e4", true, "Correct\u202F!", 1},
-        {"step_fields_wrong.json", "d2d4", false, "Ce n'est pas le coup attendu.", 0},
+        {"step_fields_wrong.json", "d2d4", false, "Ce n’est pas le coup attendu.", 0},
         {"step_fields_wrong.json", "e2e4", true, "Correct\u202F!", 1},  // and no reply: "auto" is 7
         {"steps_not_objects.json", "e2e4", true, "success", 0},
         {"target_number.json", "e2e4", true, "ok", 0},

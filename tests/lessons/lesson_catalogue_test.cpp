@@ -151,8 +151,8 @@ TEST(OpeningCatalogue, ShippedFamiliesHaveTheirFrenchNames) {
     EXPECT_EQ(titles.size(), listed.size());
     const Pairs EXPECTED = {
         {"défense_caro_kann", "Défense Caro-Kann"},
-        {"attaque_d_amsterdam", "Attaque d'Amsterdam"},
-        {"gambit_de_l_éléphant", "Gambit de l'éléphant"},
+        {"attaque_d_amsterdam", "Attaque d’Amsterdam"},
+        {"gambit_de_l_éléphant", "Gambit de l’éléphant"},
         {"partie_anglaise", "Partie anglaise"},
         {"défense_vieille_indienne", "Défense vieille-indienne"},
         {"gambit_benkö", "Gambit Benkö"},

@@ -78,7 +78,7 @@ TEST(LessonRunner, StepsAreJudgedInOrder) {
     LessonManager lessons(RUNNER);
     ASSERT_NE(lessons.load_lesson("three_steps.json"), nullptr);
 
-    expect_check(lessons.check_move(move("c2c4")), false, "Ce n'est pas le coup attendu.");
+    expect_check(lessons.check_move(move("c2c4")), false, "Ce n’est pas le coup attendu.");
     EXPECT_EQ(lessons.current_step_idx, 0u);
     expect_check(lessons.check_move(move("d2d4")), true, "Bon début.", "e7e5");
     EXPECT_EQ(lessons.get_current_step(), &lessons.current_lesson->at("steps")[1]);
@@ -181,7 +181,7 @@ TEST(LessonRunner, PromotionIsComparedWithItsLetter) {
 // The pieces and moves are named from the position the runner followed, through the accepted
 // moves (the second text of the first step here) and their replies.
 TEST(LessonRunner, WrongMovesClimbTheHintLadderOfTheirStep) {
-    const std::string PIECE = "Regardez la pièce en surbrillance\u202F: c'est ";
+    const std::string PIECE = "Regardez la pièce en surbrillance\u202F: c’est ";
     const std::string ANSWER = "Le coup attendu était ";
     const std::string FOLLOW = ". Suivez la flèche pour le jouer.";
     using teaching::Rung;
@@ -193,7 +193,7 @@ TEST(LessonRunner, WrongMovesClimbTheHintLadderOfTheirStep) {
         const char* expected = "";  // the move the board is told to show
     };
     const Case CASES[] = {
-        {"a2a3", false, Rung::OWN_TEXT, "Ce n'est pas le coup attendu.", "e2e4"},
+        {"a2a3", false, Rung::OWN_TEXT, "Ce n’est pas le coup attendu.", "e2e4"},
         {"a2a3", false, Rung::PIECE, PIECE + "le pion e2 qui doit jouer.", "e2e4"},
         {"h2h3", false, Rung::MOVE, ANSWER + "e4" + FOLLOW, "e2e4"},
         {"b2b3", false, Rung::MOVE, ANSWER + "e4" + FOLLOW, "e2e4"},
@@ -201,7 +201,7 @@ TEST(LessonRunner, WrongMovesClimbTheHintLadderOfTheirStep) {
         {"b1c3", false, Rung::OWN_TEXT, "Sortez un cavalier.", "g1f3"},
         {"b1c3", false, Rung::PIECE, PIECE + "le Cavalier g1 qui doit jouer.", "g1f3"},
         {"undo", true, Rung::NONE, ""},
-        {"a2a3", false, Rung::OWN_TEXT, "Ce n'est pas le coup attendu.", "e2e4"},
+        {"a2a3", false, Rung::OWN_TEXT, "Ce n’est pas le coup attendu.", "e2e4"},
         {"e2e4", true, Rung::NONE, "Bon début."},
         {"g1f3", true, Rung::NONE, "Développé."},
         {"f1d3", false, Rung::OWN_TEXT, "Visez f7.", "f1c4"},
@@ -212,7 +212,7 @@ TEST(LessonRunner, WrongMovesClimbTheHintLadderOfTheirStep) {
         {"e1f1", false, Rung::PIECE, PIECE + "le Roi e1 qui doit jouer.", "e1g1"},
         {"e1f1", false, Rung::MOVE, ANSWER + "O-O" + FOLLOW, "e1g1"},
         {"restart", true, Rung::NONE, ""},
-        {"a2a3", false, Rung::OWN_TEXT, "Ce n'est pas le coup attendu.", "e2e4"},
+        {"a2a3", false, Rung::OWN_TEXT, "Ce n’est pas le coup attendu.", "e2e4"},
     };
     LessonManager lessons(RUNNER);
     ASSERT_NE(lessons.load_lesson("ladder.json"), nullptr);

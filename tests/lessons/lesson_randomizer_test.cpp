@@ -132,7 +132,7 @@ TEST(RandomizedLessons, ForkDrawsFollowTheirRow) {
             {"msg", "FOURCHETTE\u202F! Le cavalier attaque à la fois le Roi et la Tour " + row.rook +
                         ". Échec\u202F!"},
             {"err",
-             "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en attaquant sa Tour."},
+             "Cherchez une case d’où votre Cavalier donnerait échec au Roi noir tout en attaquant sa Tour."},
             {"note", "gardée"},
         };
         EXPECT_EQ(steps[0], first);
@@ -149,7 +149,7 @@ TEST(RandomizedLessons, ForkDrawsFollowTheirRow) {
         LessonCheck wrong = lessons.check_move(chess::Move(*chess::parse_square(start), chess::A1));
         EXPECT_EQ(
             wrong.text,
-            "Cherchez une case d'où votre cavalier donnerait échec au Roi noir tout en attaquant sa Tour.");
+            "Cherchez une case d’où votre Cavalier donnerait échec au Roi noir tout en attaquant sa Tour.");
         ASSERT_TRUE(wrong.expected);
         EXPECT_EQ(wrong.expected->uci(), first_move);
     }

@@ -99,10 +99,28 @@ TEST_F(OpeningIndexTest, AnIndexedTitleIsTakenWithoutReadingTheFile) {
     EXPECT_TRUE(seen);
 }
 
+// A line's evaluation (Stockfish's judgement of its final position) is kept beside its title, so
+// the library's check can be run from the index; a line without one has no fourth field.
+TEST_F(OpeningIndexTest, ALinesEvaluationIsKeptInTheIndex) {
+    write_file_bytes(openings() / "italian_game" / "italian_game__evaluated.json",
+                     R"({"title": "Évaluée", "evaluation": "18 cp -35", "fen": "8/8/8/8/8/8/8/K1k5 w - - 0 1"})");
+    write_index();
+    const OpeningIndex index = read_opening_index(openings());
+    EXPECT_EQ(index.at("italian_game/italian_game__evaluated.json").evaluation, "18 cp -35");
+    EXPECT_EQ(index.at("italian_game/italian_game__evaluated.json").title, "Évaluée");
+    EXPECT_FALSE(index.at("zukertort_opening/zukertort_opening.json").evaluation);
+    const std::string text = read_file_bytes(openings() / OPENING_INDEX_FILE);
+    EXPECT_NE(text.find("italian_game__evaluated.json\t"), std::string::npos);
+    EXPECT_NE(text.find("\t\"Évaluée\"\t\"18 cp -35\"\n"), std::string::npos) << text;
+    const std::size_t zukertort = text.find("zukertort_opening/zukertort_opening.json\t");
+    EXPECT_EQ(std::count(text.begin() + zukertort, text.begin() + text.find('\n', zukertort), '\t'), 2);
+}
+
 TEST_F(OpeningIndexTest, AMalformedIndexIsIgnored) {
     const auto from_files = flat(lessons);
     for (const std::string bad :
-         {"sans tabulation\n", "a.json\tdix\t\"t\"\n", "a.json\t3\tpas du json\n", "a.json\t3\t42\n"}) {
+         {"sans tabulation\n", "a.json\tdix\t\"t\"\n", "a.json\t3\tpas du json\n", "a.json\t3\t42\n",
+          "a.json\t3\t\"t\"\t18\n"}) {
         SCOPED_TRACE(bad);
         write_index();
         write_file_bytes(openings() / OPENING_INDEX_FILE,

@@ -17,7 +17,7 @@ namespace {
 constexpr int DRAWS = 3000;
 constexpr const char* CASTLING_FEN = "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1";
 constexpr const char* ACCEPTED = "Correct\u202F! Bravo.";
-constexpr const char* REFUSED = "Ce n'est pas le bon mouvement. Réessayez\u202F!";
+constexpr const char* REFUSED = "Ce n’est pas le bon mouvement. Réessayez\u202F!";
 
 // Every outcome was drawn, and each one about as often as the others: within five standard
 // deviations of an even share (the draws are seeded, so this never flickers).
@@ -77,7 +77,7 @@ TEST(PracticeManagerPawn, EveryScenarioHasItsSquaresInstructionAndAcceptedMoves)
         const int file = file_of(pawn), rank = rank_of(pawn);
         const std::vector<Move>& accepted = pm.get_solutions();
 
-        if (c.instruction == "Déplacez le pion vers l'avant.") {
+        if (c.instruction == "Déplacez le pion vers l’avant.") {
             ++scenarios["advance"];
             EXPECT_GE(rank, 2) << pos.fen();
             EXPECT_LE(rank, 5) << pos.fen();
@@ -330,7 +330,7 @@ TEST(PracticeManagerCheck, WrongMovesClimbTheHintLadderUntilANewChallenge) {
     const Rung rungs[] = {
         {teaching::Rung::OWN_TEXT, REFUSED},
         {teaching::Rung::PIECE,
-         "Regardez la pièce en surbrillance\u202F: c'est " + knight + " qui doit jouer."},
+         "Regardez la pièce en surbrillance\u202F: c’est " + knight + " qui doit jouer."},
         {teaching::Rung::MOVE, answer},
         {teaching::Rung::MOVE, answer},
     };

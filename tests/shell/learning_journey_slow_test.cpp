@@ -133,7 +133,7 @@ class LearningJourney : public ::testing::Test {
 };
 
 TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
-    // "Apprendre (leçons)", then "Schémas de mat", then "Mat de l'escalier".
+    // "Apprendre (leçons)", then "Schémas de mat", then "Mat de l’escalier".
     click(CX, 205);
     ASSERT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, CX - 196, 312) == ENTRY_FILL; }));
     click(CX, 312);

@@ -1,7 +1,7 @@
 // End to end: the real program under Xvfb with the real Stockfish, driven with xdotool and seen
 // through screenshots. Each of our fifteen lessons opened from the menus (its introduction card
 // shows its title); "La Tour : leçon" played to its end and marked completed; "Leçons guidées" →
-// "L'italienne" with one, two and three wrong moves, each rung of the hint ladder on the screen.
+// "L’italienne" with one, two and three wrong moves, each rung of the hint ladder on the screen.
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -196,7 +196,7 @@ TEST_F(LessonMenus, TheRookLessonPlayedToItsEnd) {
 }
 
 TEST_F(LessonMenus, TheItalianLessonClimbsTheHintLadderOnTheScreen) {
-    // "Apprendre (leçons)", "Ouvertures", "Leçons guidées", "L'italienne".
+    // "Apprendre (leçons)", "Ouvertures", "Leçons guidées", "L’italienne".
     for (const Click& c : {Click{CX, 205}, Click{CX, 262}, Click{CX, 182}, Click{CX, 182}}) press(c);
     const LessonData lesson = read_lesson("italienne.json");
     ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return card_title_shown(s, lesson_text(lesson, "title")); }));
@@ -225,8 +225,8 @@ TEST_F(LessonMenus, TheItalianLessonClimbsTheHintLadderOnTheScreen) {
         bool ring, arrow;
     };
     const Rung RUNGS[] = {
-        {lesson_text(steps[1], "err", "Ce n'est pas le coup attendu."), false, false},
-        {"Regardez la pièce en surbrillance\u202F: c'est le Cavalier g1 qui doit jouer.", true, false},
+        {lesson_text(steps[1], "err", "Ce n’est pas le coup attendu."), false, false},
+        {"Regardez la pièce en surbrillance\u202F: c’est le Cavalier g1 qui doit jouer.", true, false},
         {"Le coup attendu était Cf3. Suivez la flèche pour le jouer.", true, true},
     };
     for (const Rung& rung : RUNGS) {

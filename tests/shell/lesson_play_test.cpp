@@ -277,7 +277,7 @@ TEST_F(LessonPlay, AFinishedOpeningLineIsHandedOverToTheEngine) {
     play("b8c6");
     EXPECT_EQ(s().current_state(), STATE_FREE);
     EXPECT_EQ(s().play.message,
-              "Le cavalier défend. Ouverture terminée\u202F! L'IA prend le relais. La ligne complète\u202F: "
+              "Le cavalier défend. Ouverture terminée\u202F! L’IA prend le relais. La ligne complète\u202F: "
               "1.e4 e5 "
               "2.Cf3 Cc6.");
     EXPECT_TRUE(s().play.success);

@@ -61,6 +61,7 @@ TEST(TextCase, FoldDropsCaseAndDiacritics) {
         {"Œuvre Æsir straße", "œuvre æsir straße"},  // letters of their own, no diacritic
         {"Дракон", "дракон"},
         {"a\xff", "a\xff"},
+        {"Gambit de l’éléphant", "gambit de l'elephant"},  // the apostrophe as it is typed
     };
     for (const auto& [text, folded] : CASES) EXPECT_EQ(utf8_fold(text), folded) << text;
 }

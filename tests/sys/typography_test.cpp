@@ -37,3 +37,10 @@ TEST(Typography, LoosePunctuationIsFound) {
     EXPECT_FALSE(has_loose_punctuation("1...e5, 2.Cf3"));
     EXPECT_FALSE(has_loose_punctuation(french_spacing("Et ensuite ? Rien ; la suite !")));
 }
+
+TEST(Typography, ApostrophesAreTypographic) {
+    EXPECT_EQ(typographic_apostrophes("Gambit de l'éléphant, l'avance d'un pion"),
+              "Gambit de l\u2019éléphant, l\u2019avance d\u2019un pion");
+    EXPECT_EQ(typographic_apostrophes("l\u2019Hermet"), "l\u2019Hermet");  // already typographic
+    EXPECT_EQ(typographic_apostrophes(""), "");
+}

@@ -51,7 +51,7 @@ TEST(HintLadder, NamesThePieceAndTheMove) {
         EXPECT_EQ(rung_text(Rung::OWN_TEXT, "Essayez encore.", pos, move), "Essayez encore.");
         EXPECT_EQ(
             rung_text(Rung::PIECE, "Essayez encore.", pos, move),
-            std::string("Regardez la pièce en surbrillance\u202F: c'est ") + c.piece + " qui doit jouer.");
+            std::string("Regardez la pièce en surbrillance\u202F: c’est ") + c.piece + " qui doit jouer.");
         EXPECT_EQ(rung_text(Rung::MOVE, "Essayez encore.", pos, move),
                   std::string("Le coup attendu était ") + c.french + ". Suivez la flèche pour le jouer.");
     }

@@ -624,7 +624,9 @@ TEST(OpeningLibrary, LinesOfOneTitleDifferByTheirMoves) {
 // The committed library holds what the generator makes now from the source, byte for byte.
 TEST(OpeningLibrary, CommittedLibraryIsWhatTheGeneratorMakes) {
     if (!fs::exists(SOURCE)) GTEST_SKIP() << "no opening collection at " << SOURCE;
-    Library library = build_library(SOURCE);
+    Library library = build_library(SOURCE, fs::path(TAVLINOR_SOURCE_DIR) / "tools" / "openings" / "evaluations.tsv");
+    EXPECT_TRUE(library.unevaluated.empty()) << library.unevaluated.size() << " final positions, first "
+                                             << *library.unevaluated.begin();
     EXPECT_TRUE(library.untranslated.empty())
         << library.untranslated.size() << " words, first " << *library.untranslated.begin();
     EXPECT_TRUE(library.title_faults.empty())

@@ -2,7 +2,8 @@
 // transcription that French books and the French chess federation use (the English "sh", "ch",
 // "zh", "kh" become "ch", "tch", "j", "kh"; "u" becomes "ou"; "-sky" becomes "-ski"; "-vich"
 // becomes "-vitch"; a final "-in" of a Russian name becomes "-ine", as in Alekhine); names of other
-// countries keep their own spelling (Kieseritzky, Reshevsky, Trompowsky). The source leaves out
+// countries keep their own spelling (Kieseritzky, Reshevsky, Trompowsky), with their accents
+// (Opočenský). The source leaves out
 // some accents and capitals too.
 #include <algorithm>
 #include <string>
@@ -31,7 +32,7 @@ constexpr std::pair<std::string_view, std::string_view> FRENCH_SPELLINGS[] = {
     {"Kunin", "Kounine"}, {"Kupreichik", "Koupreïtchik"}, {"Kurkin", "Kourkine"},
     {"Levitsky", "Levitski"}, {"Lipnitsky", "Lipnitski"}, {"Lutikov", "Loutikov"},
     {"Matsukevich", "Matsoukevitch"}, {"Mikhalchishin", "Mikhaltchichine"},
-    {"Morozevich", "Morozevitch"}, {"Nikitin", "Nikitine"}, {"Nyezhmetdinov", "Nejmetdinov"},
+    {"Morozevich", "Morozevitch"}, {"Nikitin", "Nikitine"}, {"Nyezhmetdinov", "Nejmetdinov"}, {"Opocensky", "Opočenský"},
     {"Osmolovsky", "Osmolovski"}, {"Peresypkin", "Peressypkine"}, {"Polovodin", "Polovodine"},
     {"Polugaevsky", "Polougaïevski"}, {"Rabinovich", "Rabinovitch"}, {"Ragozin", "Ragozine"},
     {"Rashkovsky", "Rachkovski"}, {"Riumin", "Rioumine"}, {"Romanishin", "Romanichine"},

@@ -3,20 +3,25 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <set>
 #include <stdexcept>
 
 #include "chess/french.hpp"
 #include "chess/position.hpp"
 #include "openings/checks.hpp"
+#include "openings/descriptions.hpp"
 #include "openings/families.hpp"
 #include "openings/family_order.hpp"
+#include "openings/gambit_notes.hpp"
+#include "openings/honest_end.hpp"
 #include "openings/lesson.hpp"
 #include "openings/main_lines.hpp"
 #include "openings/name_rules.hpp"
 #include "openings/source.hpp"
 #include "openings/text.hpp"
 #include "openings/translate.hpp"
+#include "sys/typography.hpp"
 
 namespace openings {
 
@@ -117,6 +122,49 @@ bool tell_apart(std::vector<Planned*>& group) {
     }
 }
 
+// Stockfish's judgements of the lines' final positions; none without the file.
+line_eval::Rows read_evaluations(const fs::path& file) {
+    if (file.empty()) return {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> problems;
+    line_eval::Rows rows = line_eval::parse_rows(text.str(), problems);
+    if (!problems.empty()) throw std::runtime_error(file.string() + ": " + problems.front());
+    return rows;
+}
+
+// What the lesson of a line gets beyond its moves: its family's description on its card, the
+// engine's judgement of its end (kept in the file, and said in words when the learner is behind),
+// and the typographic apostrophe in every text the player reads.
+void finish_lesson(nlohmann::ordered_json& lesson, const std::vector<std::string>& san, const std::string& folder,
+                   const line_eval::Rows& evaluations, Library& library) {
+    chess::Position final_position;
+    for (const std::string& move : san) final_position.push(*final_position.parse_san(move));
+    const chess::Color learner = chess::Position::from_fen(lesson.at("fen").get<std::string>()).turn();
+    std::string description = lesson.at("description");
+    auto& last_step = lesson.at("steps").back();
+    if (auto row = evaluations.find(final_position.fen()); row != evaluations.end()) {
+        lesson["evaluation"] = evaluation_text(row->second);
+        const std::string word = honest_word(final_position, learner, row->second, gambit_note_of(san));
+        if (!word.empty()) {
+            last_step["msg"] = last_step["msg"].get<std::string>() + " " + french_spacing(word);
+            description += " " + french_spacing(word);
+        }
+    } else if (!evaluations.empty()) {
+        library.unevaluated.insert(final_position.fen());
+    }
+    const std::string_view family = description_of(folder);
+    if (!family.empty()) description += "\n\n" + french_spacing(family);
+    lesson["description"] = description;
+    lesson["title"] = typographic_apostrophes(lesson.at("title").get<std::string>());
+    lesson["description"] = typographic_apostrophes(lesson.at("description").get<std::string>());
+    for (auto& step : lesson.at("steps"))
+        for (const char* key : {"msg", "err"})
+            if (step.contains(key)) step[key] = typographic_apostrophes(step[key].get<std::string>());
+}
+
 }  // namespace
 
 std::string family_names_file(const Library& library) {
@@ -125,13 +173,15 @@ std::string family_names_file(const Library& library) {
         for (std::string_view folder : group.folders) {
             auto name = library.family_names.find(std::string(folder));
             if (name != library.family_names.end())
-                names += name->first + "\t" + name->second + "\t" + std::string(group.title) + "\n";
+                names += name->first + "\t" + typographic_apostrophes(name->second) + "\t" +
+                         std::string(group.title) + "\n";
         }
     return names;
 }
 
-Library build_library(const fs::path& source_folder) {
+Library build_library(const fs::path& source_folder, const fs::path& evaluations_file) {
     Library library;
+    const line_eval::Rows evaluations = read_evaluations(evaluations_file);
     std::string faults;  // every fault found, one a line
     const std::vector<SourceLine> source = read_source(source_folder);
     std::vector<Planned> planned;
@@ -188,7 +238,9 @@ Library build_library(const fs::path& source_folder) {
         library.family_names[folder] = p.family->french;
         for (const std::string& fault : title_faults(name.title))
             library.title_faults.insert(name.title + ": " + fault);
-        library.files[path] = make_lesson(name.title, p.line->eco, p.san).dump(2) + "\n";
+        nlohmann::ordered_json lesson = make_lesson(name.title, p.line->eco, p.san);
+        finish_lesson(lesson, p.san, folder, evaluations, library);
+        library.files[path] = lesson.dump(2) + "\n";
     }
     // Every family has its place in the browser's list, once.
     std::map<std::string, int> placed;

@@ -15,6 +15,7 @@ struct Library {
     std::set<std::string> untranslated;        // English words left as they were, not proper names
     std::map<std::string, std::string> family_names;  // family folder → French family name
     std::set<std::string> title_faults;  // "title: fault" for every title that still reads as English
+    std::set<std::string> unevaluated;   // final positions that the evaluations file does not hold
 };
 
 // The file beside the family folders that gives each folder its French family name and group, one
@@ -33,7 +34,11 @@ std::string file_name(const std::vector<std::string>& family_parts, const std::v
 // on a family missing from the family table or not placed once in the family order (the order
 // must name every family of the library), two lines that get the same file name, two families
 // that get the same folder, or a line that cannot be replayed.
-Library build_library(const std::filesystem::path& source_folder);
+// `evaluations_file` holds Stockfish's judgements of the lines' final positions
+// (tools/openings/evaluations.tsv, made by line_eval_tool); without it the lessons say nothing of
+// their ends. Throws std::runtime_error when it cannot be read or holds a malformed row.
+Library build_library(const std::filesystem::path& source_folder,
+                      const std::filesystem::path& evaluations_file = {});
 
 // Writes the library under `folder` (made when missing) with its family names file, and removes the .json
 // files of its family folders that the library no longer holds, and the folders that this leaves empty.

@@ -66,17 +66,17 @@ const std::vector<LearningCategory>& learning_data() {
           {"Le Roi\u202F: leçon", false, "roi.json"},
           {"Le Roi\u202F: exercices", true, "roi"}}},
         {"Tactique",
-         {{"Mat du couloir", false, "mat_couloir.json"}, {"La Fourchette", false, "fourchette.json"}}},
+         {{"Mat du couloir", false, "mat_couloir.json"}, {"La fourchette", false, "fourchette.json"}}},
         // The guided opening lessons, listed under GUIDED_LESSONS above the library's families.
         {OPENINGS_CATEGORY,
-         {{"L'italienne", false, "italienne.json"},
+         {{"L’italienne", false, "italienne.json"},
           {"La sicilienne", false, "sicilienne.json"},
-          {"L'espagnole", false, "espagnole.json"},
+          {"L’espagnole", false, "espagnole.json"},
           {"La française", false, "francaise.json"},
           {"Caro-Kann", false, "caro_kann.json"},
           {"Gambit dame", false, "gambit_dame.json"}}},
         {"Schémas de mat",
-         {{"Mat de l'escalier", false, "escalier.json"}, {"Baiser de la mort", false, "baiser_mort.json"}}},
+         {{"Mat de l’escalier", false, "escalier.json"}, {"Baiser de la mort", false, "baiser_mort.json"}}},
     };
     return TABLE;
 }

@@ -551,18 +551,18 @@ TEST_F(Browser, EveryLessonOfOurOwnIsListedAndMarkedWhenCompleted) {
           {"Le Roi" + NNBSP + ": exercices", "", "roi"}}},
         {"Tactique",
          nullptr,
-         {{"Mat du couloir", "mat_couloir.json", ""}, {"La Fourchette", "fourchette.json", ""}}},
+         {{"Mat du couloir", "mat_couloir.json", ""}, {"La fourchette", "fourchette.json", ""}}},
         {"Ouvertures",
          GUIDED_LESSONS_ID,
-         {{"L'italienne", "italienne.json", ""},
+         {{"L’italienne", "italienne.json", ""},
           {"La sicilienne", "sicilienne.json", ""},
-          {"L'espagnole", "espagnole.json", ""},
+          {"L’espagnole", "espagnole.json", ""},
           {"La française", "francaise.json", ""},
           {"Caro-Kann", "caro_kann.json", ""},
           {"Gambit dame", "gambit_dame.json", ""}}},
         {"Schémas de mat",
          nullptr,
-         {{"Mat de l'escalier", "escalier.json", ""}, {"Baiser de la mort", "baiser_mort.json", ""}}},
+         {{"Mat de l’escalier", "escalier.json", ""}, {"Baiser de la mort", "baiser_mort.json", ""}}},
     };
     std::vector<std::string> files;
     for (const Level& level : LEVELS)

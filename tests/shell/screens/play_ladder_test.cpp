@@ -63,7 +63,7 @@ TEST(PlayLadder, EachWrongMoveOfAStepShowsMoreAndTheNextStepStartsClean) {
     const Case CASES[] = {
         {"d2d4", teaching::Rung::OWN_TEXT, "Jouez e4.", false, false},
         {"d2d3", teaching::Rung::PIECE,
-         "Regardez la pièce en surbrillance\u202F: c'est le pion e2 qui doit jouer.", true, false},
+         "Regardez la pièce en surbrillance\u202F: c’est le pion e2 qui doit jouer.", true, false},
         {"a2a3", teaching::Rung::MOVE, "Le coup attendu était e4. Suivez la flèche pour le jouer.", true,
          true},
         {"h2h3", teaching::Rung::MOVE, "Le coup attendu était e4. Suivez la flèche pour le jouer.", true,

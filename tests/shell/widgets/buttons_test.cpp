@@ -41,7 +41,7 @@ TEST(Buttons, FillFollowsActionAndCompletedLessons) {
     const std::vector<Case> cases = {
         {lesson("Mat du couloir", "mat_couloir.json"), std::nullopt, gfx::rgb(50, 100, 70)},
         {lesson("Ligne", "openings/x/y.json"), std::nullopt, gfx::rgb(50, 100, 70)},
-        {lesson("La Fourchette", "fourchette.json"), std::nullopt, BUTTON_FILL},
+        {lesson("La fourchette", "fourchette.json"), std::nullopt, BUTTON_FILL},
         {category, std::nullopt, BUTTON_FILL},
         {practice, std::nullopt, BUTTON_FILL},
         {std::string("Effacer la progression"), Action::RESET_PROGRESS, gfx::rgb(100, 50, 50)},
