@@ -14,7 +14,8 @@ namespace {
 void check(const coach::GameRecord& game) {
     const std::vector<chess::Position> positions = coach::replay(game);
     if (positions.size() != game.moves.size() + 1) std::abort();
-    if (game.evaluations.size() != positions.size() || game.best_moves.size() != positions.size())
+    if (game.evaluations.size() != positions.size() || game.best_moves.size() != positions.size() ||
+        game.second_evaluations.size() != positions.size())
         std::abort();
     for (size_t i = 0; i < positions.size(); ++i)
         if (game.best_moves[i] && !positions[i].is_legal(*game.best_moves[i])) std::abort();

@@ -10,6 +10,7 @@ namespace coach {
 void GameRecord::fit_notes() {
     evaluations.resize(moves.size() + 1);
     best_moves.resize(moves.size() + 1);
+    second_evaluations.resize(moves.size() + 1);
 }
 
 std::vector<chess::Position> replay(const GameRecord& game) {
@@ -31,6 +32,29 @@ std::optional<Evaluation> final_evaluation(const chess::Position& position) {
     return Evaluation(Mate{*outcome->winner == chess::WHITE, 0});
 }
 
+bool is_recapture(const chess::Position& position, chess::Move move) {
+    const std::optional<chess::Move> last = position.peek();
+    if (!last || move.to() != last->to()) return false;
+    chess::Position earlier = position;
+    earlier.pop();
+    // It took: a piece stood on the square, or a pawn went there en passant.
+    const std::optional<chess::Piece> taker = earlier.piece_at(last->from());
+    return earlier.piece_at(last->to()).has_value() ||
+           (earlier.ep_square() == last->to() && taker && taker->type == chess::PAWN);
+}
+
+bool wants_two_best(const GameRecord& game, const chess::Position& before, size_t ply) {
+    if (ply >= game.moves.size() || before.turn() != game.player) return false;
+    if (ply < game.second_evaluations.size() &&
+        !std::holds_alternative<std::monostate>(game.second_evaluations[ply]))
+        return false;
+    const chess::Move played = game.moves[ply];
+    if (is_recapture(before, played)) return false;
+    const std::optional<chess::Move> best =
+        ply < game.best_moves.size() ? game.best_moves[ply] : std::nullopt;
+    return !best || *best == played;
+}
+
 std::vector<std::optional<MoveReview>> review_moves(const GameRecord& game) {
     std::vector<std::optional<MoveReview>> reviews(game.moves.size());
     const std::vector<chess::Position> positions = replay(game);
@@ -42,8 +66,10 @@ std::vector<std::optional<MoveReview>> review_moves(const GameRecord& game) {
         const Evaluation& eval_after = ply + 1 < game.evaluations.size() ? game.evaluations[ply + 1] : none;
         const std::optional<chess::Move> best =
             ply < game.best_moves.size() ? game.best_moves[ply] : std::nullopt;
+        const Evaluation& second = ply < game.second_evaluations.size() ? game.second_evaluations[ply] : none;
         const chess::Move played = game.moves[ply];
-        const std::optional<Judgement> j = judge(eval_before, eval_after, game.player, best == played);
+        const std::optional<Judgement> j =
+            judge(eval_before, eval_after, game.player, best == played, second, is_recapture(before, played));
         if (!j) continue;
         MoveReview review{*j, ""};
         if (is_error(j->verdict)) review.reason = reason(before, played, best);

@@ -22,13 +22,17 @@ struct GameRecord {
     // moves.size() + 1 entries by `fit_notes`.
     std::vector<Evaluation> evaluations;
     std::vector<std::optional<chess::Move>> best_moves;  // the engine's choice in that position
+    // The evaluation after the engine's second-best move there, from the search that chose
+    // best_moves[i] (the "!" of the move played there depends on it); none when not known.
+    std::vector<Evaluation> second_evaluations;
     chess::Color player = chess::WHITE;
     int level = 10;                   // the engine's skill level
     std::string date = "????.??.??";  // as PGN writes it
     std::string time;                 // "14:03:05", or empty when not known
     std::string result = "*";         // "1-0", "0-1", "1/2-1/2" or "*"
 
-    // Gives `evaluations` and `best_moves` one entry per position, dropping or adding unknowns.
+    // Gives `evaluations`, `best_moves` and `second_evaluations` one entry per position, dropping
+    // or adding unknowns.
     void fit_notes();
 };
 
@@ -39,6 +43,15 @@ std::vector<chess::Position> replay(const GameRecord& game);
 // The evaluation of a finished position, known without the engine: the winner mates, a draw is
 // 0.0. None while the game goes on.
 std::optional<Evaluation> final_evaluation(const chess::Position& position);
+
+// Whether `move` (a legal move of `position`) takes back on the square where the last move of
+// `position`'s move stack has just taken: a plain exchange, never an only move.
+bool is_recapture(const chess::Position& position, chess::Move move);
+
+// Whether the "!" of the player's move `ply` of `game` (played from `before`) waits on the engine's
+// two best moves in `before`: the move takes nothing back, the engine's choice there is the move
+// played or not known yet, and the second-best move's evaluation is not known.
+bool wants_two_best(const GameRecord& game, const chess::Position& before, size_t ply);
 
 struct MoveReview {
     Judgement judgement;

@@ -11,13 +11,15 @@ namespace {
 
 constexpr size_t LINE_WIDTH = 79;
 
-std::string eval_command(const Evaluation& evaluation) {
+// "[%eval 0.35]", "[%eval #-2]" (or under another command's name); "" for none.
+std::string eval_command(const Evaluation& evaluation, std::string_view name = "eval") {
+    const std::string head = "[%" + std::string(name) + " ";
     if (const Mate* mate = std::get_if<Mate>(&evaluation))
-        return "[%eval #" + std::string(mate->white_mates ? "" : "-") + std::to_string(mate->moves) + "]";
+        return head + "#" + (mate->white_mates ? "" : "-") + std::to_string(mate->moves) + "]";
     if (const double* pawns = std::get_if<double>(&evaluation)) {
         char text[32];
         std::snprintf(text, sizeof text, "%.2f", *pawns);
-        return std::string("[%eval ") + text + "]";
+        return head + text + "]";
     }
     return "";
 }
@@ -148,10 +150,15 @@ class MovetextReader {
         const size_t ply = _game.moves.size();
         if (std::optional<std::string> e = comment_command(text, "eval"))
             if (std::optional<Evaluation> eval = parse_eval_command(*e)) _game.evaluations[ply] = *eval;
-        // The engine's choice was for the position before the move the comment follows.
+        // The engine's choice, and its second-best move's evaluation, were for the position
+        // before the move the comment follows.
         if (ply > 0 && _before)
             if (std::optional<std::string> best = comment_command(text, "best"))
                 _game.best_moves[ply - 1] = _before->parse_uci(*best);
+        if (ply > 0)
+            if (std::optional<std::string> e = comment_command(text, "second"))
+                if (std::optional<Evaluation> second = parse_eval_command(*e))
+                    _game.second_evaluations[ply - 1] = *second;
     }
 
     void move(std::string_view token) {
@@ -249,7 +256,7 @@ std::string write_pgn(const GameRecord& game, const std::vector<std::optional<Mo
         std::vector<std::string> parts;
         const std::optional<MoveReview>* review = ply < reviews.size() ? &reviews[ply] : nullptr;
         if (review && *review) {
-            if (const int nag = verdict_nag((*review)->judgement.verdict))
+            if (const int nag = judgement_nag((*review)->judgement))
                 tokens.push_back("$" + std::to_string(nag));
             std::string words(verdict_label((*review)->judgement.verdict));
             if (!(*review)->reason.empty()) words += ". " + (*review)->reason;
@@ -258,6 +265,9 @@ std::string write_pgn(const GameRecord& game, const std::vector<std::optional<Mo
         if (std::string eval = note(ply + 1); !eval.empty()) parts.push_back(eval);
         if (before.turn() == game.player && ply < game.best_moves.size() && game.best_moves[ply])
             parts.push_back("[%best " + game.best_moves[ply]->uci() + "]");
+        if (before.turn() == game.player && ply < game.second_evaluations.size())
+            if (std::string second = eval_command(game.second_evaluations[ply], "second"); !second.empty())
+                parts.push_back(second);
         if (!parts.empty()) {
             std::string comment = "{";
             for (size_t i = 0; i < parts.size(); ++i) comment += (i ? " " : "") + parts[i];

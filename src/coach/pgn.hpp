@@ -3,9 +3,10 @@
 // engine's choice in comments); and the program's own file read back: the list of its games from
 // their tags alone, and one game in full.
 //
-// Comments carry "[%eval 0.35]" (pawns from White's side, "#3" / "#-2" for mates) and
-// "[%best e2e4]" (the engine's choice where the player was to move, in UCI). A comment before the
-// first move holds the evaluation of the start.
+// Comments carry "[%eval 0.35]" (pawns from White's side, "#3" / "#-2" for mates), "[%best e2e4]"
+// (the engine's choice where the player was to move, in UCI) and "[%second -0.80]" (there, the
+// evaluation after the engine's second-best move, written as "%eval"). A comment before the first
+// move holds the evaluation of the start.
 #pragma once
 
 #include <map>

@@ -29,7 +29,7 @@ std::optional<double> winning_chance(const Evaluation& evaluation, chess::Color 
 }
 
 std::optional<Judgement> judge(const Evaluation& before, const Evaluation& after, chess::Color mover,
-                               bool is_best) {
+                               bool is_best, const Evaluation& second, bool recapture) {
     const std::optional<double> chance_before = winning_chance(before, mover);
     const std::optional<double> chance_after = winning_chance(after, mover);
     if (!chance_before || !chance_after) return std::nullopt;
@@ -37,6 +37,8 @@ std::optional<Judgement> judge(const Evaluation& before, const Evaluation& after
     j.drop = std::max(0.0, *chance_before - *chance_after);
     if (is_best) {
         j.verdict = Verdict::BEST;
+        const std::optional<double> chance_second = winning_chance(second, mover);
+        j.only_move = !recapture && chance_second && *chance_before - *chance_second >= ONLY_MOVE_GAP;
     } else if (mate_for(after, mover) < 0 && mate_for(before, mover) >= 0) {
         j.verdict = Verdict::ALLOWS_MATE;
     } else if (mate_for(before, mover) > 0 && mate_for(after, mover) <= 0) {
@@ -73,10 +75,10 @@ std::string_view verdict_label(Verdict verdict) {
     return "";
 }
 
-std::string_view verdict_mark(Verdict verdict) {
-    switch (verdict) {
+std::string_view judgement_mark(const Judgement& judgement) {
+    switch (judgement.verdict) {
         case Verdict::BEST:
-            return "!";
+            return judgement.only_move ? "!" : "";
         case Verdict::GOOD:
             return "";
         case Verdict::INACCURACY:
@@ -91,8 +93,8 @@ std::string_view verdict_mark(Verdict verdict) {
     return "";
 }
 
-int verdict_nag(Verdict verdict) {
-    const std::string_view mark = verdict_mark(verdict);
+int judgement_nag(const Judgement& judgement) {
+    const std::string_view mark = judgement_mark(judgement);
     if (mark == "!") return 1;
     if (mark == "?") return 2;
     if (mark == "??") return 4;

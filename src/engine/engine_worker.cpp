@@ -8,6 +8,19 @@ namespace {
 
 constexpr double EVALUATION_SECONDS = 0.1;
 constexpr double BEST_MOVE_SECONDS = 0.5;
+constexpr double TWO_BEST_SECONDS = 0.2;
+
+double default_seconds(Ask ask) {
+    switch (ask) {
+        case Ask::EVALUATION:
+            return EVALUATION_SECONDS;
+        case Ask::TWO_BEST:
+            return TWO_BEST_SECONDS;
+        case Ask::BEST_MOVE:
+            break;
+    }
+    return BEST_MOVE_SECONDS;
+}
 
 }  // namespace
 
@@ -49,8 +62,7 @@ std::uint64_t EngineWorker::ask(Ask ask, const chess::Position& position, double
 }
 
 std::uint64_t EngineWorker::ask(Ask ask, const chess::Position& position, Priority priority) {
-    return this->ask(ask, position, ask == Ask::EVALUATION ? EVALUATION_SECONDS : BEST_MOVE_SECONDS,
-                     priority);
+    return this->ask(ask, position, default_seconds(ask), priority);
 }
 
 void EngineWorker::set_skill_level(int level) {
@@ -122,10 +134,12 @@ EngineAnswer EngineWorker::_answer(StockfishAnalyzer& analyzer, const Job& job) 
     answer.ask = job.ask;
     answer.position = job.position;
     answer.background = job.background;
-    if (job.ask == Ask::EVALUATION) {
-        Analysis analysis = analyzer.get_analysis(job.position, job.limit_seconds);
+    if (job.ask == Ask::EVALUATION || job.ask == Ask::TWO_BEST) {
+        Analysis analysis =
+            analyzer.get_analysis(job.position, job.limit_seconds, job.ask == Ask::TWO_BEST ? 2 : 1);
         answer.evaluation = analysis.evaluation;
         answer.move = analysis.best;
+        answer.second = analysis.second;
     } else {
         answer.move = analyzer.get_best_move(job.position, job.limit_seconds);
     }

@@ -30,6 +30,9 @@ namespace engine {
 enum class Ask {
     EVALUATION,  // the evaluation bar's value, with the first move of the engine's main line
     BEST_MOVE,   // the engine's choice for the side to move (its reply, or the hint)
+    // EVALUATION searched on the engine's two best moves at once, with the second one's
+    // evaluation: whether the best move was the only good one (the coach's "!").
+    TWO_BEST,
 };
 
 enum class Priority {
@@ -42,10 +45,13 @@ struct EngineAnswer {
     std::uint64_t id = 0;
     Ask ask = Ask::EVALUATION;
     chess::Position position;         // the position the request was made for
-    Evaluation evaluation;            // EVALUATION: the engine's verdict (none without an engine)
-    // BEST_MOVE: a legal move of `position`, or none. EVALUATION: the first move of the engine's
-    // main line (see Analysis), or none.
+    // EVALUATION, TWO_BEST: the engine's verdict (none without an engine).
+    Evaluation evaluation;
+    // BEST_MOVE: a legal move of `position`, or none. EVALUATION, TWO_BEST: the first move of the
+    // engine's main line (see Analysis), or none.
     std::optional<chess::Move> move;
+    // TWO_BEST: the evaluation after the engine's second-best move (see Analysis), or none.
+    Evaluation second;
     bool background = false;  // asked with Priority::BACKGROUND
 };
 
@@ -64,7 +70,8 @@ class EngineWorker {
     EngineWorker& operator=(const EngineWorker&) = delete;
 
     // Queues a request with its search time (0.1 s for an evaluation and 0.5 s for a move by
-    // default, as the analyzer's own calls); gives the id its answer will carry.
+    // default, as the analyzer's own calls, and 0.2 s for two lines, which share the search);
+    // gives the id its answer will carry.
     std::uint64_t ask(Ask ask, const chess::Position& position, double limit_seconds,
                       Priority priority = Priority::NORMAL);
     std::uint64_t ask(Ask ask, const chess::Position& position, Priority priority = Priority::NORMAL);

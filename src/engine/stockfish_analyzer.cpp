@@ -19,6 +19,18 @@ int movetime_ms(double limit_seconds) {
     return ms > 3'600'000.0 ? 3'600'000 : int(ms);
 }
 
+// The engine's score, told for the side to move (`white_to_move` or not), from White's side.
+Evaluation to_evaluation(const uci::Score& score, bool white_to_move) {
+    if (score.kind == uci::Score::MATE) {
+        // Mate 0: the side to move is mated, so the other side has mated.
+        const bool white_mates = score.value == 0 ? !white_to_move : (score.value > 0) == white_to_move;
+        const long long moves = std::llabs(static_cast<long long>(score.value));
+        return Mate{white_mates, int(std::min<long long>(moves, INT_MAX))};
+    }
+    const double pawns = score.value / 100.0;
+    return white_to_move ? pawns : -pawns;
+}
+
 }  // namespace
 
 std::vector<std::string> engine_candidates(const std::string& path) {
@@ -60,7 +72,11 @@ bool StockfishAnalyzer::_can_analyse(const chess::Position& board) {
     return board.has_any_king() && board.is_valid();
 }
 
-uci::SearchResult StockfishAnalyzer::_search(const chess::Position& board, double limit_seconds) {
+uci::SearchResult StockfishAnalyzer::_search(const chess::Position& board, double limit_seconds, int lines) {
+    if (lines != _lines) {
+        engine->set_option("MultiPV", std::to_string(lines));
+        _lines = lines;
+    }
     return engine->search(uci::position_command(board), movetime_ms(limit_seconds), stop_flag);
 }
 
@@ -68,26 +84,23 @@ Evaluation StockfishAnalyzer::get_evaluation(const chess::Position& board, doubl
     return get_analysis(board, limit_seconds).evaluation;
 }
 
-Analysis StockfishAnalyzer::get_analysis(const chess::Position& board, double limit_seconds) {
-    if (!engine) return {std::monostate{}, std::nullopt};
+Analysis StockfishAnalyzer::get_analysis(const chess::Position& board, double limit_seconds, int lines) {
+    Analysis analysis;  // no engine: no evaluation
+    if (!engine) return analysis;
+    // From here a search that cannot tell is an even position.
+    analysis.evaluation = 0.0;
     try {
-        if (!_can_analyse(board)) return {0.0, std::nullopt};
-        const uci::SearchResult result = _search(board, limit_seconds);
-        const std::optional<uci::Score> score = result.score;
-        if (!score) return {0.0, std::nullopt};
-        const std::optional<chess::Move> best = board.parse_uci(result.pv_move);
-        bool white = board.turn() == chess::WHITE;
-        if (score->kind == uci::Score::MATE) {
-            // Mate 0: the side to move is mated, so the other side has mated.
-            const bool white_mates = score->value == 0 ? !white : (score->value > 0) == white;
-            const long long moves = std::llabs(static_cast<long long>(score->value));
-            return {Mate{white_mates, int(std::min<long long>(moves, INT_MAX))}, best};
-        }
-        double pawns = score->value / 100.0;
-        return {white ? pawns : -pawns, best};
+        if (!_can_analyse(board)) return analysis;
+        const uci::SearchResult result = _search(board, limit_seconds, lines);
+        if (!result.score) return analysis;
+        const bool white = board.turn() == chess::WHITE;
+        analysis.evaluation = to_evaluation(*result.score, white);
+        analysis.best = board.parse_uci(result.pv_move);
+        if (lines > 1 && result.second_score) analysis.second = to_evaluation(*result.second_score, white);
+        return analysis;
     } catch (const std::exception& e) {
         print_line(std::string("Erreur d'analyse Stockfish : ") + e.what());
-        return {0.0, std::nullopt};
+        return {0.0, std::nullopt, {}};
     }
 }
 

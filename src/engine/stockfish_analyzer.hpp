@@ -32,6 +32,9 @@ std::string evaluation_text(const Evaluation& evaluation);
 struct Analysis {
     Evaluation evaluation;
     std::optional<chess::Move> best;  // a legal move of the position, or none
+    // In a search on two lines: the evaluation after the engine's second-best move, from White's
+    // point of view as `evaluation`; none when not asked, or when the position has one legal move.
+    Evaluation second;
 };
 
 class StockfishAnalyzer {
@@ -45,8 +48,10 @@ class StockfishAnalyzer {
 
     void set_skill_level(int level);
     Evaluation get_evaluation(const chess::Position& board, double limit_seconds = 0.1);
-    // The same search as get_evaluation, with the first move of the engine's main line.
-    Analysis get_analysis(const chess::Position& board, double limit_seconds = 0.1);
+    // The same search as get_evaluation, with the first move of the engine's main line; with
+    // `lines` 2, the engine searches its two best moves at once and the second one's evaluation
+    // comes too.
+    Analysis get_analysis(const chess::Position& board, double limit_seconds = 0.1, int lines = 1);
     // A legal move of `board`, or none.
     std::optional<chess::Move> get_best_move(const chess::Position& board, double limit_seconds = 0.5);
     void quit();
@@ -62,7 +67,10 @@ class StockfishAnalyzer {
   private:
     // True when `board` may be sent to the engine: it has its kings and is a valid position.
     static bool _can_analyse(const chess::Position& board);
-    uci::SearchResult _search(const chess::Position& board, double limit_seconds);
+    // Searches `lines` moves at once (option "MultiPV", sent only when it changes).
+    uci::SearchResult _search(const chess::Position& board, double limit_seconds, int lines = 1);
+
+    int _lines = 1;  // the engine's "MultiPV" now
 };
 
 // The engine commands tried in turn: `path`, the resource root's "stockfish" and

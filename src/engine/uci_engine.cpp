@@ -62,6 +62,8 @@ SearchResult UciEngine::search(const std::string& position_line, int movetime_ms
         if (auto score = parse_info_score(*line)) {
             result.score = score;
             result.pv_move = parse_info_pv_move(*line).value_or("");
+        } else if (auto second = parse_info_score(*line, 2)) {
+            result.second_score = second;
         }
     }
 }

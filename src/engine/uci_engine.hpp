@@ -38,6 +38,9 @@ struct SearchResult {
     std::optional<Score> score;  // the last score reported during the search, if any
     std::string best_move;       // the move text of the "bestmove" line ("(none)" included)
     std::string pv_move;         // the first move of the main line that came with `score`, if any
+    // In a search on two lines or more (option "MultiPV"): the last score of the second line. The
+    // engine reports every line at the end of each iteration, so it goes with `score`.
+    std::optional<Score> second_score;
     bool stopped = false;        // cut short by the stop flag: the answer is not the search's own
 };
 

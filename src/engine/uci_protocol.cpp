@@ -33,14 +33,15 @@ bool is_word_line(std::string_view line, std::string_view word) {
     return words.size() == 1 && words[0] == word;
 }
 
-std::optional<Score> parse_info_score(std::string_view line) {
+std::optional<Score> parse_info_score(std::string_view line, int rank) {
     auto words = split_words(line);
     if (words.empty() || words[0] != "info") return std::nullopt;
     std::optional<Score> score;
+    std::optional<int> line_rank = 1;
     for (size_t i = 1; i < words.size(); ++i) {
         if (words[i] == "string") break;
         if (words[i] == "multipv" && i + 1 < words.size()) {
-            if (parse_int(words[i + 1]) != 1) return std::nullopt;
+            line_rank = parse_int(words[i + 1]);
         } else if (words[i] == "score" && i + 2 < words.size()) {
             auto value = parse_int(words[i + 2]);
             if (!value) return std::nullopt;
@@ -54,11 +55,12 @@ std::optional<Score> parse_info_score(std::string_view line) {
             i += 2;
         }
     }
+    if (line_rank != rank) return std::nullopt;
     return score;
 }
 
-std::optional<std::string> parse_info_pv_move(std::string_view line) {
-    if (!parse_info_score(line)) return std::nullopt;
+std::optional<std::string> parse_info_pv_move(std::string_view line, int rank) {
+    if (!parse_info_score(line, rank)) return std::nullopt;
     auto words = split_words(line);
     for (size_t i = 1; i + 1 < words.size(); ++i) {
         if (words[i] == "string") break;

@@ -27,14 +27,16 @@ std::vector<std::string_view> split_words(std::string_view line);
 bool is_word_line(std::string_view line, std::string_view word);
 
 // The score of an "info" line ("info depth 12 score cp -35 ..." or "... score mate 3 ..."), or none
-// when the line is not an info line, has no well-formed score, or belongs to a secondary line of
-// a multi-line search. The free text after "string" is never read.
-std::optional<Score> parse_info_score(std::string_view line);
+// when the line is not an info line, has no well-formed score, or belongs to another line of a
+// multi-line search than line `rank` ("multipv 2" is the engine's second-best move; a line
+// without "multipv" is its main line, rank 1). The free text after "string" is never read.
+std::optional<Score> parse_info_score(std::string_view line, int rank = 1);
 
-// The first move of the main line of an "info" line that has a score ("... score cp 20 ... pv e2e4
-// e7e5"), or none when it has no score or no "pv", or belongs to a secondary line. Unlike the
-// "bestmove" of a search at a reduced skill level, this is the move the engine found best.
-std::optional<std::string> parse_info_pv_move(std::string_view line);
+// The first move of line `rank` of an "info" line that has a score ("... score cp 20 ... pv e2e4
+// e7e5"), or none when it has no score or no "pv", or belongs to another line. Unlike the
+// "bestmove" of a search at a reduced skill level, the main line's is the move the engine found
+// best.
+std::optional<std::string> parse_info_pv_move(std::string_view line, int rank = 1);
 
 // The move text of a "bestmove" line ("e2e4", "e7e8q", "(none)", "0000"), an empty text when the
 // line names nothing, or none when the line is not a bestmove line.

@@ -37,27 +37,39 @@ void sync_notes(CoachState& c, const chess::Position& board) {
     if (common < c.moves.size()) {
         c.evaluations.resize(std::min(c.evaluations.size(), common + 1));
         c.best_moves.resize(std::min(c.best_moves.size(), common + 1));
+        c.second_evaluations.resize(std::min(c.second_evaluations.size(), common + 1));
         std::erase_if(c.asked, [&](const auto& entry) { return entry.second > common; });
     }
     c.moves = stack;
     c.evaluations.resize(stack.size() + 1);
     c.best_moves.resize(stack.size() + 1);
+    c.second_evaluations.resize(stack.size() + 1);
     if (std::holds_alternative<std::monostate>(c.evaluations.back()))
         if (std::optional<Evaluation> final = coach::final_evaluation(board)) c.evaluations.back() = *final;
     c.reviews_stale = true;
 }
 
-void note(CoachState& c, size_t index, const Evaluation& evaluation, const std::optional<chess::Move>& best) {
-    if (std::holds_alternative<std::monostate>(evaluation)) return;  // no engine: nothing learnt
+// Notes what one search found for position `index`. A search on one line says nothing of the
+// second-best move: the evaluation known for it stays while the best move is the same.
+void note(CoachState& c, size_t index, const engine::EngineAnswer& answer) {
+    if (std::holds_alternative<std::monostate>(answer.evaluation)) return;  // no engine: nothing learnt
+    auto write = [&](Evaluation& evaluation, std::optional<chess::Move>& best, Evaluation& second) {
+        if (answer.ask == engine::Ask::TWO_BEST) {
+            second = answer.second;
+        } else if (best != answer.move) {
+            second = Evaluation{};
+        }
+        evaluation = answer.evaluation;
+        best = answer.move;
+    };
     if (index < c.evaluations.size()) {
-        c.evaluations[index] = evaluation;
-        c.best_moves[index] = best;
+        write(c.evaluations[index], c.best_moves[index], c.second_evaluations[index]);
         c.reviews_stale = true;
     }
     // A finished game waiting to be kept takes the notes that were still to come.
     if (c.keep_pending && index < c.finished.evaluations.size()) {
-        c.finished.evaluations[index] = evaluation;
-        c.finished.best_moves[index] = best;
+        write(c.finished.evaluations[index], c.finished.best_moves[index],
+              c.finished.second_evaluations[index]);
     }
 }
 
@@ -69,8 +81,8 @@ bool is_past_of(const chess::Position& position, const chess::Position& board, s
            std::equal(past.begin(), past.end(), stack.begin()) && position.root().fen() == board.root().fen();
 }
 
-void ask(App& app, const chess::Position& position, size_t index) {
-    const std::uint64_t id = app.engine->ask(engine::Ask::EVALUATION, position, engine::Priority::BACKGROUND);
+void ask(App& app, engine::Ask what, const chess::Position& position, size_t index) {
+    const std::uint64_t id = app.engine->ask(what, position, engine::Priority::BACKGROUND);
     app.state.play.coach.asked[id] = index;
 }
 
@@ -101,6 +113,8 @@ void coach_restore(App& app, const SavedHistory& history) {
         if (std::holds_alternative<std::monostate>(c.evaluations[i]))
             c.evaluations[i] = history.evaluations[i];
         if (!c.best_moves[i]) c.best_moves[i] = history.best_moves[i];
+        if (std::holds_alternative<std::monostate>(c.second_evaluations[i]))
+            c.second_evaluations[i] = history.second_evaluations[i];
     }
     c.reviews_stale = true;
 }
@@ -108,7 +122,7 @@ void coach_restore(App& app, const SavedHistory& history) {
 void coach_note_analysis(App& app, const engine::EngineAnswer& answer) {
     CoachState& c = app.state.play.coach;
     sync_notes(c, app.state.play.game.board);
-    note(c, answer.position.move_stack().size(), answer.evaluation, answer.move);
+    note(c, answer.position.move_stack().size(), answer);
 }
 
 bool apply_coach_answer(App& app, const engine::EngineAnswer& answer) {
@@ -120,7 +134,7 @@ bool apply_coach_answer(App& app, const engine::EngineAnswer& answer) {
     const chess::Position& board = app.state.play.game.board;
     sync_notes(c, board);
     if (!is_past_of(answer.position, board, index)) return false;
-    note(c, index, answer.evaluation, answer.move);
+    note(c, index, answer);
     return true;
 }
 
@@ -130,11 +144,16 @@ void coach_after_player_move(App& app) {
     sync_notes(c, p.game.board);
     if (!coach_enabled(app) || !app.engine || c.moves.empty()) return;
     const size_t after = c.moves.size();
-    if (std::holds_alternative<std::monostate>(c.evaluations[after])) ask(app, p.game.board, after);
-    if (std::holds_alternative<std::monostate>(c.evaluations[after - 1])) {
-        chess::Position before = p.game.board;
-        before.pop();
-        ask(app, before, after - 1);
+    if (std::holds_alternative<std::monostate>(c.evaluations[after]))
+        ask(app, engine::Ask::EVALUATION, p.game.board, after);
+    chess::Position before = p.game.board;
+    before.pop();
+    // The engine's two best moves before the move when it may earn "!"; they bring the evaluation
+    // before it too.
+    if (coach::wants_two_best(coach_record(app), before, after - 1)) {
+        ask(app, engine::Ask::TWO_BEST, before, after - 1);
+    } else if (std::holds_alternative<std::monostate>(c.evaluations[after - 1])) {
+        ask(app, engine::Ask::EVALUATION, before, after - 1);
     }
 }
 
@@ -185,6 +204,7 @@ coach::GameRecord coach_record(const App& app) {
     record.moves = p.game.board.move_stack();
     record.evaluations = p.coach.evaluations;
     record.best_moves = p.coach.best_moves;
+    record.second_evaluations = p.coach.second_evaluations;
     record.player = player_colour(app);
     record.level = app.state.ai_difficulty;
     record.result = coach::result_text(p.game.board);
@@ -215,7 +235,7 @@ std::string_view move_mark(const App& app, std::size_t index) {
     if (!coach_enabled(app) || !in_free_game(app)) return "";
     const CoachState& c = app.state.play.coach;
     if (index >= c.reviews.size() || !c.reviews[index]) return "";
-    return coach::verdict_mark(c.reviews[index]->judgement.verdict);
+    return coach::judgement_mark(c.reviews[index]->judgement);
 }
 
 }  // namespace shell

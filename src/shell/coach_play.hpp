@@ -1,7 +1,8 @@
 // The coach in a free game: the engine's evaluation of each position is noted (the evaluation
 // bar's, and after each of the player's moves one more asked in the background, behind the
-// engine's reply), each of the player's moves gets its verdict, and a finished game is kept in the
-// games file once its last notes have come.
+// engine's reply, with the engine's two best moves before the move when its "!" depends on them),
+// each of the player's moves gets its verdict, and a finished game is kept in the games file once
+// its last notes have come.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +31,8 @@ void coach_note_analysis(App& app, const engine::EngineAnswer& answer);
 bool apply_coach_answer(App& app, const engine::EngineAnswer& answer);
 
 // The player has moved in a free game (the engine's reply is already asked for): the evaluation of
-// the position after the move is asked for in the background, and the one before it when the
+// the position after the move is asked for in the background, and before it the engine's two best
+// moves when the move may earn "!" (see coach::wants_two_best), else its evaluation when the
 // evaluation bar had not got it yet.
 void coach_after_player_move(App& app);
 
@@ -52,7 +54,7 @@ coach::GameRecord coach_record(const App& app);
 const coach::MoveReview* latest_player_review(const App& app);
 
 // The mark of move `index` (0 for the first of the move list) in a free game with the coach on:
-// "!", "?!", "?", "??"; "" otherwise.
+// "!" (an only move), "?!", "?", "??"; "" otherwise.
 std::string_view move_mark(const App& app, std::size_t index);
 
 }  // namespace shell

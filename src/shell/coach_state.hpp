@@ -24,6 +24,9 @@ struct CoachState {
     // from the evaluation bar's analysis, or asked for by the coach in the background.
     std::vector<Evaluation> evaluations;
     std::vector<std::optional<chess::Move>> best_moves;
+    // The evaluation after the engine's second-best move where the player moved, when the coach
+    // asked for the engine's two best moves there (see coach::GameRecord); none when unknown.
+    std::vector<Evaluation> second_evaluations;
     // The coach's background requests not answered yet: request id → position index.
     std::map<std::uint64_t, size_t> asked;
     // The verdict on each move (see coach::review_moves), made again whenever the notes change.

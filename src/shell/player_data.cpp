@@ -57,18 +57,20 @@ std::filesystem::path games_file_path(const App& app) {
 
 Json saved_game_record(const PlaySession& p) {
     const std::vector<chess::Move>& moves = p.game.board.move_stack();
-    Json uci = Json::array(), evaluations = Json::array(), best = Json::array();
+    Json uci = Json::array(), evaluations = Json::array(), best = Json::array(), seconds = Json::array();
     for (chess::Move m : moves) uci.push_back(m.uci());
     const CoachState& c = p.coach;
     for (size_t i = 0; i <= moves.size(); ++i) {
         evaluations.push_back(i < c.evaluations.size() ? evaluation_text(c.evaluations[i]) : "");
         best.push_back(i < c.best_moves.size() && c.best_moves[i] ? c.best_moves[i]->uci() : "");
+        seconds.push_back(i < c.second_evaluations.size() ? evaluation_text(c.second_evaluations[i]) : "");
     }
     return Json{{"fen", p.game.board.fen()},
                 {"start_fen", p.initial_fen},
                 {"moves", uci},
                 {"evaluations", evaluations},
-                {"best_moves", best}};
+                {"best_moves", best},
+                {"second_evaluations", seconds}};
 }
 
 std::optional<SavedHistory> saved_history(const SettingsManager& settings) {
@@ -81,7 +83,7 @@ std::optional<SavedHistory> saved_history(const SettingsManager& settings) {
     std::optional<chess::Position> position = chess::Position::try_from_fen(*start);
     const std::optional<chess::Position> end = chess::Position::try_from_fen(*fen);
     if (!position || !end) return std::nullopt;
-    SavedHistory history{*start, *position, {}, {}};
+    SavedHistory history{*start, *position, {}, {}, {}};
     std::vector<chess::Position> positions = {*position};
     for (const std::string& text : *moves) {
         const std::optional<chess::Move> m = history.position.parse_uci(text);
@@ -93,11 +95,15 @@ std::optional<SavedHistory> saved_history(const SettingsManager& settings) {
 
     const std::vector<std::string> evaluations = notes_member(*saved, "evaluations");
     const std::vector<std::string> best = notes_member(*saved, "best_moves");
+    const std::vector<std::string> seconds = notes_member(*saved, "second_evaluations");
+    auto evaluation_at = [](const std::vector<std::string>& texts, size_t i) {
+        return i < texts.size() ? coach::parse_evaluation_text(texts[i]).value_or(Evaluation{})
+                                : Evaluation{};
+    };
     for (size_t i = 0; i < positions.size(); ++i) {
-        history.evaluations.push_back(
-            i < evaluations.size() ? coach::parse_evaluation_text(evaluations[i]).value_or(Evaluation{})
-                                   : Evaluation{});
+        history.evaluations.push_back(evaluation_at(evaluations, i));
         history.best_moves.push_back(i < best.size() ? positions[i].parse_uci(best[i]) : std::nullopt);
+        history.second_evaluations.push_back(evaluation_at(seconds, i));
     }
     return history;
 }

@@ -24,8 +24,8 @@ std::filesystem::path games_file_path(const App& app);
 
 // The saved game of the session: "fen" (the position now, as the design has it) with the added
 // keys "start_fen", "moves" (UCI texts from the start), and the coach's notes "evaluations"
-// (evaluation texts, "" when unknown) and "best_moves" (UCI texts, "" when unknown), one per
-// position.
+// (evaluation texts, "" when unknown), "best_moves" (UCI texts, "" when unknown) and
+// "second_evaluations" (evaluation texts, see coach::GameRecord), one per position.
 SettingsManager::Json saved_game_record(const PlaySession& p);
 
 // The history a saved game holds, when it has one that leads to its own "fen".
@@ -34,6 +34,7 @@ struct SavedHistory {
     chess::Position position;                            // the start with the moves played on it
     std::vector<Evaluation> evaluations;                 // one per position, none when unknown
     std::vector<std::optional<chess::Move>> best_moves;  // likewise
+    std::vector<Evaluation> second_evaluations;          // likewise
 };
 
 // The stored history of the saved game; none when there is no "start_fen" and "moves", when a move

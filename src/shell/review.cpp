@@ -8,13 +8,20 @@ namespace shell {
 
 namespace {
 
+// Whether the player's move from position `i` may earn "!" and the engine's two best moves there
+// are still to be found.
+bool wants_two_best(const ReviewState& r, size_t i) {
+    return i + 1 < r.positions.size() && coach::wants_two_best(r.game, r.positions[i], i);
+}
+
 // Whether position `i` still wants the engine: its evaluation, and where the player was to move,
-// the engine's choice there (the review's better move).
+// the engine's choice there (the review's better move) and its second-best move when the "!"
+// waits on it.
 bool wants_analysis(const ReviewState& r, size_t i) {
     // Each position is asked for once: one whose main line names no move is not asked again.
     if (r.tried[i] || r.positions[i].is_game_over()) return false;
     if (std::holds_alternative<std::monostate>(r.game.evaluations[i])) return true;
-    return r.positions[i].turn() == r.game.player && !r.game.best_moves[i];
+    return (r.positions[i].turn() == r.game.player && !r.game.best_moves[i]) || wants_two_best(r, i);
 }
 
 std::optional<size_t> next_to_analyse(const ReviewState& r) {
@@ -58,7 +65,9 @@ bool update_review(App& app, double) {
     if (!next) return false;
     r.asked_index = *next;
     r.tried[*next] = true;
-    r.asked_id = app.engine->ask(engine::Ask::EVALUATION, r.positions[*next], engine::Priority::BACKGROUND);
+    // One search for the position: on two lines when the "!" of the move played there waits on it.
+    const engine::Ask what = wants_two_best(r, *next) ? engine::Ask::TWO_BEST : engine::Ask::EVALUATION;
+    r.asked_id = app.engine->ask(what, r.positions[*next], engine::Priority::BACKGROUND);
     return false;
 }
 
@@ -68,6 +77,13 @@ bool apply_review_answer(App& app, const engine::EngineAnswer& answer) {
     r.asked_id = 0;
     const size_t i = r.asked_index;
     if (std::holds_alternative<std::monostate>(answer.evaluation)) return false;  // no engine after all
+    // As the coach notes a search (see coach_play): one line keeps the second-best move's
+    // evaluation known while the best move stays.
+    if (answer.ask == engine::Ask::TWO_BEST) {
+        r.game.second_evaluations[i] = answer.second;
+    } else if (r.game.best_moves[i] != answer.move) {
+        r.game.second_evaluations[i] = Evaluation{};
+    }
     r.game.evaluations[i] = answer.evaluation;
     r.game.best_moves[i] = answer.move;
     ++r.analysed;

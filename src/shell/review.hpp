@@ -1,6 +1,7 @@
 // The review of one game, move by move: the game with its positions and verdicts, the position
-// shown, and the analysis of the positions that lack an evaluation, one background request at a
-// time while the review screen is shown.
+// shown, and the analysis of the positions that lack an evaluation (or, where the player's move
+// may earn "!", the engine's two best moves), one background request at a time while the review
+// screen is shown.
 #pragma once
 
 #include <cstddef>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <sstream>
 
@@ -21,7 +22,8 @@ chess::Move move_of(const chess::Position& pos, const char* text) {
 }
 
 // A game of `plies` random legal moves from `fen` (fewer when it ends), with evaluations on most
-// positions (mates and unknowns among them) and the engine's choice where the player was to move.
+// positions (mates and unknowns among them), and where the player was to move the engine's choice
+// (often the move played) and most often its second-best move's evaluation.
 coach::GameRecord random_game(const std::string& fen, unsigned seed, int plies, chess::Color player) {
     coach::GameRecord game;
     game.start_fen = fen;
@@ -30,7 +32,7 @@ coach::GameRecord random_game(const std::string& fen, unsigned seed, int plies, 
     game.date = "2025.03.12";
     game.time = "09:15:00";
     chess::Position pos = chess::Position::from_fen(fen);
-    std::vector<Evaluation> evals;
+    std::vector<Evaluation> evals, seconds;
     for (int i = 0; i <= plies; ++i) {
         seed = seed * 1103515245u + 12345u;
         const unsigned r = seed >> 8;
@@ -45,11 +47,20 @@ coach::GameRecord random_game(const std::string& fen, unsigned seed, int plies, 
         const chess::MoveList moves = pos.legal_moves();
         if (i == plies || moves.empty()) break;
         const chess::Move m = moves[r % moves.size()];
-        if (pos.turn() == player) game.best_moves.back() = moves[(r / 7) % moves.size()];
+        if (pos.turn() == player) {
+            game.best_moves.back() = (r / 7) % 3 == 0 ? m : moves[(r / 7) % moves.size()];
+            if ((r / 13) % 9 == 0) {
+                seconds.push_back(Mate{r % 3 == 0, int((r / 5) % 6)});
+            } else if ((r / 13) % 4 != 0) {
+                seconds.push_back(double(int((r / 17) % 2001) - 1000) / 100.0);
+            }
+        }
+        seconds.resize(game.best_moves.size());
         pos.push(m);
         game.moves.push_back(m);
     }
     game.evaluations = evals;
+    game.second_evaluations = seconds;
     game.fit_notes();
     game.result = coach::result_text(pos);
     return game;
@@ -84,6 +95,8 @@ TEST(WritePgn, ASmallGameWithTheCoachsNotes) {
     after_e5.push(game.moves[0]);
     after_e5.push(game.moves[1]);
     game.best_moves = {move_of(start, "e2e4"), std::nullopt, move_of(after_e5, "g1f3"), std::nullopt};
+    // 1.d4 as good as 1.e4: the engine's choice, but no "!".
+    game.second_evaluations = {0.25, Evaluation{}, -1.0, Evaluation{}};
     EXPECT_EQ(coach::write_pgn(game, coach::review_moves(game)),
               "[Event \"Partie libre\"]\n"
               "[Site \"Tavlinor\"]\n"
@@ -94,10 +107,43 @@ TEST(WritePgn, ASmallGameWithTheCoachsNotes) {
               "[Result \"*\"]\n"
               "[Time \"14:03:05\"]\n"
               "\n"
-              "{[%eval 0.20]} 1. e4 $1 {Meilleur coup. [%eval 0.35] [%best e2e4]} 1... e5\n"
-              "{[%eval 0.30]} 2. Qh5 $2\n"
-              "{Erreur. Meilleur\u202F: 2.Cf3. [%eval -1.50] [%best g1f3]} *\n"
+              "{[%eval 0.20]} 1. e4 {Meilleur coup. [%eval 0.35] [%best e2e4] [%second 0.25]}\n"
+              "1... e5 {[%eval 0.30]} 2. Qh5 $2\n"
+              "{Erreur. Meilleur\u202F: 2.Cf3. [%eval -1.50] [%best g1f3] [%second -1.00]} *\n"
               "\n");
+}
+
+TEST(WritePgn, OnlyTheOnlyMoveGetsItsExclamationMark) {
+    // 1.e4 e5 2.Cf3 Dh4 3.Cxh4: the queen is there to take (+6.5), 3.Cc3 leaves +1.9.
+    coach::GameRecord game;
+    game.date = "2025.03.12";
+    chess::Position pos;
+    for (const char* m : {"e2e4", "e7e5", "g1f3", "d8h4", "f3h4"}) {
+        game.moves.push_back(move_of(pos, m));
+        game.best_moves.push_back(game.moves.back());
+        pos.push(game.moves.back());
+    }
+    game.evaluations = {0.3, 0.3, 0.3, 0.3, 6.51, 6.51};
+    game.second_evaluations = {0.25, Evaluation{}, 0.2, Evaluation{}, 1.86};
+    game.fit_notes();
+    std::string pgn = coach::write_pgn(game, coach::review_moves(game));
+    std::replace(pgn.begin(), pgn.end(), '\n', ' ');
+    EXPECT_NE(pgn.find(" 1. e4 {Meilleur coup. [%eval 0.30] [%best e2e4] [%second 0.25]} 1... e5 "),
+              std::string::npos)
+        << pgn;
+    EXPECT_NE(pgn.find(" 2. Nf3 {Meilleur coup. [%eval 0.30] [%best g1f3] [%second 0.20]} 2... Qh4 "),
+              std::string::npos)
+        << pgn;
+    EXPECT_NE(pgn.find(" 3. Nxh4 $1 {Meilleur coup. [%eval 6.51] [%best f3h4] [%second 1.86]} *"),
+              std::string::npos)
+        << pgn;
+    // Read back, the move keeps its mark.
+    const std::optional<coach::GameRecord> back = coach::read_game(coach::write_pgn(game, {}));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->second_evaluations[4], Evaluation(1.86));
+    const auto reviews = coach::review_moves(*back);
+    ASSERT_TRUE(reviews[4]);
+    EXPECT_EQ(coach::judgement_mark(reviews[4]->judgement), "!");
 }
 
 TEST(WritePgn, AGameFromAnotherPositionNamesItAndTheEngineAsWhite) {
@@ -150,15 +196,26 @@ TEST(ReadGame, GivesBackWhatWasWritten) {
             EXPECT_EQ(evaluation_text(back->evaluations[i]), evaluation_text(game.evaluations[i]))
                 << "position " << i;
         EXPECT_EQ(back->best_moves, game.best_moves);
-        // The same verdicts come out of the game read back.
+        ASSERT_EQ(back->second_evaluations.size(), game.second_evaluations.size());
+        for (size_t i = 0; i < game.second_evaluations.size(); ++i)
+            EXPECT_EQ(evaluation_text(back->second_evaluations[i]),
+                      evaluation_text(game.second_evaluations[i]))
+                << "position " << i;
+        // The same verdicts and marks come out of the game read back, "!" among them.
         const auto reviews = coach::review_moves(game), reviews_back = coach::review_moves(*back);
         ASSERT_EQ(reviews.size(), reviews_back.size());
+        bool only_move_seen = false;
         for (size_t i = 0; i < reviews.size(); ++i) {
             ASSERT_EQ(reviews[i].has_value(), reviews_back[i].has_value()) << "move " << i;
             if (reviews[i]) {
                 EXPECT_EQ(reviews[i]->reason, reviews_back[i]->reason);
+                EXPECT_EQ(coach::judgement_mark(reviews[i]->judgement),
+                          coach::judgement_mark(reviews_back[i]->judgement))
+                    << "move " << i;
+                only_move_seen |= reviews[i]->judgement.only_move;
             }
         }
+        EXPECT_TRUE(only_move_seen) << "the game tries no \"!\"";
     }
 }
 

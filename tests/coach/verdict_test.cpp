@@ -1,5 +1,5 @@
 // The coach's arithmetic: winning chances, the verdict table for both colours with mates and sign
-// flips, the marks and their NAGs, and the accuracy.
+// flips, the marks ("!" for an only move alone) and their NAGs, and the accuracy.
 #include "coach/verdict.hpp"
 
 #include <gtest/gtest.h>
@@ -97,27 +97,73 @@ TEST(Judge, TheDropIsTheWinningChanceLost) {
     EXPECT_EQ(coach::judge(-1.0, 1.0, WHITE, false)->drop, 0.0);
 }
 
-TEST(Verdicts, LabelsMarksAndNags) {
+TEST(Verdicts, LabelsAndErrors) {
     struct Case {
         Verdict verdict;
         const char* label;
-        const char* mark;
-        int nag;
         bool error;
     } cases[] = {
-        {Verdict::BEST, "Meilleur coup", "!", 1, false},
-        {Verdict::GOOD, "Bon coup", "", 0, false},
-        {Verdict::INACCURACY, "Imprécision", "?!", 6, true},
-        {Verdict::MISTAKE, "Erreur", "?", 2, true},
-        {Verdict::BLUNDER, "Gaffe", "??", 4, true},
-        {Verdict::MISSED_MATE, "Mat manqué", "?", 2, true},
-        {Verdict::ALLOWS_MATE, "Vous laissez un mat", "??", 4, true},
+        {Verdict::BEST, "Meilleur coup", false},
+        {Verdict::GOOD, "Bon coup", false},
+        {Verdict::INACCURACY, "Imprécision", true},
+        {Verdict::MISTAKE, "Erreur", true},
+        {Verdict::BLUNDER, "Gaffe", true},
+        {Verdict::MISSED_MATE, "Mat manqué", true},
+        {Verdict::ALLOWS_MATE, "Vous laissez un mat", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(coach::verdict_label(c.verdict), c.label);
-        EXPECT_EQ(coach::verdict_mark(c.verdict), c.mark) << c.label;
-        EXPECT_EQ(coach::verdict_nag(c.verdict), c.nag) << c.label;
         EXPECT_EQ(coach::is_error(c.verdict), c.error) << c.label;
+    }
+}
+
+// "!" only for the engine's choice when its second-best move loses ONLY_MOVE_GAP (10 points of
+// winning chance) or more, and never for a recapture; the error marks whatever the second move.
+TEST(Verdicts, MarksAndNags) {
+    const Evaluation unknown;
+    struct Case {
+        const char* what;
+        Evaluation before, after, second;
+        chess::Color mover;
+        bool best, recapture;
+        const char* mark;
+        int nag;
+    } cases[] = {
+        {"best, the second loses 11.9", 0.3, 0.3, -1.0, WHITE, true, false, "!", 1},
+        {"best, the second loses 11.0", 0.3, 0.3, -0.9, WHITE, true, false, "!", 1},
+        {"best, the second loses 10.4", 0.0, 0.0, -1.15, WHITE, true, false, "!", 1},
+        {"best, the second loses 9.5", 0.0, 0.0, -1.05, WHITE, true, false, "", 0},
+        {"best, the second close", 0.3, 0.3, 0.1, WHITE, true, false, "", 0},
+        {"best, the second as good", 0.3, 0.3, 0.3, WHITE, true, false, "", 0},
+        {"best, the second not known", 0.3, 0.3, unknown, WHITE, true, false, "", 0},
+        {"a recapture, best with a gap", 0.3, 0.3, -3.0, WHITE, true, true, "", 0},
+        {"Black's best, the second loses 11.9", -0.3, -0.3, 1.0, BLACK, true, false, "!", 1},
+        {"Black's best, the second close", -0.3, -0.3, -0.1, BLACK, true, false, "", 0},
+        {"the only defence", -1.0, -1.0, -4.0, WHITE, true, false, "!", 1},
+        {"still winning after the second (7.5)", 3.0, 3.0, 2.0, WHITE, true, false, "", 0},
+        {"the only mate, the second +3", Mate{true, 2}, Mate{true, 1}, 3.0, WHITE, true, false, "!", 1},
+        {"a mate, the second mates too", Mate{true, 2}, Mate{true, 1}, Mate{true, 4}, WHITE, true, false, "",
+         0},
+        {"mated whatever is played", Mate{false, 3}, Mate{false, 2}, Mate{false, 1}, WHITE, true, false, "",
+         0},
+        {"the only move that escapes mate", 0.0, 0.0, Mate{false, 2}, WHITE, true, false, "!", 1},
+        {"not the engine's choice, a gap all the same", 0.3, 0.2, -1.0, WHITE, false, false, "", 0},
+        // The errors keep their marks, whatever the second move and the recapture.
+        {"lost 5.5 points", 0.0, -0.6, -1.0, WHITE, false, false, "?!", 6},
+        {"lost 10.9 points", 0.0, -1.2, unknown, WHITE, false, true, "?", 2},
+        {"lost 25.1 points", 0.0, -3.0, -1.0, WHITE, false, false, "??", 4},
+        {"Black lost 10.9 points", 0.0, 1.2, 3.0, BLACK, false, false, "?", 2},
+        {"White's mate gone", Mate{true, 3}, 5.0, 4.0, WHITE, false, false, "?", 2},
+        {"White lets Black mate", 0.5, Mate{false, 2}, unknown, WHITE, false, true, "??", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<coach::Judgement> j =
+            coach::judge(c.before, c.after, c.mover, c.best, c.second, c.recapture);
+        ASSERT_TRUE(j);
+        EXPECT_EQ(j->only_move, std::string_view(c.mark) == "!");
+        EXPECT_EQ(coach::judgement_mark(*j), c.mark);
+        EXPECT_EQ(coach::judgement_nag(*j), c.nag);
     }
 }
 

@@ -1,7 +1,8 @@
 // The engine on its own thread, with the real Stockfish: answers carry their position and id, a
 // cancelled search never answers and the next one is answered in step, quitting in the middle of a
-// search ends the engine; without an engine every request is answered as none. Background
-// requests wait behind the others, outlive a cancel, and give way to an urgent request.
+// search ends the engine; without an engine every request is answered as none; a search on the two
+// best moves gives the second one's evaluation. Background requests wait behind the others,
+// outlive a cancel, and give way to an urgent request.
 #include "engine/engine_worker.hpp"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,34 @@ TEST(EngineWorker, AnEvaluationComesWithTheMainLinesFirstMoveWhateverTheSkillLev
     EXPECT_EQ(got[0].evaluation, Evaluation(Mate{true, 1}));
     ASSERT_TRUE(got[0].move);
     EXPECT_EQ(got[0].move->uci(), "a1a8");
+}
+
+TEST(EngineWorker, TwoBestMovesComeWithTheSecondOnesEvaluationWhenThereIsOne) {
+    EngineWorker worker(real_engine);
+    // 1.e4 e5 2.Cf3 Dh4: Cxh4 wins the queen; any other move leaves the queen on the board.
+    const chess::Position queen_to_take =
+        chess::Position::from_fen("rnb1kbnr/pppp1ppp/8/4p3/4P2q/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    // The king in check has one move, Rxg2.
+    const chess::Position one_move = chess::Position::from_fen("7k/8/8/8/8/8/6q1/7K w - - 0 1");
+    const std::uint64_t two = worker.ask(Ask::TWO_BEST, queen_to_take);
+    worker.ask(Ask::TWO_BEST, one_move);
+    const std::uint64_t one_line = worker.ask(Ask::EVALUATION, queen_to_take);
+    const std::vector<EngineAnswer> got = answers(worker, 3);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].id, two);
+    ASSERT_TRUE(got[0].move);
+    EXPECT_EQ(got[0].move->uci(), "f3h4");
+    const double* best = std::get_if<double>(&got[0].evaluation);
+    const double* second = std::get_if<double>(&got[0].second);
+    ASSERT_TRUE(best && second) << evaluation_text(got[0].evaluation) << " "
+                                << evaluation_text(got[0].second);
+    EXPECT_GT(*best - *second, 2.5);
+    EXPECT_EQ(got[1].move, one_move.parse_uci("h1g2"));
+    EXPECT_EQ(got[1].second, Evaluation{});
+    // A search on one line brings no second evaluation.
+    EXPECT_EQ(got[2].id, one_line);
+    EXPECT_EQ(got[2].second, Evaluation{});
+    EXPECT_EQ(got[2].move, got[0].move);
 }
 
 TEST(EngineWorker, BackgroundRequestsWaitBehindTheOthersAndOutliveACancel) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <sstream>
 
 #include "settings/resource_utils.hpp"
 #include "support/script.hpp"
@@ -308,6 +309,44 @@ TEST(StockfishAnalyzerPositions, ScoresAreTurnedToWhitesPointOfView) {
         Evaluation evaluation = analyzer.get_evaluation(board);
         EXPECT_EQ(evaluation, c.evaluation) << c.report << (c.turn == chess::WHITE ? " white" : " black");
     }
+}
+
+TEST(StockfishAnalyzerPositions, TwoLinesBringTheSecondBestMovesEvaluation) {
+    TempCwd folder;
+    auto log = (folder.path() / "commands.log").string();
+    // Each iteration reports both lines, as the engine does with "MultiPV" 2.
+    const std::string on_go =
+        "echo 'info depth 1 multipv 1 score cp 50 pv e7e5'; echo 'info depth 1 multipv 2 score cp -80 pv "
+        "d7d5';"
+        " echo 'info depth 2 multipv 1 score cp 45 pv e7e5'; echo 'info depth 2 multipv 2 score mate -3 pv "
+        "a7a6';"
+        " echo 'bestmove e7e5'";
+    auto script = write_script(folder.path() / "engine", uci_stand_in(GOOD_HANDSHAKE, on_go, log));
+    StockfishAnalyzer analyzer(script.string(), {script.string()}, FAST);
+    chess::Position after_e4;
+    ASSERT_TRUE(after_e4.push(*after_e4.parse_uci("e2e4")));
+
+    // Black to move: the scores turn to White's side, the second line's mate too.
+    const Analysis two = analyzer.get_analysis(after_e4, 0.1, 2);
+    EXPECT_EQ(two.evaluation, Evaluation(-0.45));
+    EXPECT_EQ(two.best, after_e4.parse_uci("e7e5"));
+    EXPECT_EQ(two.second, Evaluation(Mate{true, 3}));
+    EXPECT_EQ(analyzer.get_analysis(after_e4, 0.1, 2).second, Evaluation(Mate{true, 3}));
+    // On one line the second line is not taken, whatever the engine says.
+    const Analysis one = analyzer.get_analysis(after_e4);
+    EXPECT_EQ(one.evaluation, Evaluation(-0.45));
+    EXPECT_EQ(one.second, Evaluation{});
+    EXPECT_TRUE(analyzer.get_best_move(after_e4));
+
+    // "MultiPV" is set before the first search on two lines and set back before the next on one,
+    // and sent only when it changes.
+    std::vector<std::string> sent;
+    std::istringstream lines(read_file_bytes(log));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("setoption", 0) == 0 || line.rfind("go", 0) == 0) sent.push_back(line);
+    EXPECT_EQ(sent, (std::vector<std::string>{"setoption name MultiPV value 2", "go movetime 100",
+                                              "go movetime 100", "setoption name MultiPV value 1",
+                                              "go movetime 100", "go movetime 500"}));
 }
 
 TEST(StockfishAnalyzerRating, EstimatesTheRatingOfALevel) {

@@ -52,6 +52,33 @@ TEST(UciProtocol, ReadsTheFirstMoveOfTheMainLine) {
     for (const auto& [line, move] : CASES) EXPECT_EQ(uci::parse_info_pv_move(line), move) << line;
 }
 
+TEST(UciProtocol, ReadsTheSecondLineOfATwoLineSearchApart) {
+    struct Case {
+        const char* line;
+        std::optional<Score> first, second;
+        std::optional<std::string> second_move;
+    };
+    const Case CASES[] = {
+        {"info depth 6 seldepth 6 multipv 2 score cp 301 nodes 1189 pv h1g2 h7h5", std::nullopt,
+         Score{Score::CENTIPAWNS, 301}, "h1g2"},
+        {"info depth 6 seldepth 2 multipv 1 score mate 1 nodes 1189 pv a1a8", Score{Score::MATE, 1},
+         std::nullopt, std::nullopt},
+        // A line without "multipv" is the main line; a third line is neither; nor is a rank that
+        // is no number, or "multipv" in free text.
+        {"info depth 5 score cp 20 pv e2e4", Score{Score::CENTIPAWNS, 20}, std::nullopt, std::nullopt},
+        {"info depth 5 multipv 3 score cp -40 pv a2a3", std::nullopt, std::nullopt, std::nullopt},
+        {"info depth 5 multipv two score cp -40 pv a2a3", std::nullopt, std::nullopt, std::nullopt},
+        {"info depth 5 score cp 20 pv e2e4 string multipv 2", Score{Score::CENTIPAWNS, 20}, std::nullopt,
+         std::nullopt},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(uci::parse_info_score(c.line, 1), c.first);
+        EXPECT_EQ(uci::parse_info_score(c.line, 2), c.second);
+        EXPECT_EQ(uci::parse_info_pv_move(c.line, 2), c.second_move);
+    }
+}
+
 TEST(UciProtocol, ReadsBestmoveLines) {
     struct Case {
         const char* line;

@@ -37,6 +37,15 @@ engine::EngineAnswer answer(const chess::Position& position, Evaluation evaluati
     return a;
 }
 
+// The answer of a search on the engine's two best moves.
+engine::EngineAnswer two_best(const chess::Position& position, Evaluation evaluation, chess::Move best,
+                              Evaluation second, std::uint64_t id) {
+    engine::EngineAnswer a = answer(position, evaluation, best, id);
+    a.ask = engine::Ask::TWO_BEST;
+    a.second = second;
+    return a;
+}
+
 chess::Move move_of(const chess::Position& pos, const char* uci) {
     const std::optional<chess::Move> m = pos.parse_uci(uci);
     EXPECT_TRUE(m) << uci << " in " << pos.fen();
@@ -172,13 +181,66 @@ TEST(CoachPlay, AnnulerKeepsTheNotesOfTheMovesLeftOnTheBoard) {
     ASSERT_EQ(c.reviews.size(), 2u);
     ASSERT_TRUE(c.reviews[0]);
     EXPECT_EQ(c.reviews[0]->judgement.verdict, coach::Verdict::BEST);
-    EXPECT_EQ(move_mark(t.app, 0), "!");
+    EXPECT_EQ(move_mark(t.app, 0), "");  // the engine's choice, but not known to be the only one
     // The saved game follows, notes and all.
     const std::optional<SavedHistory> history =
         saved_history(SettingsManager((t.folder() / "settings.json").string()));
     ASSERT_TRUE(history);
     EXPECT_EQ(history->position.move_stack().size(), 2u);
     EXPECT_EQ(history->evaluations[0], Evaluation(0.2));
+}
+
+TEST(CoachPlay, TheOnlyMoveGetsItsExclamationMarkOnceItsSecondBestIsKnown) {
+    // 1.e4 e5 2.Cf3 Dh4 3.Cxh4: the queen is there to take (+6.5); the second-best move, 3.Cc3,
+    // leaves +1.9. 1.e4 is the engine's choice too, with 1.d4 as good.
+    PlayApp t;
+    start_new_free_game(t.app);
+    CoachState& c = t.state().play.coach;
+    const char* moves[] = {"e2e4", "e7e5", "g1f3", "d8h4"};
+    for (const char* m : moves) {
+        const chess::Position& board = t.state().play.game.board;
+        coach_note_analysis(t.app, answer(board, 0.3, move_of(board, m)));
+        play(t, m);
+    }
+    c.asked[20] = 0;
+    ASSERT_TRUE(apply_coach_answer(
+        t.app, two_best(chess::Position(), 0.3, move_of(chess::Position(), "e2e4"), 0.25, 20)));
+    const chess::Position before = t.state().play.game.board;
+    const chess::Move take = move_of(before, "f3h4");
+    coach_note_analysis(t.app, answer(before, 6.51, take));
+    play(t, "f3h4");
+    coach_note_analysis(t.app, answer(t.state().play.game.board, 6.51));
+    t.frame();
+    // The evaluation bar's one line says nothing of the second move: no mark yet.
+    EXPECT_EQ(history_texts(t.app), (std::vector<std::string>{"1. e4 e5", "2. Cf3 Dh4", "3. Cxh4"}));
+
+    c.asked[21] = 4;
+    ASSERT_TRUE(apply_coach_answer(t.app, two_best(before, 6.51, take, 1.86, 21)));
+    t.frame();
+    EXPECT_EQ(history_texts(t.app), (std::vector<std::string>{"1. e4 e5", "2. Cf3 Dh4", "3. Cxh4!"}));
+    EXPECT_EQ(latest_player_review(t.app)->judgement.verdict, coach::Verdict::BEST);
+
+    // Another look on one line with the same best move keeps it; the saved game keeps it too.
+    coach_note_analysis(t.app, answer(before, 6.4, take));
+    t.frame();
+    EXPECT_EQ(move_mark(t.app, 4), "!");
+    store_saved_game(t.app);
+    PlayApp resumed(STATE_MENU, read_file_bytes(t.folder() / "settings.json"));
+    resume_saved_game(resumed.app);
+    resumed.frame();
+    EXPECT_EQ(resumed.state().play.coach.second_evaluations[4], Evaluation(1.86));
+    EXPECT_EQ(move_mark(resumed.app, 4), "!");
+    EXPECT_EQ(move_mark(resumed.app, 0), "");
+
+    // A look that finds another best move drops what was known of the second: no mark, even once
+    // a later look on one line finds Cxh4 again.
+    coach_note_analysis(t.app, answer(before, 6.4, move_of(before, "b1c3")));
+    t.frame();
+    EXPECT_EQ(move_mark(t.app, 4), "");
+    coach_note_analysis(t.app, answer(before, 6.4, take));
+    t.frame();
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(t.state().play.coach.second_evaluations[4]));
+    EXPECT_EQ(move_mark(t.app, 4), "");
 }
 
 TEST(CoachPlay, AMoveOfTheHistoryOpensTheGameSoFarInTheReview) {
@@ -307,7 +369,7 @@ TEST(EndOfGame, SummaryButtonsAndTheGameKeptInTheGamesFile) {
     EXPECT_EQ(games[0].tag("Result"), "0-1");
     EXPECT_EQ(games[0].tag("White"), "Joueur");
     EXPECT_EQ(games[0].tag("Black"), "Stockfish niveau 10");
-    EXPECT_NE(flat.find("1. f3 $1 {Meilleur coup. [%eval -0.30] [%best f2f3]} 1... e5"), std::string::npos)
+    EXPECT_NE(flat.find("1. f3 {Meilleur coup. [%eval -0.30] [%best f2f3]} 1... e5"), std::string::npos)
         << pgn;
     EXPECT_NE(flat.find("2. g4 $4 {Vous laissez un mat."), std::string::npos) << pgn;
     EXPECT_NE(flat.find("2... Qh4# {[%eval #-0]} 0-1"), std::string::npos) << pgn;

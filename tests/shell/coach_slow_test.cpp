@@ -1,7 +1,8 @@
 // The coach with the real Stockfish, through the program's own loop off screen: the queen left to
 // a rook is a "Gaffe", the move that lets the rook mate is "Vous laissez un mat", the coach's
 // evaluation is asked behind the engine's reply, and the lost game is kept in parties.pgn with
-// its notes; a game reviewed without notes is analysed in the background, one position at a time.
+// its notes; a game reviewed without notes is analysed in the background, one position at a time;
+// the only move that wins a queen gets its "!", in the game and in the review.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,4 +125,53 @@ TEST(CoachWithTheEngine, AGameWithoutNotesIsAnalysedInTheBackgroundOnePositionAt
     EXPECT_EQ(r.reviews[2]->judgement.verdict, coach::Verdict::ALLOWS_MATE);
     EXPECT_TRUE(r.reviews[0]);
     EXPECT_FALSE(r.reviews[1]);  // the engine's side
+}
+
+// 1.e4 e5 2.Cf3 Dh4: only 3.Cxh4 wins the queen; the engine's second-best move leaves about +2.
+const std::string QUEEN_TO_TAKE = "rnb1kbnr/pppp1ppp/8/4p3/4P2q/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3";
+
+TEST(CoachWithTheEngine, TheOnlyMoveIsMarkedOnceTheEngineHasComparedItsTwoBestMoves) {
+    OffscreenApp t(R"({"difficulty": 20, "saved_game": {"fen": ")" + QUEEN_TO_TAKE + R"(", "start_fen": ")" +
+                       QUEEN_TO_TAKE + R"(", "moves": []}})",
+                   OffscreenApp::Resources::SOURCE_TREE);
+    ASSERT_TRUE(t.settle_engine());
+    resume_saved_game(t.app);
+    settle(t);
+    click_move(t, "f3h4");
+    settle(t);
+    const PlaySession& p = t.state().play;
+    ASSERT_GE(p.game.board.move_stack().size(), 2u);
+    // The search on two lines gave the engine's second-best move's evaluation, far below.
+    ASSERT_EQ(p.coach.best_moves[0], p.game.board.move_stack()[0]);
+    const std::optional<double> best = coach::winning_chance(p.coach.evaluations[0], chess::WHITE);
+    const std::optional<double> second = coach::winning_chance(p.coach.second_evaluations[0], chess::WHITE);
+    ASSERT_TRUE(best && second);
+    EXPECT_GE(*best - *second, coach::ONLY_MOVE_GAP);
+    EXPECT_EQ(history_lines(t.app)[0].white, "Cxh4!");
+}
+
+TEST(CoachWithTheEngine, TheReviewComparesTheTwoBestMovesWhereTheMarkWaitsOnThem) {
+    OffscreenApp t(std::nullopt, OffscreenApp::Resources::SOURCE_TREE);
+    ASSERT_TRUE(t.settle_engine());
+    coach::GameRecord game;
+    chess::Position pos;
+    for (const char* m : {"e2e4", "e7e5", "g1f3", "d8h4", "f3h4"}) {
+        game.moves.push_back(*pos.parse_uci(m));
+        pos.push(game.moves.back());
+    }
+    game.fit_notes();
+    open_review(t.app, game, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (review_analysing(t.app) && std::chrono::steady_clock::now() < deadline) {
+        t.frame();
+        t.app.engine->wait_for_answers(std::chrono::milliseconds(20));
+    }
+    ASSERT_FALSE(review_analysing(t.app));
+    const ReviewState& r = t.state().review;
+    ASSERT_TRUE(r.reviews[4]);
+    EXPECT_EQ(coach::judgement_mark(r.reviews[4]->judgement), "!");
+    // No first move stands out that far from the next: 1.e4 gets no "!" whatever the engine's choice.
+    ASSERT_TRUE(r.reviews[0]);
+    EXPECT_EQ(coach::judgement_mark(r.reviews[0]->judgement), "");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(r.game.second_evaluations[1])) << "the engine's move";
 }

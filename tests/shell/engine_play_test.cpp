@@ -144,7 +144,9 @@ TEST(EnginePlay, LeavingAGameInTheMiddleOfASearchLeavesNoAnswerBehind) {
         EXPECT_EQ(answers.empty(), !coach);
         for (const engine::EngineAnswer& a : answers) {
             EXPECT_TRUE(a.background);
-            EXPECT_EQ(a.ask, engine::Ask::EVALUATION);
+            // The coach's looks at the game's positions: on one line, or on two before the
+            // player's move when its "!" depends on them.
+            EXPECT_TRUE(a.ask == engine::Ask::EVALUATION || a.ask == engine::Ask::TWO_BEST) << int(a.ask);
             EXPECT_LE(a.position.move_stack().size(), 1u);
         }
         EXPECT_EQ(p.game.board.move_stack().size(), 1u);

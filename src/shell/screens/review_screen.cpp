@@ -48,7 +48,7 @@ int row_count(const ReviewState& r) {
 std::string move_with_mark(const ReviewState& r, size_t ply) {
     std::string text = coach::numbered_move(r.positions[ply - 1], r.game.moves[ply - 1]);
     if (const std::optional<coach::MoveReview>& review = r.reviews[ply - 1])
-        text += coach::verdict_mark(review->judgement.verdict);
+        text += coach::judgement_mark(review->judgement);
     return text;
 }
 
@@ -281,7 +281,7 @@ std::vector<ButtonHit> review_buttons(const App& app) {
         if (row < r.first_row || row >= r.first_row + l.rows) continue;
         MenuItem item;
         item.title = chess::to_french(r.positions[k], r.game.moves[k]);
-        if (r.reviews[k]) item.title += coach::verdict_mark(r.reviews[k]->judgement.verdict);
+        if (r.reviews[k]) item.title += coach::judgement_mark(r.reviews[k]->judgement);
         item.id = std::to_string(k + 1);
         const SDL_Rect cell{l.x + NUMBER_WIDTH + column * CELL_WIDTH, l.list_y + LINE * (row - r.first_row),
                             CELL_WIDTH - 4, LINE};
