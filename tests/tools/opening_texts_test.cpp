@@ -113,13 +113,18 @@ TEST(OpeningTexts, EveryLineSaysHonestlyHowItEnds) {
         const auto lesson = nlohmann::json::parse(read_file(entry.path()));
         const std::string name = entry.path().filename().string();
         ASSERT_TRUE(lesson.contains("evaluation")) << name;
+        if (lesson.at("evaluation") == MATED) {
+            // The learner's last move mates: the lesson says so.
+            EXPECT_NE(lesson.at("steps").back().at("msg").get<std::string>().find("mat"), std::string::npos) << name;
+            continue;
+        }
         std::istringstream evaluation(lesson.at("evaluation").get<std::string>());
         int depth = 0, value = 0;
         std::string kind;
         evaluation >> depth >> kind >> value;
         EXPECT_GE(depth, 18) << name;
         ASSERT_TRUE(kind == "cp" || kind == "mate") << name;
-        const chess::Color learner = chess::Position::from_fen(lesson.at("fen")).turn();
+        const chess::Color learner = chess::Position::from_fen(lesson.at("fen").get<std::string>()).turn();
         line_eval::Row row{"", depth, {kind == "mate", value}, {}};
         if (learner_score(row, learner) > BEHIND_CP) continue;
         ++behind;
