@@ -456,6 +456,28 @@ TEST(OpeningIdeas, EachIdeaIsTrueOfItsMove) {
     EXPECT_TRUE(idea_of(split_san("e4 e5 Ba6"), 2).empty());
 }
 
+// The main lines' table and the two tables of the moves that name the lines are merged: a line
+// written in two of them would leave one of its sentences unread.
+TEST(OpeningIdeas, EachLineHasOneSentence) {
+    const auto table = ideas();
+    for (size_t i = 1; i < table.size(); ++i) EXPECT_NE(table[i - 1].first, table[i].first);
+}
+
+// A sentence is read only where its moves begin a line of the library (a main line taken on to
+// its tenth move counts whole): a slip in a key's moves would leave the sentence unread.
+TEST(OpeningIdeas, EachIdeaBeginsALineOfTheLibrary) {
+    if (!fs::exists(SOURCE)) GTEST_SKIP() << "no opening collection at " << SOURCE;
+    std::set<std::string> beginnings;
+    for (const SourceLine& line : read_source(SOURCE)) {
+        std::string moves;
+        for (const std::string& move : with_main_line(line.name, line.san)) {
+            moves += (moves.empty() ? "" : " ") + move;
+            beginnings.insert(moves);
+        }
+    }
+    for (const auto& [line, idea] : ideas()) EXPECT_TRUE(beginnings.count(std::string(line))) << line;
+}
+
 // The check itself finds the faults it is there for.
 TEST(OpeningIdeas, FalseClaimsAreFound) {
     const struct {
