@@ -145,7 +145,9 @@ void finish_lesson(nlohmann::ordered_json& lesson, const std::vector<std::string
     const chess::Color learner = chess::Position::from_fen(lesson.at("fen").get<std::string>()).turn();
     std::string description = lesson.at("description");
     auto& last_step = lesson.at("steps").back();
-    if (auto row = evaluations.find(final_position.fen()); row != evaluations.end()) {
+    if (final_position.is_checkmate()) {
+        lesson["evaluation"] = MATED;  // decided by the rules: no engine is asked
+    } else if (auto row = evaluations.find(final_position.fen()); row != evaluations.end()) {
         lesson["evaluation"] = evaluation_text(row->second);
         const std::string word = honest_word(final_position, learner, row->second, gambit_note_of(san));
         if (!word.empty()) {

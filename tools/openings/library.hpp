@@ -18,6 +18,10 @@ struct Library {
     std::set<std::string> unevaluated;   // final positions that the evaluations file does not hold
 };
 
+// A lesson's "evaluation" is Stockfish's judgement of the line's final position, "depth score"
+// ("18 cp -35", the score from White's side), or this text for a line that ends in mate.
+inline constexpr const char* MATED = "mat";
+
 // The file beside the family folders that gives each folder its French family name and group, one
 // "folder<TAB>name<TAB>group" line per family in the browser's order. It is no lesson.
 inline constexpr const char* FAMILY_NAMES_FILE = "familles.tsv";
