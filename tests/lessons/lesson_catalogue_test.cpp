@@ -105,31 +105,38 @@ TEST(OpeningCatalogue, DisplayTitles) {
 
 // A family takes its French name from "familles.tsv"; a folder that the file does not name,
 // or names on a line without a tab or without a name, takes the title made from the folder name.
-// A name given for a folder that does not exist adds no family.
-TEST(OpeningCatalogue, FamiliesAreTheFoldersInNameOrder) {
+// A name given for a folder that does not exist adds no family. The families the file names come
+// in its order, the others after them in name order.
+TEST(OpeningCatalogue, FamiliesComeInTheOrderOfTheirFile) {
     LessonManager lessons(CATALOGUE);
     const Pairs expected = {
         {"italian_game", "Partie italienne"},
-        {"king_s_indian_attack__with_bf5", "King S Indian Attack  With Bf5"},
         {"sicilian_defense", "Défense sicilienne"},
+        {"king_s_indian_attack__with_bf5", "King S Indian Attack  With Bf5"},
         {"zukertort_opening", "Zukertort Opening"},
         {"écossaise", "Écossaise"},
     };
     EXPECT_EQ(pairs(lessons.get_opening_categories()), expected);
 }
 
-// The names file is read again when it changes; without it every family falls back.
+// The names file is read again when it changes; without it every family falls back. A third field
+// gives the family's group, and the file's order is the list's.
 TEST(OpeningCatalogue, FamilyNamesFollowTheirFile) {
     LibraryCopy library;
     LessonManager lessons(library.lessons);
     ASSERT_EQ(lessons.get_opening_categories()[0].title, "Partie italienne");
     const fs::path names = library.lessons / "openings" / "familles.tsv";
-    std::ofstream(names)
-        << "italian_game\tPartie italienne (nouvelle)\nzukertort_opening\tOuverture Zukertort\n";
+    std::ofstream(names) << "zukertort_opening\tOuverture Zukertort\tDébuts de flanc\n"
+                         << "italian_game\tPartie italienne (nouvelle)\tDébuts ouverts\n";
     auto categories = lessons.get_opening_categories();
-    EXPECT_EQ(categories[0].title, "Partie italienne (nouvelle)");
-    EXPECT_EQ(categories[2].title, "Sicilian Defense");
-    EXPECT_EQ(categories[3].title, "Ouverture Zukertort");
+    ASSERT_EQ(categories.size(), 5u);
+    EXPECT_EQ(categories[0].title, "Ouverture Zukertort");
+    EXPECT_EQ(categories[0].group, "Débuts de flanc");
+    EXPECT_EQ(categories[1].title, "Partie italienne (nouvelle)");
+    EXPECT_EQ(categories[1].group, "Débuts ouverts");
+    EXPECT_EQ(categories[2].title, "King S Indian Attack  With Bf5");
+    EXPECT_EQ(categories[2].group, "");
+    EXPECT_EQ(categories[3].title, "Sicilian Defense");
     std::ofstream(names) << "italian_game\t\xff\xfe\n";  // not UTF-8: no name
     EXPECT_EQ(lessons.get_opening_categories()[0].title, "Italian Game");
     fs::remove(names);

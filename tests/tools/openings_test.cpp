@@ -26,6 +26,7 @@
 #include "openings/lesson.hpp"
 #include "openings/library.hpp"
 #include "openings/main_lines.hpp"
+#include "openings/name_rules.hpp"
 #include "openings/source.hpp"
 #include "openings/text.hpp"
 #include "openings/translate.hpp"
@@ -112,10 +113,11 @@ TEST(OpeningNames, FamilyTableHasOneFolderPerFrenchName) {
         auto [it, added] = name_of_folder.emplace(folder_name(split_parts(family.french)), family.french);
         EXPECT_EQ(it->second, family.french) << family.english;
         // Source families filed under one French family are told apart by their leading parts,
-        // but for a family with no main line of its own ("Robatsch Defense", "Formation") and the
-        // one whose only line the library tells apart by its moves ("King's Pawn Opening").
+        // but for a family with no main line of its own ("Robatsch Defense", "Formation") and those
+        // whose lines the library tells apart by their moves ("King's Pawn Opening", "Zukertort
+        // Defense").
         static const std::set<std::string_view> SHARE = {"Robatsch Defense", "Formation",
-                                                         "King's Pawn Opening"};
+                                                         "King's Pawn Opening", "Zukertort Defense"};
         if (!SHARE.count(family.english)) {
             EXPECT_TRUE(filed.emplace(family.french, family.lines).second) << family.english;
         }
@@ -163,9 +165,9 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         // An adjective alone agrees with what precedes it.
         // An adjective alone leans on the family's short name first, on "variante" after.
         {"Sicilian Defense: Closed", "Défense sicilienne : sicilienne fermée"},
-        {"Ruy Lopez: Closed, Zaitsev System", "Partie espagnole : espagnole fermée, système Zaitsev"},
+        {"Ruy Lopez: Closed, Zaitsev System", "Partie espagnole : espagnole fermée, système Zaïtsev"},
         {"Queen's Gambit Accepted: Classical, Furman Variation",
-         "Gambit dame accepté : variante classique, variante Furman"},
+         "Gambit dame accepté : variante classique, variante Fourman"},
         {"King's Gambit Accepted: Bishop's Gambit, Classical Defense, Closed",
          "Gambit du roi accepté : gambit du fou, défense classique, variante fermée"},
         {"King's Gambit Accepted: Bishop's Gambit, Closed",
@@ -226,7 +228,7 @@ TEST(OpeningNames, VariationsTranslateByRule) {
         {"King's Gambit Accepted: Muzio Gambit, Kling and Horwitz Counterattack",
          "Gambit du roi accepté : gambit Muzio, contre-attaque Kling et Horwitz"},
         // A number glued to a word is dropped: the library tells such lines apart by their moves.
-        {"Queen's Indian Defense: Spassky System3", "Défense ouest-indienne : système Spassky"},
+        {"Queen's Indian Defense: Spassky System3", "Défense ouest-indienne : système Spasski"},
         // Names that French writes its own way, by pattern.
         {"Pirc Defense: Byrne Variation, Bayonet Attack",
          "Défense Pirc : variante Byrne, attaque à la baïonnette"},
@@ -637,8 +639,8 @@ TEST(OpeningLibrary, LinesOfOneTitleDifferByTheirMoves) {
     std::set<std::string> titles;
     for (const auto& [path, content] : library.files)
         titles.insert(nlohmann::json::parse(content).at("title"));
-    EXPECT_EQ(titles, (std::set<std::string>{"Défense ouest-indienne\u202F: système Spassky",
-                                             "Défense ouest-indienne\u202F: système Spassky, 5.Fd3 c5",
+    EXPECT_EQ(titles, (std::set<std::string>{"Défense ouest-indienne\u202F: système Spasski",
+                                             "Défense ouest-indienne\u202F: système Spasski, 5.Fd3 c5",
                                              "Système de Londres", "Système de Londres\u202F: 1...d5"}));
     fs::remove_all(dir);
 }
@@ -665,7 +667,8 @@ TEST(OpeningLibrary, CommittedLibraryIsWhatTheGeneratorMakes) {
             std::string name = row.substr(row.find('\t') + 1);
             name = name.substr(0, name.find('\t'));
             names.insert(name);
-            const Family* family = find_family(name.substr(0, name.find(": ")));
+            const std::string filed = in_one_place(name);  // the family a French reader looks in
+            const Family* family = find_family(filed.substr(0, filed.find(": ")));
             ASSERT_NE(family, nullptr) << name;
             family_names.insert(std::string(family->french));
         }

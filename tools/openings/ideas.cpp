@@ -382,7 +382,7 @@ constexpr std::array<Idea, 290> IDEAS = {{
      "le Cavalier se développe et attaque le pion e4 (la défense des deux cavaliers)."},
     {"e4 e5 Nf3 Nc6 Bc4 Nf6 d3 Be7", "le Fou se développe sans bruit et prépare le petit roque."},
     {"e4 e5 Nf3 Nc6 Bc4 Nf6 d3 Be7 O-O O-O Re1 d6 c3",
-     "le pion c3 contrôle la case d4 et offre au Fou c4 une retraite en c2."},
+     "le pion c3 contrôle la case d4 et libère la case c2, où le Fou pourra se replier par b3."},
     {"e4 e5 Nf3 Nc6 Bc4 Nf6 d3 Be7 O-O O-O Re1 d6 c3 Na5",
      "le Cavalier attaque le Fou c4 pour l'échanger ou le chasser."},
     {"e4 e5 Nf3 Nc6 Bc4 Nf6 d3 Be7 O-O O-O Re1 d6 c3 Na5 Bb5",

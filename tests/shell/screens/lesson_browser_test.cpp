@@ -167,13 +167,14 @@ TEST_F(Browser, TheCategoryLevelListsFourEntriesWithoutSearchBox) {
     EXPECT_EQ(t.pixel(cx + 192, 200), BG) << "no scrollbar";
 }
 
-// The guided opening lessons' entry, then the 130 families.
+// The guided opening lessons' entry, then the 124 families under the headings of their six
+// groups.
 TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     use_shipped();
     s().browser.current_category = "Ouvertures";
     std::vector<ButtonHit> hits = drawn();
     const std::size_t families = t.app.lessons->get_opening_categories().size();
-    ASSERT_EQ(families, 130u);
+    ASSERT_EQ(families, 124u);
     EXPECT_TRUE(shows_title("OUVERTURES"));
     // Inside a family, its French name from the library's family table, in capitals.
     s().browser.current_subcategory = "défense_caro_kann";
@@ -186,8 +187,13 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     EXPECT_EQ(hits[0].action, Action::SEARCH_BOX);
     EXPECT_EQ(std::get<MenuItem>(hits[1].item).type, "sub");
     EXPECT_EQ(title_of(hits[1]), "Leçons guidées");
-    EXPECT_EQ(std::get<MenuItem>(hits[2].item).type, "sub");
-    EXPECT_EQ(title_of(hits[2]), t.app.lessons->get_opening_categories().front().title);
+    EXPECT_EQ(std::get<MenuItem>(hits[2].item).type, HEADING);
+    EXPECT_EQ(title_of(hits[2]), "Débuts ouverts (1.e4 e5)");
+    EXPECT_EQ(std::get<MenuItem>(hits[3].item).type, "sub");
+    EXPECT_EQ(title_of(hits[3]), "Partie espagnole");
+    EXPECT_EQ(title_of(hits[3]), t.app.lessons->get_opening_categories().front().title);
+    // The heading is its words in gold on the background, with no button around it.
+    EXPECT_EQ(t.pixel(cx - 195, hits[2].rect.y + hits[2].rect.h / 2), BG);
     EXPECT_EQ(hits[1].rect.y, 160);
     const ButtonHit* handle = hit_with(hits, Action::SCROLLBAR_HANDLE);
     ASSERT_NE(handle, nullptr);
@@ -219,9 +225,11 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     motion(cx + 192, 600);
     EXPECT_EQ(s().browser.menu_offset, 123);
     hits = drawn();
+    // The last eight rows: the end of the irregular openings.
     const std::vector<OpeningCategory> all = t.app.lessons->get_opening_categories();
-    EXPECT_EQ(title_of(hits[1]), all[122].title);
-    EXPECT_EQ(title_of(hits[8]), all[129].title);
+    EXPECT_EQ(title_of(hits[1]), all[116].title);
+    EXPECT_EQ(title_of(hits[8]), all[123].title);
+    EXPECT_EQ(all[123].group, "Débuts irréguliers");
     EXPECT_EQ(hit_with(hits, Action::SCROLLBAR_HANDLE)->rect.y, 535);  // 160 + 123 / 123 × (400 − 24.43)
     EXPECT_EQ(t.pixel(cx + 192, 555), HANDLE);
 }
@@ -511,7 +519,10 @@ TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
     shell::show_screen(s(), STATE_MENU);
     t.click(cx - 200, s().HEIGHT - 50);  // "< Retour": the families
     EXPECT_FALSE(s().browser.current_subcategory);
-    t.click(cx, 160 + 50 + 20);
+    t.click(cx, 160 + 50 + 20);  // a group's heading is no entry
+    EXPECT_FALSE(s().browser.current_subcategory);
+    EXPECT_EQ(s().current_state(), STATE_MENU);
+    t.click(cx, 160 + 2 * 50 + 20);
     ASSERT_TRUE(s().browser.current_subcategory);
     t.click(cx, 160 + 20);
     EXPECT_EQ(s().current_state(), STATE_LESSON);
