@@ -434,7 +434,8 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
               "Ce n’est pas le coup de la ligne. Indice\u202F: reprenez avec un cavalier ce que l’adversaire "
               "vient de prendre.");
     EXPECT_EQ(white["steps"][4]["err"],
-              "Ce n’est pas le coup de la ligne. Indice\u202F: avec un cavalier, protégez le pion attaqué.");
+              "Ce n’est pas le coup de la ligne. Indice\u202F: développez un cavalier qui protège le pion "
+              "attaqué.");
     EXPECT_FALSE(white["steps"][5].contains("auto"));
     EXPECT_EQ(
         white["steps"][5]["msg"],
@@ -477,9 +478,9 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
         check["steps"][2]["msg"],
         "3.Fxf7+\u202F: le Fou prend le pion f7 avec échec, mais le Roi peut le reprendre. Vous avez joué "
         "toute la ligne.");
-    EXPECT_EQ(
-        check["steps"][2]["err"],
-        "Ce n’est pas le coup de la ligne. Indice\u202F: osez un sacrifice avec un fou, qui donne échec.");
+    EXPECT_EQ(check["steps"][2]["err"],
+              "Ce n’est pas le coup de la ligne. Indice\u202F: osez un sacrifice avec un fou, en donnant "
+              "échec.");
     // No hint may carry the text that stops the runner from naming the expected move.
     for (const auto* lesson : {&white, &black, &castle, &check})
         for (const auto& step : (*lesson)["steps"])

@@ -319,7 +319,7 @@ std::string move_clause(const chess::Position& position, chess::Move move, const
 MovePurpose move_purpose(const chess::Position& position, chess::Move move, const chess::Move* last_capture) {
     const auto facts = read_move(position, move, last_capture);
     if (!facts) return {};
-    MovePurpose out{Purpose::OTHER, facts->type, chess::NO_PIECE_TYPE, facts->check};
+    MovePurpose out{Purpose::OTHER, facts->type, chess::NO_PIECE_TYPE, facts->development, facts->check};
     if (facts->castling) {
         out.purpose = Purpose::CASTLE;
         return out;

@@ -56,6 +56,7 @@ struct MovePurpose {
     Purpose purpose = Purpose::OTHER;
     chess::PieceType piece = chess::NO_PIECE_TYPE;   // the piece that moves (the king when castling)
     chess::PieceType target = chess::NO_PIECE_TYPE;  // what it attacks, defends or backs, if anything
+    bool develops = false;                           // a knight or bishop leaves its starting square
     bool check = false;
 };
 

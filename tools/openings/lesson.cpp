@@ -47,6 +47,32 @@ std::string label(const std::vector<Ply>& plies, size_t i) {
     return chess::numbered_french(plies[i].before, plies[i].move);
 }
 
+// What a developing move does on the way, said after "développez un cavalier": empty when the
+// purpose reads better alone.
+std::string while_developing(const MovePurpose& p) {
+    switch (p.purpose) {
+        case Purpose::THREAT:
+            return " en menaçant de gagner du matériel";
+        case Purpose::ATTACK:
+            return p.target == chess::PAWN ? " en attaquant un pion adverse"
+                                           : " en attaquant une pièce adverse";
+        case Purpose::DEFEND:
+            return p.target == chess::PAWN ? " qui protège le pion attaqué"
+                                           : " qui protège la pièce attaquée";
+        case Purpose::PIN:
+            return " qui cloue une pièce adverse";
+        case Purpose::PREPARE_CASTLING:
+            return " pour préparer le roque";
+        case Purpose::STOP_CASTLING:
+            return " qui empêche l’adversaire de roquer";
+        case Purpose::SUPPORT:
+            return p.target == chess::PAWN ? " qui soutient un de vos pions"
+                                           : " qui protège une de vos pièces";
+        default:
+            return "";
+    }
+}
+
 // A hint that names what the move is for, never its square: finding it is the exercise.
 std::string hint(const std::vector<Ply>& plies, size_t i) {
     static const char* const A[] = {"", "un pion", "un cavalier", "un fou", "une tour", "la dame", "le roi"};
@@ -57,128 +83,135 @@ std::string hint(const std::vector<Ply>& plies, size_t i) {
         move_purpose(ply.before, ply.move, i && plies[i - 1].capture ? &plies[i - 1].move : nullptr);
     const std::string with = std::string(" avec ") + A[p.piece];
     const bool pawn = p.piece == chess::PAWN;
+    const bool feminine = p.piece == chess::QUEEN || p.piece == chess::ROOK;
     std::string text;
-    switch (p.purpose) {
-        case Purpose::MATE:
-            text = "il y a un échec et mat en un coup";
-            break;
-        case Purpose::CASTLE:
-            text = "c’est le moment de mettre le roi à l’abri en roquant";
-            break;
-        case Purpose::RECAPTURE:
-            text = "reprenez" + with + " ce que l’adversaire vient de prendre";
-            break;
-        case Purpose::WIN:
-            text = "prenez" + with + " ce que rien ne défend";
-            break;
-        case Purpose::SACRIFICE:
-            text = "osez un sacrifice" + with;
-            break;
-        case Purpose::CAPTURE:
-            text = "une prise" + with;
-            break;
-        case Purpose::CHECK:
-            text = "donnez échec" + with;
-            break;
-        case Purpose::PARRY:
-            text = p.piece == chess::KING ? "mettez le roi hors d’échec" : "parez l’échec" + with;
-            break;
-        case Purpose::GAMBIT:
-            text = "offrez un pion à l’adversaire";
-            break;
-        case Purpose::MATE_THREAT:
-            text = "menacez le mat" + with;
-            break;
-        case Purpose::THREAT:
-            text = "menacez de gagner du matériel" + with;
-            break;
-        case Purpose::FORK:
-            text = "attaquez deux cibles à la fois" + with;
-            break;
-        case Purpose::PIN:
-            text = "clouez une pièce adverse" + with;
-            break;
-        case Purpose::ATTACK:
-            text =
-                (p.target == chess::PAWN ? "attaquez un pion adverse" : "attaquez une pièce adverse") + with;
-            break;
-        case Purpose::CHASE:
-            text = "chassez une pièce adverse avec un pion";
-            break;
-        case Purpose::BREAK:
-            text = "attaquez un pion adverse avec un de vos pions";
-            break;
-        case Purpose::DISCOVERED:
-            text = "découvrez une attaque en déplaçant " + std::string(YOUR[p.piece]);
-            break;
-        case Purpose::DEFEND:
-            text = "avec " + std::string(A[p.piece]) +
-                   (p.target == chess::PAWN ? ", protégez le pion attaqué" : ", protégez la pièce attaquée");
-            break;
-        case Purpose::SUPPORT:
-            text =
-                (p.target == chess::PAWN ? "soutenez un de vos pions" : "protégez une de vos pièces") + with;
-            break;
-        case Purpose::ALIGN:
-            text = "placez " + std::string(A[p.piece]) + " face au roi ou à la dame adverse";
-            break;
-        case Purpose::CONNECT:
-            text = "reliez vos tours" + with;
-            break;
-        case Purpose::ESCAPE:
-            text = std::string("mettez à l’abri ") + YOUR[p.piece] +
-                   (p.piece == chess::QUEEN || p.piece == chess::ROOK ? ", attaquée" : ", attaqué");
-            break;
-        case Purpose::PREPARE_CASTLING:
-            text = "dégagez la route du roque" + with;
-            break;
-        case Purpose::STOP_CASTLING:
-            text = "empêchez l’adversaire de roquer" + with;
-            break;
-        case Purpose::CONTROL:
-            text = "prenez le contrôle de cases utiles" + with;
-            break;
-        case Purpose::FIANCHETTO:
-            text = pawn ? "préparez le fianchetto d’un fou" : "placez un fou sur la grande diagonale";
-            break;
-        case Purpose::OPEN_LINE:
-            text = "ouvrez une ligne à une de vos pièces" + with;
-            break;
-        case Purpose::PREPARE_PUSH:
-            text = "un coup de pion qui prépare l’avance d’un autre pion";
-            break;
-        case Purpose::TAKE_SQUARE:
-            text = "enlevez une case à une pièce adverse avec un pion";
-            break;
-        case Purpose::CENTRE:
-            text = pawn ? "un pion au centre" : "contrôlez le centre" + with;
-            break;
-        case Purpose::SPACE:
-            text = "gagnez de l’espace avec un pion";
-            break;
-        case Purpose::AIM:
-            text = "visez le roi adverse" + with;
-            break;
-        case Purpose::FILE:
-            text = "placez une tour sur une colonne sans pion de votre camp";
-            break;
-        case Purpose::OUTPOST:
-            text = "installez " + std::string(A[p.piece]) + " sur une case forte";
-            break;
-        case Purpose::DEVELOP:
-            text = "développez " + std::string(A[p.piece]);
-            break;
-        case Purpose::KING:
-            text = "un coup de roi";
-            break;
-        case Purpose::OTHER:
-            text = std::string("un coup ") + (p.piece == chess::QUEEN  ? "de la dame"
-                                              : p.piece == chess::KING ? "du roi"
-                                                                       : std::string("avec ") + A[p.piece]);
-            break;
+    if (p.develops && !while_developing(p).empty()) {
+        text = "développez " + std::string(A[p.piece]) + while_developing(p);
+    } else {
+        switch (p.purpose) {
+            case Purpose::MATE:
+                text = "il y a un échec et mat en un coup";
+                break;
+            case Purpose::CASTLE:
+                text = "c’est le moment de mettre le roi à l’abri en roquant";
+                break;
+            case Purpose::RECAPTURE:
+                text = "reprenez" + with + " ce que l’adversaire vient de prendre";
+                break;
+            case Purpose::WIN:
+                text = "prenez" + with + " ce que rien ne défend";
+                break;
+            case Purpose::SACRIFICE:
+                text = "osez un sacrifice" + with;
+                break;
+            case Purpose::CAPTURE:
+                text = "une prise" + with;
+                break;
+            case Purpose::CHECK:
+                text = "donnez échec" + with;
+                break;
+            case Purpose::PARRY:
+                text = p.piece == chess::KING ? "mettez le roi hors d’échec" : "parez l’échec" + with;
+                break;
+            case Purpose::GAMBIT:
+                text = "offrez un pion à l’adversaire";
+                break;
+            case Purpose::MATE_THREAT:
+                text = "menacez le mat" + with;
+                break;
+            case Purpose::THREAT:
+                text = "menacez de gagner du matériel" + with;
+                break;
+            case Purpose::FORK:
+                text = "attaquez deux cibles à la fois" + with;
+                break;
+            case Purpose::PIN:
+                text = "clouez une pièce adverse" + with;
+                break;
+            case Purpose::ATTACK:
+                text = (p.target == chess::PAWN ? "attaquez un pion adverse" : "attaquez une pièce adverse") +
+                       with;
+                break;
+            case Purpose::CHASE:
+                text = "chassez une pièce adverse avec un pion";
+                break;
+            case Purpose::BREAK:
+                text = "attaquez un pion adverse avec un de vos pions";
+                break;
+            case Purpose::DISCOVERED:
+                text = "découvrez une attaque en déplaçant " + std::string(YOUR[p.piece]);
+                break;
+            case Purpose::DEFEND:
+                text =
+                    "avec " + std::string(A[p.piece]) +
+                    (p.target == chess::PAWN ? ", protégez le pion attaqué" : ", protégez la pièce attaquée");
+                break;
+            case Purpose::SUPPORT:
+                text = (p.target == chess::PAWN ? "soutenez un de vos pions" : "protégez une de vos pièces") +
+                       with;
+                break;
+            case Purpose::ALIGN:
+                text = "placez " + std::string(A[p.piece]) + " face au roi ou à la dame adverse";
+                break;
+            case Purpose::CONNECT:
+                text = "reliez vos tours en déplaçant " + std::string(A[p.piece]);
+                break;
+            case Purpose::ESCAPE:
+                text =
+                    std::string("mettez à l’abri ") + YOUR[p.piece] + (feminine ? " attaquée" : " attaqué");
+                break;
+            case Purpose::PREPARE_CASTLING:
+                text = "dégagez la route du roque" + with;
+                break;
+            case Purpose::STOP_CASTLING:
+                text = "empêchez l’adversaire de roquer" + with;
+                break;
+            case Purpose::CONTROL:
+                text = "prenez le contrôle de cases utiles" + with;
+                break;
+            case Purpose::FIANCHETTO:
+                text = pawn ? "préparez le fianchetto d’un fou" : "placez un fou sur la grande diagonale";
+                break;
+            case Purpose::OPEN_LINE:
+                text = "ouvrez une ligne à une de vos pièces" + with;
+                break;
+            case Purpose::PREPARE_PUSH:
+                text = "un coup de pion qui prépare l’avance d’un autre pion";
+                break;
+            case Purpose::TAKE_SQUARE:
+                text = "enlevez une case à une pièce adverse avec un pion";
+                break;
+            case Purpose::CENTRE:
+                text = pawn ? "un pion au centre" : "contrôlez le centre" + with;
+                break;
+            case Purpose::SPACE:
+                text = "gagnez de l’espace avec un pion";
+                break;
+            case Purpose::AIM:
+                text = "visez le roi adverse" + with;
+                break;
+            case Purpose::FILE:
+                text = "placez une tour sur une colonne sans pion de votre camp";
+                break;
+            case Purpose::OUTPOST:
+                text = "installez " + std::string(A[p.piece]) + " sur une case forte";
+                break;
+            case Purpose::DEVELOP:
+                text = "développez " + std::string(A[p.piece]);
+                break;
+            case Purpose::KING:
+                text = "un coup de roi";
+                break;
+            case Purpose::OTHER:
+                text =
+                    std::string("un coup ") + (p.piece == chess::QUEEN  ? "de la dame"
+                                               : p.piece == chess::KING ? "du roi"
+                                                                        : std::string("avec ") + A[p.piece]);
+                break;
+        }
     }
     if (p.check && p.purpose != Purpose::CHECK && p.purpose != Purpose::MATE && p.purpose != Purpose::CASTLE)
-        text += ", qui donne échec";
+        text += ", en donnant échec";
     return "Ce n’est pas le coup de la ligne. Indice : " + text + ".";
 }
 
