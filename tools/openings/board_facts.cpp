@@ -237,7 +237,11 @@ void read_place(MoveFacts& f, const Position& after) {
         if (attacks_from(f.type, f.us, f.to, after.occupied()) & chess::square_bb(c)) f.centre.push_back(c);
     if (f.type != chess::PAWN && f.type != chess::KING) {
         if (auto king = after.king(~f.us)) {
-            const Bitboard zone = chess::king_attacks(*king) & after.pieces(~f.us, chess::PAWN);
+            // The pawns of a castled king's shelter, or f7 (f2) before castling.
+            const int king_file = chess::file_of(*king);
+            const Bitboard f_pawn = chess::square_bb(chess::make_square(5, f.us == chess::WHITE ? 6 : 1));
+            const Bitboard shelter = king_file >= 5 || king_file <= 2 ? chess::king_attacks(*king) : f_pawn;
+            const Bitboard zone = chess::king_attacks(*king) & shelter & after.pieces(~f.us, chess::PAWN);
             const Bitboard hit = attacks_from(f.type, f.us, f.to, after.occupied()) & zone;
             if (hit) {
                 f.aimed = {chess::PAWN, chess::lsb(hit)};
@@ -337,14 +341,23 @@ void read_safety(MoveFacts& f, const Position& before, const Position& after) {
     const Captures theirs_before = captures_of(with_turn(before, ~f.us));
     const int paid = f.victim ? VALUE[f.victim.type] : 0;
     const int lost = theirs_after.gain[f.to];
-    if (lost > paid && lost > 0) f.taker = {type_at(after, theirs_after.by[f.to]), theirs_after.by[f.to]};
+    if (lost > paid && lost > 0) {
+        f.taker = {type_at(after, theirs_after.by[f.to]), theirs_after.by[f.to]};
+        // Of takers that win as much and are worth as much, the one the moved piece attacks.
+        const Bitboard hit = attacks_from(f.type, f.us, f.to, after.occupied());
+        for (chess::Move m : after.legal_moves()) {
+            if (m.to() != f.to || !(hit & chess::square_bb(m.from())) || m.from() == f.taker.square) continue;
+            if (VALUE[type_at(after, m.from())] == VALUE[f.taker.type] && exchange_gain(after, m) == lost)
+                f.taker = {type_at(after, m.from()), m.from()};
+        }
+    }
     f.escapes = theirs_before.gain[f.from] > 0 && lost == 0;
     const Bitboard guards = attacks_from(f.type, f.us, f.to, after.occupied());
     for (Square s : chess::squares(after.pieces(f.us))) {
         const PieceType t = type_at(after, s);
         if (s == f.to || t == chess::KING) continue;
-        if (theirs_after.gain[s] >= 3 && theirs_after.gain[s] > theirs_before.gain[s] &&
-            theirs_after.gain[s] > paid && (!f.abandoned || VALUE[t] > VALUE[f.abandoned.type])) {
+        if (theirs_after.gain[s] >= 3 && theirs_before.gain[s] == 0 && theirs_after.gain[s] > paid &&
+            (!f.abandoned || VALUE[t] > VALUE[f.abandoned.type])) {
             f.abandoned = {t, s};
             f.abandoned_taker = {type_at(after, theirs_after.by[s]), theirs_after.by[s]};
         }

@@ -126,6 +126,15 @@ std::vector<Fact> facts_of(const MoveFacts& f) {
         out.push_back({kind, std::move(phrase), about});
     };
     const bool pawn = f.type == chess::PAWN;
+    // A pawn that chases a piece says so first, even when it offers itself to that very piece.
+    const Placed* chased = nullptr;
+    for (const Placed& target : f.attacked)
+        if (pawn && !f.victim && target.type != chess::PAWN) chased = chased ? chased : &target;
+    if (chased && f.taker) {
+        add(Purpose::CHASE, "chasse " + named(*chased), chased->square);
+        if (f.taker.square == chased->square)
+            add(Purpose::GAMBIT, std::string("s’offre à ") + (feminine(chased->type) ? "elle" : "lui"));
+    }
     if (pawn && !f.victim && f.taker) {
         std::string offer = "s’offre " + named_to(f.taker);
         const int from_file = chess::file_of(f.taker.square);
@@ -136,6 +145,8 @@ std::vector<Fact> facts_of(const MoveFacts& f) {
     }
     if (f.mate_threat != chess::NO_SQUARE)
         add(Purpose::MATE_THREAT, "menace le mat en " + chess::square_name(f.mate_threat), f.mate_threat);
+    if (f.pinned && f.pinned_to_king)
+        add(Purpose::PIN, "cloue " + named(f.pinned) + " contre son Roi", f.pinned.square);
     if (f.forked.size() >= 2)
         add(Purpose::FORK, "attaque à la fois " + named(f.forked[0]) + " et " + named(f.forked[1]),
             f.forked[0].square);
@@ -191,6 +202,7 @@ std::vector<Fact> facts_of(const MoveFacts& f) {
         add(Purpose::PREPARE_CASTLING, "prépare le grand roque");
     if (f.centre_pawn && !f.victim) add(Purpose::CENTRE, "occupe le centre");
     if (f.prepares_fianchetto) add(Purpose::FIANCHETTO, "prépare le fianchetto du Fou");
+    if (f.outpost) add(Purpose::OUTPOST, "s’installe sur une case forte, d’où aucun pion ne peut le chasser");
     // A line opened to the queen alone is a small thing, and one that a piece stepping aside
     // always opens: it comes last, and for a pawn only.
     const bool queen_only = !f.opened.empty() && f.opened[0].type == chess::QUEEN && f.opened.size() == 1;
@@ -215,18 +227,18 @@ std::vector<Fact> facts_of(const MoveFacts& f) {
         add(Purpose::FILE, "prend la colonne ouverte");
     else if (f.open_file == 1)
         add(Purpose::FILE, "s’installe sur la colonne semi-ouverte");
-    if (f.outpost) add(Purpose::OUTPOST, "s’installe sur une case forte, d’où aucun pion ne peut le chasser");
     if (f.aimed && !f.aimed_king_alone)
         add(Purpose::AIM, "vise le pion " + chess::square_name(f.aimed.square) + ", près du Roi",
             f.aimed.square);
     if (f.supported && !threatening)
         add(Purpose::SUPPORT,
             f.supported.type != chess::PAWN ? "protège " + named(f.supported)
-            : f.behind_pawn ? "soutient l’avance du pion " + chess::square_name(f.supported.square)
-                            : "soutient " + named(f.supported),
+            : f.behind_pawn && chess::relative_rank(f.us, f.supported.square) <= 2
+                ? "soutient l’avance du pion " + chess::square_name(f.supported.square)
+                : "soutient " + named(f.supported),
             f.supported.square);
     if (f.connects_rooks) add(Purpose::CONNECT, "relie les Tours");
-    if (f.aligned) add(Purpose::ALIGN, "s’aligne sur " + named(f.aligned), f.aligned.square);
+    if (f.aligned && !f.pinned) add(Purpose::ALIGN, "s’aligne sur " + named(f.aligned), f.aligned.square);
     if (f.space && !f.centre_pawn) add(Purpose::SPACE, "gagne de l’espace " + wing(f.to));
     if (queen_only && pawn) add(Purpose::OPEN_LINE, opened_phrase(f, f.opened));
     if (out.empty() && !f.control.empty()) {

@@ -302,8 +302,8 @@ std::string number_word(size_t n) {
 // The first moves of a line are those of hundreds of others: there the step says where this line
 // goes, so that the player knows what the moves build towards. Gives what the player's sentence
 // (`clause`) and the reply's sentence take at their end (empty further on, and on the last step).
-std::pair<std::string, std::string> road(const std::string& title, const std::string& clause, size_t ply,
-                                         size_t step, size_t steps) {
+std::pair<std::string, std::string> road(const std::string& title, const std::string& clause,
+                                         const std::string& reply, size_t ply, size_t step, size_t steps) {
     if (ply >= 6 || step + 1 >= steps) return {"", ""};
     static const char* const ORDINALS[] = {"premier", "deuxième", "troisième"};
     const auto [family, line] = names_of(title);
@@ -311,9 +311,11 @@ std::pair<std::string, std::string> road(const std::string& title, const std::st
     // A clause that already names the family ("(la défense sicilienne)") need not say it twice.
     if (!family.empty() && clause.find(family) == std::string::npos) mine += " dans " + family;
     const size_t left = steps - step - 1;
-    std::string theirs = line.empty() ? ", et il vous reste " + number_word(left) +
-                                            (left > 1 ? " coups" : " coup") + " à trouver"
-                                      : ", en route vers " + line;
+    // A reply that already names the line ("(la variante Winawer)") counts the moves left instead.
+    const bool named = line.empty() || reply.find(line) != std::string::npos;
+    std::string theirs =
+        named ? ", et il vous reste " + number_word(left) + (left > 1 ? " coups" : " coup") + " à trouver"
+              : ", en route vers " + line;
     return {mine, theirs};
 }
 
@@ -348,12 +350,13 @@ nlohmann::ordered_json make_lesson(const std::string& title, const std::string& 
         step["move"] = plies[i].move.uci();
         // "2.Cf3 : le Cavalier se développe..." where the move is known, "Bien joué : 2.Cf3." otherwise.
         const std::string clause = clause_of(san, plies, i);
-        const auto [mine, theirs] = road(title, clause, i, steps.size(), (plies.size() - side + 1) / 2);
+        const std::string reply = i + 1 < plies.size() ? clause_of(san, plies, i + 1) : "";
+        const auto [mine, theirs] =
+            road(title, clause, reply, i, steps.size(), (plies.size() - side + 1) / 2);
         std::string msg = clause.empty() ? "Bien joué : " + label(plies, i) + "."
                                          : label(plies, i) + " : " + clause + mine + ".";
         if (i + 1 < plies.size()) {
             step["auto"] = plies[i + 1].move.uci();
-            const std::string reply = clause_of(san, plies, i + 1);
             msg.append(" ").append(opponent).append(" répondent ").append(label(plies, i + 1));
             msg.append(reply.empty() ? "." : " : " + reply_clause(reply, clause) + theirs + ".");
         }
