@@ -154,6 +154,10 @@ std::vector<Fact> facts_of(const MoveFacts& f) {
         const bool by_it = f.threat_by.square == f.to;
         if (by_it && pawn && f.threat.type != chess::PAWN) {
             add(Purpose::CHASE, "chasse " + named(f.threat), f.threat.square);
+        } else if (!by_it) {
+            // Another piece profits: a line opened, a defence cut.
+            add(Purpose::THREAT, "permet " + named_to(f.threat_by) + " de prendre " + named(f.threat),
+                f.threat.square);
         } else {
             std::string threat = "menace " + named(f.threat);
             // Another attacker matters when the threat is one of numbers, not of worth.
