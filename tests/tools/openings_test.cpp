@@ -697,7 +697,9 @@ TEST(OpeningClauses, TheMostImportantFactComesFirst) {
         ASSERT_TRUE(last) << c.line;
         const std::string clause = move_clause(pos, *last, took ? &before : nullptr);
         EXPECT_EQ(clause.rfind(c.clause, 0), 0u) << c.line << ": " << clause;
-        if (*c.not_said) EXPECT_EQ(clause.find(c.not_said), std::string::npos) << c.line << ": " << clause;
+        if (*c.not_said) {
+            EXPECT_EQ(clause.find(c.not_said), std::string::npos) << c.line << ": " << clause;
+        }
         EXPECT_EQ(claim_faults(pos, *last, clause), std::vector<std::string>{}) << c.line << ": " << clause;
     }
 }
@@ -736,7 +738,9 @@ TEST(OpeningClauses, EveryClauseOfTheCollectionIsTrue) {
                 bool lost = false;
                 for (chess::Move reply : after.legal_moves())
                     lost = lost || (reply.to() == move->to() && exchange_gain(after, reply) > paid);
-                if (lost) EXPECT_NE(clause.find(", mais "), std::string::npos) << line.name << ": " << clause;
+                if (lost) {
+                    EXPECT_NE(clause.find(", mais "), std::string::npos) << line.name << ": " << clause;
+                }
             }
             took = victim.has_value();
             previous = *move;
