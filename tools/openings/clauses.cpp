@@ -120,9 +120,7 @@ std::vector<Fact> facts_of(const MoveFacts& f) {
     if (f.mate) return out;
     auto add = [&](Purpose kind, std::string phrase, Square about = chess::NO_SQUARE) {
         for (const Fact& known : out)
-            if ((known.kind == kind && kind != Purpose::CENTRE) ||
-                (about != chess::NO_SQUARE && known.about == about))
-                return;
+            if (known.kind == kind || (about != chess::NO_SQUARE && known.about == about)) return;
         out.push_back({kind, std::move(phrase), about});
     };
     const bool pawn = f.type == chess::PAWN;
@@ -213,11 +211,14 @@ std::vector<Fact> facts_of(const MoveFacts& f) {
     if (!f.opened.empty() && !queen_only) add(Purpose::OPEN_LINE, opened_phrase(f, f.opened));
     // The centre squares that hold nothing: a unit there is attacked or defended, not controlled,
     // and the square of a push is said with the push.
+    // A pawn that makes room for another on the fourth rank ("c3 prépare d4") says the push;
+    // one that only covers a square further up says the square.
+    const bool building = f.push != chess::NO_SQUARE && chess::relative_rank(f.us, f.push) == 3;
     std::vector<Square> centre;
     for (Square c : f.centre)
-        if (!f.occupied_after[c] && (pawn || c != f.push)) centre.push_back(c);
+        if (!f.occupied_after[c] && ((pawn && !building) || c != f.push)) centre.push_back(c);
     if (!centre.empty())
-        add(Purpose::CENTRE, "contrôle " + squares_list(centre),
+        add(Purpose::CENTRE_CONTROL, "contrôle " + squares_list(centre),
             centre.size() == 1 ? centre[0] : chess::NO_SQUARE);
     const bool push_said = pawn && std::find(centre.begin(), centre.end(), f.push) != centre.end();
     if (f.push != chess::NO_SQUARE && !push_said)
@@ -344,9 +345,10 @@ MovePurpose move_purpose(const chess::Position& position, chess::Move move, cons
     if (!all.empty()) out.purpose = all[0].kind;
     // Where the clause leads with the piece's development, so does the hint, unless the first
     // fact is a blow or an answer to one.
-    const bool placing = all.empty() || all[0].kind == Purpose::CENTRE || all[0].kind == Purpose::OPEN_LINE ||
-                         all[0].kind == Purpose::AIM || all[0].kind == Purpose::PREPARE_PUSH ||
-                         all[0].kind == Purpose::SPACE || all[0].kind == Purpose::OTHER;
+    const bool placing = all.empty() || all[0].kind == Purpose::CENTRE_CONTROL ||
+                         all[0].kind == Purpose::OPEN_LINE || all[0].kind == Purpose::AIM ||
+                         all[0].kind == Purpose::PREPARE_PUSH || all[0].kind == Purpose::SPACE ||
+                         all[0].kind == Purpose::OTHER;
     if (facts->fianchetto && placing)
         out.purpose = Purpose::FIANCHETTO;
     else if (facts->development && placing)

@@ -39,7 +39,8 @@ enum class Purpose {
     OPEN_LINE,
     PREPARE_PUSH,
     TAKE_SQUARE,
-    CENTRE,
+    CENTRE,          // a pawn takes its place in the centre
+    CENTRE_CONTROL,  // the piece covers centre squares
     SPACE,
     AIM,      // at a pawn that shields the enemy king
     ALIGN,    // on the line of the enemy king or queen

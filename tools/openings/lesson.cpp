@@ -182,7 +182,10 @@ std::string hint(const std::vector<Ply>& plies, size_t i) {
                 text = "enlevez une case à une pièce adverse avec un pion";
                 break;
             case Purpose::CENTRE:
-                text = pawn ? "un pion au centre" : "contrôlez le centre" + with;
+                text = "un pion au centre";
+                break;
+            case Purpose::CENTRE_CONTROL:
+                text = "contrôlez le centre" + with;
                 break;
             case Purpose::SPACE:
                 text = "gagnez de l’espace avec un pion";
