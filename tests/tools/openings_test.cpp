@@ -18,6 +18,7 @@
 
 #include "chess/position.hpp"
 #include "lessons/opening_index.hpp"
+#include "openings/board_facts.hpp"
 #include "openings/checks.hpp"
 #include "openings/claims.hpp"
 #include "openings/clauses.hpp"
@@ -354,20 +355,35 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
     EXPECT_EQ(white["steps"][1]["move"], "g1f3");
     EXPECT_EQ(white["steps"][1]["auto"], "d7d6");
     // Every move says what it does, with a narrow no-break space before the colon; a reply does
-    // not name again the subject of the sentence before it ("ils", "leur pion").
+    // not name again the subject of the sentence before it ("ils", "leur pion"). The first three
+    // moves, shared with hundreds of lines, say where this one goes: the family, how many moves
+    // the player has to find, the line it heads for.
     EXPECT_EQ(
         white["steps"][0]["msg"],
-        "1.e4\u202F: le pion prend le centre et ouvre la route à la Dame et au Fou f1. Les Noirs répondent "
-        "1...c5\u202F: leur pion c5 contrôle d4 sans copier les Blancs (la défense sicilienne).");
-    EXPECT_EQ(white["steps"][1]["msg"],
-              "2.Cf3\u202F: le Cavalier se développe et prépare d4 pour ouvrir le jeu. Les Noirs répondent "
-              "2...d6\u202F: le pion d6 contrôle e5 et ouvre la diagonale du Fou c8.");
+        "1.e4\u202F: le pion prend le centre et ouvre la route à la Dame et au Fou f1, le premier de vos "
+        "six coups dans la défense sicilienne. Les Noirs répondent 1...c5\u202F: leur pion c5 contrôle d4 "
+        "sans copier les Blancs (la défense sicilienne), en route vers la variante Najdorf.");
+    EXPECT_EQ(
+        white["steps"][1]["msg"],
+        "2.Cf3\u202F: le Cavalier se développe et prépare d4 pour ouvrir le jeu, le deuxième de vos six "
+        "coups dans la défense sicilienne. Les Noirs répondent 2...d6\u202F: le pion d6 contrôle e5 et ouvre "
+        "la diagonale du Fou c8, en route vers la variante Najdorf.");
     EXPECT_EQ(
         white["steps"][2]["msg"],
-        "3.d4\u202F: les Blancs ouvrent le centre et offrent leur pion d4 en échange du pion c5. Les Noirs "
-        "répondent 3...cxd4\u202F: ils échangent un pion de l'aile contre un pion central.");
+        "3.d4\u202F: les Blancs ouvrent le centre et offrent leur pion d4 en échange du pion c5, le "
+        "troisième de vos six coups dans la défense sicilienne. Les Noirs répondent 3...cxd4\u202F: ils "
+        "échangent un pion de l'aile contre un pion central, en route vers la variante Najdorf.");
+    // Further on, the line is this one's own: no milestone.
+    EXPECT_EQ(white["steps"][3]["msg"],
+              "4.Cxd4\u202F: le Cavalier reprend et s'installe au centre. Les Noirs répondent 4...Cf6\u202F: "
+              "leur Cavalier se développe et attaque le pion e4.");
+    // A hint names what the move is for, never its square.
     EXPECT_EQ(white["steps"][3]["err"],
-              "Ce n'est pas le coup de la ligne. Indice\u202F: une prise avec un cavalier.");
+              "Ce n’est pas le coup de la ligne. Indice\u202F: reprenez avec un cavalier ce que l’adversaire "
+              "vient de prendre.");
+    EXPECT_EQ(white["steps"][4]["err"],
+              "Ce n’est pas le coup de la ligne. Indice\u202F: développez un cavalier qui protège le pion "
+              "attaqué.");
     EXPECT_FALSE(white["steps"][5].contains("auto"));
     EXPECT_EQ(
         white["steps"][5]["msg"],
@@ -384,10 +400,12 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
         make_lesson("Partie espagnole : fermée", "C84", split_san("e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7"));
     EXPECT_EQ(black["fen"], "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
     ASSERT_EQ(black["steps"].size(), 5u);
-    EXPECT_EQ(black["steps"][0]["msg"],
-              "1...e5\u202F: les Noirs occupent eux aussi le centre et libèrent leur Dame et leur Fou f8. "
-              "Les Blancs "
-              "répondent 2.Cf3\u202F: le Cavalier se développe et attaque le pion e5.");
+    // "fermée" does not read after "vers": the reply counts the moves left instead.
+    EXPECT_EQ(
+        black["steps"][0]["msg"],
+        "1...e5\u202F: les Noirs occupent eux aussi le centre et libèrent leur Dame et leur Fou f8, le "
+        "premier de vos cinq coups dans la partie espagnole. Les Blancs répondent 2.Cf3\u202F: le Cavalier "
+        "se développe et attaque le pion e5, et il vous reste quatre coups à trouver.");
     EXPECT_EQ(black["steps"][4]["msg"],
               "5...Fe7\u202F: le Fou se développe sans bruit et prépare le roque (l'espagnole fermée). Vous "
               "avez joué "
@@ -400,10 +418,17 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
 
     auto castle = make_lesson("t", "C00", split_san("e4 e5 Nf3 Nc6 Bc4 Bc5 O-O"));
     EXPECT_EQ(castle["steps"][3]["err"],
-              "Ce n'est pas le coup de la ligne. Indice\u202F: c'est le moment de roquer.");
+              "Ce n’est pas le coup de la ligne. Indice\u202F: c’est le moment de mettre le roi à l’abri en "
+              "roquant.");
     auto check = make_lesson("t", "C00", split_san("e4 e5 Bc4 Nc6 Bxf7+"));
+    // The bishop that takes on f7 is lost to the king: a sacrifice, and the step says so.
+    EXPECT_EQ(
+        check["steps"][2]["msg"],
+        "3.Fxf7+\u202F: le Fou prend le pion f7 avec échec, mais le Roi peut le reprendre. Vous avez joué "
+        "toute la ligne.");
     EXPECT_EQ(check["steps"][2]["err"],
-              "Ce n'est pas le coup de la ligne. Indice\u202F: une prise avec un fou, qui donne échec.");
+              "Ce n’est pas le coup de la ligne. Indice\u202F: osez un sacrifice avec un fou, en donnant "
+              "échec.");
     // No hint may carry the text that stops the runner from naming the expected move.
     for (const auto* lesson : {&white, &black, &castle, &check})
         for (const auto& step : (*lesson)["steps"])
@@ -419,8 +444,10 @@ TEST(OpeningLessons, AnUnderPromotionGoesToTheOtherSide) {
     EXPECT_EQ(lesson["steps"][3]["auto"], "g7h8n");
     EXPECT_EQ(
         lesson["steps"][3]["msg"],
-        "4...h3\u202F: le pion h avance en h3. Les Blancs répondent 5.gxh8=C\u202F: leur pion g prend la "
-        "Tour h8. Vous avez joué toute la ligne.");
+        "4...h3\u202F: le pion h s’offre au pion g2 et gagne de l’espace à l’aile roi. Les Blancs répondent "
+        "5.gxh8=C\u202F: leur pion g prend la Tour h8 et devient Cavalier, et vise le pion f7, que seul le "
+        "Roi "
+        "défend. Vous avez joué toute la ligne.");
     replay(lesson);
     // A queen stays with the side that makes it.
     auto queen = make_lesson("t", "A00", split_san("h4 g5 hxg5 h5 g6 h4 g7 h3 gxh8=Q"));
@@ -587,6 +614,112 @@ TEST(OpeningIdeas, MainLinesAreExplainedToTheTenthMove) {
             pos.push(*move);
         }
     }
+}
+
+// The clause of the shared table puts the fact that matters most first: a mate, a piece lost,
+// a threat, a pin; and it names the piece that can take a piece left en prise.
+TEST(OpeningClauses, TheMostImportantFactComesFirst) {
+    const struct {
+        const char* line;      // the last move is the one explained
+        const char* clause;    // what it must start with
+        const char* not_said;  // a true but lesser fact that must give way, or ""
+    } CASES[] = {
+        // The two knights: 4.Cg5 is about f7, which the Fou c4 also hits, not about e4.
+        {"e4 e5 Nf3 Nc6 Bc4 Nf6 Ng5", "le Cavalier menace le pion f7 avec le Fou c4", "e4"},
+        {"f3 e5 g4 Qh4#", "la Dame donne échec et mat", ""},
+        {"e4 e5 Nf3 Nc6 d4 exd4 c3 dxc3 Nxc3 d6 Bc4 Bg4 O-O Ne5 Nxe5 Bxd1 Bxf7+ Ke7 Nd5#",
+         "le Cavalier donne échec et mat", ""},
+        // A queen that takes back a pawn where a pawn takes her.
+        {"e4 c6 c4 d5 exd5 Qxd5", "la Dame reprend le pion d5, mais le pion c4 peut la prendre", ""},
+        // A bishop given for a pawn next to the king.
+        {"e4 e5 Bc4 Nc6 Bxf7+", "le Fou prend le pion f7 avec échec, mais le Roi peut le reprendre", ""},
+        // The knight takes, and the queen behind the unpinned knight is left to the Fou g4.
+        {"e4 e5 Nf3 d6 Bc4 Bg4 Nc3 g6 Nxe5",
+         "le Cavalier prend le pion e5, mais le Fou g4 peut alors prendre la Dame d1", ""},
+        {"e4 e5 f4", "le pion f s’offre au pion e5 pour le détourner du centre", ""},
+        {"e4 e5 Qh5 Nc6 Bc4", "le Fou se développe, menace le mat en f7", ""},
+        {"e4 e5 Nf3 Nc6 Bc4 Nd4 Nxe5 Qg5 Nxf7",
+         "le Cavalier prend le pion f7 et attaque à la fois la Dame g5 et la Tour h8", ""},
+        {"d4 d5 c4 e6 Nc3 Nf6 Bg5", "le Fou se développe et cloue le Cavalier f6 contre sa Dame", ""},
+        {"e4 c5 Nf3 d6 Bb5+", "le Fou se développe avec échec", ""},
+        {"e4 e5 Nf3 Nc6 Bb5 a6", "le pion a chasse le Fou b5", ""},
+        {"e4 d5 exd5 Qxd5 Nc3", "le Cavalier se développe, menace la Dame d5", ""},
+        // The bishop on a3 covers f8: Black can no longer castle short.
+        {"e4 e5 Nf3 Nc6 Bc4 Bc5 c3 Nf6 d4 exd4 cxd4 Bb4+ Nc3 Nxe4 O-O Nxc3 bxc3 Bxc3 Ba3",
+         "le Fou se développe et empêche le petit roque adverse", ""},
+        {"e4 e6 d4 d5 e5 c5 c3", "le pion c défend le pion d4", ""},
+        // A king's step that is not castling gives up castling.
+        {"e4 e5 Ke2", "le Roi perd le droit de roquer", ""},
+        {"e4 e5 Nf3 Nc6 Bc4 Bc5 O-O", "le petit roque met le Roi à l’abri", ""},
+    };
+    for (const auto& c : CASES) {
+        const std::vector<std::string> san = split_san(c.line);
+        chess::Position pos;
+        chess::Move before;
+        bool took = false;
+        for (size_t i = 0; i + 1 < san.size(); ++i) {
+            const auto move = pos.parse_san(san[i]);
+            ASSERT_TRUE(move) << c.line;
+            took = pos.piece_at(move->to()).has_value();
+            before = *move;
+            pos.push(*move);
+        }
+        const auto last = pos.parse_san(san.back());
+        ASSERT_TRUE(last) << c.line;
+        const std::string clause = move_clause(pos, *last, took ? &before : nullptr);
+        EXPECT_EQ(clause.rfind(c.clause, 0), 0u) << c.line << ": " << clause;
+        if (*c.not_said) {
+            EXPECT_EQ(clause.find(c.not_said), std::string::npos) << c.line << ": " << clause;
+        }
+        EXPECT_EQ(claim_faults(pos, *last, clause), std::vector<std::string>{}) << c.line << ": " << clause;
+    }
+}
+
+// Every move of every line of the collection, explained by the shared table alone: nothing it
+// claims is false; a mate is called one; a piece (not a pawn, which may be a gambit) that the
+// other side wins by taking it (the exchange on its square pays more than what it took) is said
+// to be lost.
+TEST(OpeningClauses, EveryClauseOfTheCollectionIsTrue) {
+    if (!fs::exists(SOURCE)) GTEST_SKIP() << "no opening collection at " << SOURCE;
+    static const std::regex THIN(
+        R"( (avance|vient|se développe|se replace|se rapproche du centre) en [a-h][1-8]$)");
+    constexpr int WORTH[] = {0, 1, 3, 3, 5, 9, 100};
+    size_t moves = 0, thin = 0;
+    for (const SourceLine& line : read_source(SOURCE)) {
+        chess::Position pos;
+        chess::Move previous;
+        bool took = false;
+        for (const std::string& text : line.san) {
+            const auto move = pos.parse_san(text);
+            ASSERT_TRUE(move) << line.name << ": " << text;
+            const std::string clause = move_clause(pos, *move, took ? &previous : nullptr);
+            ++moves;
+            thin += std::regex_search(clause, THIN);
+            EXPECT_EQ(claim_faults(pos, *move, clause), std::vector<std::string>{})
+                << line.name << ": " << clause;
+            const chess::PieceType mover = pos.piece_at(move->from())->type;
+            const auto victim = pos.piece_at(move->to());
+            chess::Position after = pos;
+            after.push(*move);
+            if (after.is_checkmate()) {
+                EXPECT_NE(clause.find("échec et mat"), std::string::npos) << line.name << ": " << clause;
+            } else if (mover != chess::PAWN && mover != chess::KING &&
+                       move->promotion() == chess::NO_PIECE_TYPE) {
+                const int paid = victim ? WORTH[victim->type] : 0;
+                bool lost = false;
+                for (chess::Move reply : after.legal_moves())
+                    lost = lost || (reply.to() == move->to() && exchange_gain(after, reply) > paid);
+                if (lost) {
+                    EXPECT_NE(clause.find(", mais "), std::string::npos) << line.name << ": " << clause;
+                }
+            }
+            took = victim.has_value();
+            previous = *move;
+            pos.push(*move);
+        }
+    }
+    // Almost every clause says what the move does, not only where the piece went.
+    EXPECT_LT(thin * 100, moves) << thin << " of " << moves;
 }
 
 // A family missing from the table, two names that would share a file, an illegal move: the
