@@ -7,6 +7,7 @@
 
 #include "chess/french.hpp"
 #include "chess/position.hpp"
+#include "openings/claims.hpp"
 #include "openings/clauses.hpp"
 #include "openings/ideas.hpp"
 #include "openings/text.hpp"
@@ -226,9 +227,20 @@ bool under_promotes(const std::vector<Ply>& plies, size_t parity) {
     return false;
 }
 
+std::string unchecked_clause_of(const std::vector<std::string>& san, const std::vector<Ply>& plies, size_t i);
+
 // What the move at `i` does: the main lines' own sentence, else the clause of the shared table;
-// without its final point. Empty when neither knows the move.
+// without its final point. Empty when neither knows the move. A text that claims what the board
+// does not bear out (claims.hpp) stops the generator.
 std::string clause_of(const std::vector<std::string>& san, const std::vector<Ply>& plies, size_t i) {
+    std::string text = unchecked_clause_of(san, plies, i);
+    if (auto faults = claim_faults(plies[i].before, plies[i].move, text); !faults.empty())
+        throw std::runtime_error("false claim at move " + std::to_string(i + 1) + " (" + san[i] + ") of " +
+                                 plies[0].before.fen() + ": " + text + ": " + faults.front());
+    return text;
+}
+
+std::string unchecked_clause_of(const std::vector<std::string>& san, const std::vector<Ply>& plies, size_t i) {
     std::string idea(idea_of(san, i));
     // A sentence that only places the piece ("le Fou se développe en f4, sur la diagonale b8-h2")
     // gives way to what the board says the move does.

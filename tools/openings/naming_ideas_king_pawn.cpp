@@ -217,7 +217,7 @@ constexpr std::array<Idea, 231> NAMING_IDEAS = {{
      "le Cavalier attaque le Fou b3 pour l’échanger ou le chasser, et libère le pion c (la défense "
      "Tchigorine)."},
     {"e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7 Re1 b5 Bb3 d6 c3 O-O h3 Re8",
-     "la Tour vient en e8 ; après ...Ff8, elle soutiendra le pion e5 (le système Zaïtsev)."},
+     "la Tour soutiendra le pion e5 dès que le Fou e7 aura gagné f8 (le système Zaïtsev)."},
     {"e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Nxe4",
      "le Cavalier prend le pion e4, laissé en prise pour roquer, et ouvre le jeu (l’espagnole ouverte)."},
     {"e4 e5 Nf3 Nc6 Bb5 a6 Ba4 d6",
@@ -239,7 +239,7 @@ constexpr std::array<Idea, 231> NAMING_IDEAS = {{
     {"e4 e5 Nf3 Nc6 Bc4 Bc5 c3 Nf6 d4",
      "le pion d4 attaque le Fou c5 et le pion e5, pour bâtir le grand centre préparé par c3."},
     {"e4 e5 Nf3 Nc6 Bc4 Be7",
-     "le Fou se développe en e7 sans risque, pour une défense solide et passive (la défense hongroise)."},
+     "le Fou libère la case f8 pour le petit roque ; une défense solide mais passive (la défense hongroise)."},
     {"e4 e5 Nf3 Nc6 Bc4 Nf6 Nc3",
      "le Cavalier se développe et défend le pion e4, que le Cavalier f6 attaquait."},
     {"e4 e5 Nf3 Nc6 Bc4 Nf6 Ng5",

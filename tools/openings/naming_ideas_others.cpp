@@ -48,8 +48,7 @@ constexpr std::array<Idea, 232> NAMING_IDEAS = {{
     {"c4 e5 Nc3 Nc6 g3 g6 Bg2 Bg7 d3 d6 e4",
      "le pion e4 contrôle la case d5 avec le pion c4 ; c’est le système Botvinnik, au prix d’un trou en d4."},
     {"c4 e5 Nc3 Nf6 Nf3 Nc6",
-     "le Cavalier se développe en c6 ; c’est une sicilienne des quatre cavaliers inversée, avec un temps de "
-     "plus."},
+     "le Cavalier contrôle la case d4 et défend le pion e5, comme dans une sicilienne des quatre cavaliers inversée."},
     {"c4 e5 Nc3 Nf6 g3", "le Fou f1 ira en g2 pour peser sur la grande diagonale et sur la case d5."},
     {"c4 e5 Nc3 Nf6 g3 d5",
      "le pion d5 attaque le pion c4 ; après cxd5 Cxd5, on obtient un dragon aux couleurs inversées."},
@@ -378,7 +377,7 @@ constexpr std::array<Idea, 232> NAMING_IDEAS = {{
     {"e3 e5 c4 d6 Nc3 Nc6 b3 Nf6",
      "le Cavalier se développe et contrôle les cases d5 et e4, que les Blancs tiennent par c4 et Cc3."},
     {"f3", "le pion f3 prépare e4, mais il ôte la case f3 au Cavalier g1 et affaiblit le Roi blanc."},
-    {"f3 e5 g4 Qh4#", "la Dame donne mat, car f3 et g4 ont ouvert la diagonale e1-h4 (le mat de l’idiot)."},
+    {"f3 e5 g4 Qh4#", "la Dame donne échec et mat, car f3 et g4 ont ouvert la diagonale e1-h4 (le mat de l’idiot)."},
     {"f4", "le pion f4 contrôle la case e5 ; c’est une défense hollandaise jouée par les Blancs."},
     {"f4 d5", "le pion d5 prend le centre et contrôle la case e4, le point faible de l’ouverture Bird."},
     {"f4 e5",
