@@ -183,7 +183,7 @@ TEST(OpeningContent, HintsNameThePurposeNotTheSquare) {
     static const std::regex PIECE(R"(\b(pion|cavalier|fou|tour|dame|roi|Cavalier|Fou|Tour|Dame|Roi)\b)");
     static const std::regex SQUARE(R"(\b[a-h][1-8]\b)");
     // The kind of piece alone, with nothing on what the move is for.
-    static const std::regex BARE(R"(Indice : un coup (de|avec un) (pion|cavalier|fou|tour)\.)");
+    static const std::regex BARE(R"(Indice : un coup (de|avec un) (pion|[cC]avalier|[fF]ou|[tT]our)\.)");
     std::set<std::string> forms;
     for (const auto& [file, hint] : library().hints) {
         forms.insert(std::regex_replace(hint, PIECE, "_"));

@@ -379,10 +379,10 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
               "leur Cavalier se développe et attaque le pion e4.");
     // A hint names what the move is for, never its square.
     EXPECT_EQ(white["steps"][3]["err"],
-              "Ce n’est pas le coup de la ligne. Indice\u202F: reprenez avec un cavalier ce que l’adversaire "
+              "Ce n’est pas le coup de la ligne. Indice\u202F: reprenez avec un Cavalier ce que l’adversaire "
               "vient de prendre.");
     EXPECT_EQ(white["steps"][4]["err"],
-              "Ce n’est pas le coup de la ligne. Indice\u202F: développez un cavalier qui protège le pion "
+              "Ce n’est pas le coup de la ligne. Indice\u202F: développez un Cavalier qui protège le pion "
               "attaqué.");
     EXPECT_FALSE(white["steps"][5].contains("auto"));
     EXPECT_EQ(
@@ -418,7 +418,7 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
 
     auto castle = make_lesson("t", "C00", split_san("e4 e5 Nf3 Nc6 Bc4 Bc5 O-O"));
     EXPECT_EQ(castle["steps"][3]["err"],
-              "Ce n’est pas le coup de la ligne. Indice\u202F: c’est le moment de mettre le roi à l’abri en "
+              "Ce n’est pas le coup de la ligne. Indice\u202F: c’est le moment de mettre le Roi à l’abri en "
               "roquant.");
     auto check = make_lesson("t", "C00", split_san("e4 e5 Bc4 Nc6 Bxf7+"));
     // The bishop that takes on f7 is lost to the king: a sacrifice, and the step says so.
@@ -427,7 +427,7 @@ TEST(OpeningLessons, ThePlayerTakesTheSideOfTheLastMove) {
         "3.Fxf7+\u202F: le Fou prend le pion f7 avec échec, mais le Roi peut le reprendre. Vous avez joué "
         "toute la ligne.");
     EXPECT_EQ(check["steps"][2]["err"],
-              "Ce n’est pas le coup de la ligne. Indice\u202F: osez un sacrifice avec un fou, en donnant "
+              "Ce n’est pas le coup de la ligne. Indice\u202F: osez un sacrifice avec un Fou, en donnant "
               "échec.");
     // No hint may carry the text that stops the runner from naming the expected move.
     for (const auto* lesson : {&white, &black, &castle, &check})

@@ -48,7 +48,7 @@ std::string label(const std::vector<Ply>& plies, size_t i) {
     return chess::numbered_french(plies[i].before, plies[i].move);
 }
 
-// What a developing move does on the way, said after "développez un cavalier": empty when the
+// What a developing move does on the way, said after "développez un Cavalier": empty when the
 // purpose reads better alone.
 std::string while_developing(const MovePurpose& p) {
     switch (p.purpose) {
@@ -74,11 +74,12 @@ std::string while_developing(const MovePurpose& p) {
     }
 }
 
-// A hint that names what the move is for, never its square: finding it is the exercise.
+// A hint that names what the move is for, never its square: finding it is the exercise. The pieces
+// are capitalised as in the steps ("développez un Cavalier").
 std::string hint(const std::vector<Ply>& plies, size_t i) {
-    static const char* const A[] = {"", "un pion", "un cavalier", "un fou", "une tour", "la dame", "le roi"};
-    static const char* const YOUR[] = {"",           "votre pion", "votre cavalier", "votre fou",
-                                       "votre tour", "votre dame", "votre roi"};
+    static const char* const A[] = {"", "un pion", "un Cavalier", "un Fou", "une Tour", "la Dame", "le Roi"};
+    static const char* const YOUR[] = {"",           "votre pion", "votre Cavalier", "votre Fou",
+                                       "votre Tour", "votre Dame", "votre Roi"};
     const Ply& ply = plies[i];
     const MovePurpose p =
         move_purpose(ply.before, ply.move, i && plies[i - 1].capture ? &plies[i - 1].move : nullptr);
@@ -94,7 +95,7 @@ std::string hint(const std::vector<Ply>& plies, size_t i) {
                 text = "il y a un échec et mat en un coup";
                 break;
             case Purpose::CASTLE:
-                text = "c’est le moment de mettre le roi à l’abri en roquant";
+                text = "c’est le moment de mettre le Roi à l’abri en roquant";
                 break;
             case Purpose::RECAPTURE:
                 text = "reprenez" + with + " ce que l’adversaire vient de prendre";
@@ -112,7 +113,7 @@ std::string hint(const std::vector<Ply>& plies, size_t i) {
                 text = "donnez échec" + with;
                 break;
             case Purpose::PARRY:
-                text = p.piece == chess::KING ? "mettez le roi hors d’échec" : "parez l’échec" + with;
+                text = p.piece == chess::KING ? "mettez le Roi hors d’échec" : "parez l’échec" + with;
                 break;
             case Purpose::GAMBIT:
                 text = "offrez un pion à l’adversaire";
@@ -152,10 +153,10 @@ std::string hint(const std::vector<Ply>& plies, size_t i) {
                        with;
                 break;
             case Purpose::ALIGN:
-                text = "placez " + std::string(A[p.piece]) + " face au roi ou à la dame adverse";
+                text = "placez " + std::string(A[p.piece]) + " face au Roi ou à la Dame adverse";
                 break;
             case Purpose::CONNECT:
-                text = "reliez vos tours en déplaçant " + std::string(A[p.piece]);
+                text = "reliez vos Tours en déplaçant " + std::string(A[p.piece]);
                 break;
             case Purpose::ESCAPE:
                 text =
@@ -171,7 +172,7 @@ std::string hint(const std::vector<Ply>& plies, size_t i) {
                 text = "prenez le contrôle de cases utiles" + with;
                 break;
             case Purpose::FIANCHETTO:
-                text = pawn ? "préparez le fianchetto d’un fou" : "placez un fou sur la grande diagonale";
+                text = pawn ? "préparez le fianchetto d’un Fou" : "placez un Fou sur la grande diagonale";
                 break;
             case Purpose::OPEN_LINE:
                 text = "ouvrez une ligne à une de vos pièces" + with;
@@ -192,10 +193,10 @@ std::string hint(const std::vector<Ply>& plies, size_t i) {
                 text = "gagnez de l’espace avec un pion";
                 break;
             case Purpose::AIM:
-                text = "visez le roi adverse" + with;
+                text = "visez le Roi adverse" + with;
                 break;
             case Purpose::FILE:
-                text = "placez une tour sur une colonne sans pion de votre camp";
+                text = "placez une Tour sur une colonne sans pion de votre camp";
                 break;
             case Purpose::OUTPOST:
                 text = "installez " + std::string(A[p.piece]) + " sur une case forte";
@@ -204,12 +205,12 @@ std::string hint(const std::vector<Ply>& plies, size_t i) {
                 text = "développez " + std::string(A[p.piece]);
                 break;
             case Purpose::KING:
-                text = "un coup de roi";
+                text = "un coup de Roi";
                 break;
             case Purpose::OTHER:
                 text =
-                    std::string("un coup ") + (p.piece == chess::QUEEN  ? "de la dame"
-                                               : p.piece == chess::KING ? "du roi"
+                    std::string("un coup ") + (p.piece == chess::QUEEN  ? "de la Dame"
+                                               : p.piece == chess::KING ? "du Roi"
                                                                         : std::string("avec ") + A[p.piece]);
                 break;
         }
