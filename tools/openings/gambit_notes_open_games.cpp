@@ -40,6 +40,9 @@ constexpr auto NOTES = std::to_array<GambitNote>({
     {"e4 e5 Bc4 Bc5 f4",
      "Comme dans le gambit du Roi, le pion f4 veut détourner le pion e5 ; mais ici le Fou c5 contrôle "
      "déjà la case g1 et gêne le petit roque blanc."},
+    {"e4 e5 Bc4 Nc6 Nc3 Nf6 d3 Bc5 f4",
+     "Les Blancs poussent f4, comme dans le gambit du Roi : après ...exf4, le Fou c1 peut reprendre le"
+     " pion, et la colonne f s’ouvre à demi pour leur Tour."},
     {"e4 e5 Bc4 Nf6 Nc3 b5",
      "Les Noirs offrent le pion b pour dévier le Fou c4 : s’il prend en b5, il ne regarde plus le "
      "point f7."},
@@ -86,6 +89,9 @@ constexpr auto NOTES = std::to_array<GambitNote>({
     {"e4 e5 Nc3 Nc6 f4",
      "Le gambit du Roi joué après Cc3 : le Cavalier c3 défend déjà le pion e4, et si ...exf4, les "
      "Blancs visent le centre avec d4 et la colonne f à demi ouverte."},
+    {"e4 e5 Nc3 Nc6 f4 Bc5 fxe5 d6",
+     "Les Noirs ne reprennent pas le pion e5 : ils offrent le pion d pour ouvrir des lignes, leur Fou "
+     "c5 contrôlant déjà la case g1."},
     {"e4 e5 Nc3 Nc6 f4 exf4 Nf3 g5 Bc4 g4 O-O",
      "Les Blancs donnent le Cavalier f3 : après ...gxf3 Dxf3, la Dame attaque le pion f4, et le Fou c4"
      " vise déjà le point f7."},
@@ -140,6 +146,9 @@ constexpr auto NOTES = std::to_array<GambitNote>({
     {"e4 e5 Nf3 Nc6 Bb5 Nf6 O-O Bc5 c3",
      "Les Blancs préparent d4 avec c3 sans défendre le pion e4 : après ...Cxe4, d4 attaque le Fou c5 "
      "et ouvre le centre."},
+    {"e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7 Re1 b5 Bb3 d6 c3 Na5 Bc2 c5 d4 Qc7 Nbd2 O-O Nf1 Bg4 Ne3",
+     "Le Cavalier vient en e3 attaquer le Fou g4 : après ...Fxf3 Dxf3 cxd4, les Blancs laissent le "
+     "pion d4 et jouent Cf5, qui vise le Fou e7, le pion d6 et l’aile roi noire."},
     {"e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7 Re1 b5 Bb3 d6 c3 O-O h3 Na5 Bc2 d5",
      "Les Noirs offrent le pion d pour ouvrir le centre : après exd5, ...e4 chasse le Cavalier f3, et "
      "les pièces noires s’activent."},
@@ -272,6 +281,9 @@ constexpr auto NOTES = std::to_array<GambitNote>({
     {"e4 e5 Nf3 Nc6 Be2 Nf6 d4 exd4 e5",
      "Les Blancs laissent le pion d4 et chassent le Cavalier f6 par e5, pour gagner de l’espace au "
      "centre."},
+    {"e4 e5 Nf3 Nc6 Nc3 Nf6 Bb5 Nd4 Ba4 Bc5",
+     "Les Noirs développent le Fou en c5 et laissent le pion e5 : après Cxe5, ils roquent et comptent "
+     "sur leur Cavalier d4, bien placé au centre, et sur l’activité de leurs pièces."},
     {"e4 e5 Nf3 Nc6 Nc3 Nf6 Nxe5",
      "Les Blancs donnent le Cavalier pour le pion e5 : après ...Cxe5, d4 chasse le Cavalier, puis les "
      "pions d et e avancent en gagnant du temps sur les Cavaliers noirs et prennent le centre."},

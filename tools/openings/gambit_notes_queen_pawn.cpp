@@ -86,12 +86,18 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      "Les Blancs poussent e4 alors que le Cavalier c3, cloué sur le Roi par le Fou b4, ne peut pas le "
      "défendre : après ...Cxe4, Dc2 attaque le Cavalier, et les Blancs comptent sur leur "
      "développement."},
+    {"d4 Nf6 c4 e6 Nc3 d5",
+     "Le pion c4 attaque le pion d5 : si les Noirs le prennent, ils abandonnent le centre, et les "
+     "Blancs récupèrent le plus souvent le pion, par e3 et Fxc4 ou par Da4+."},
     {"d4 Nf6 c4 e6 Nf3 Bb4+ Nc3 c5 d5 b5",
      "Les Noirs offrent le pion b pour saper le pion c4, qui soutient le pion avancé d5, et prendre le"
      " centre."},
     {"d4 Nf6 c4 e6 Nf3 b6 Nc3 Bb7 a3 d5 cxd5 Nxd5 e4",
      "Les Blancs poussent e4 et laissent ce pion : après ...Cxc3 bxc3 Fxe4, ils ont un grand centre de"
      " pions en c3 et d4, et Fd3 gagne du temps en attaquant le Fou e4."},
+    {"d4 Nf6 c4 e6 Nf3 b6 Nc3 d5",
+     "Le pion c4 attaque le pion d5 : si les Noirs le prennent, ils abandonnent le centre, et les "
+     "Blancs récupèrent le plus souvent le pion, par e3 et Fxc4 ou par Da4+."},
     {"d4 Nf6 c4 e6 Nf3 b6 g3 Bb7 Bg2 Be7 O-O O-O d5 exd5 Nd4",
      "Au lieu de reprendre en d5, le Cavalier va en d4 pour venir en f5 ou en b5, et le Fou g2 pèse "
      "sur le pion d5."},
@@ -101,6 +107,9 @@ constexpr auto NOTES = std::to_array<GambitNote>({
     {"d4 Nf6 c4 e6 Nf3 c5 d5 b5",
      "Les Noirs offrent le pion b pour saper le pion c4, qui soutient le pion d5 : après dxe6 fxe6 "
      "cxb5, ...d5 leur donne un centre de pions en e6 et d5."},
+    {"d4 Nf6 c4 e6 Nf3 d5",
+     "Le pion c4 attaque le pion d5 : si les Noirs le prennent, ils abandonnent le centre, et les "
+     "Blancs récupèrent le plus souvent le pion, par e3 et Fxc4 ou par Da4+."},
     {"d4 Nf6 c4 e6 g3 Be7 Bg2 d5 Nf3 O-O O-O Nbd7 Qc2 c6 b3 b6 Rd1 Bb7 Nc3 b5",
      "Les Noirs offrent le pion b pour saper le pion c4 et ouvrir le jeu sur l’aile dame, vers la "
      "grande diagonale de leur Fou b7."},
@@ -194,6 +203,12 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      " gagne de l’espace."},
     {"d4 d5 Nc3 e5",
      "Les Noirs offrent le pion e : après dxe5, ...d4 chasse le Cavalier c3 et gagne de l’espace."},
+    {"d4 d5 Nf3 Bf5 c4",
+     "Le pion c4 attaque le pion d5 : si les Noirs le prennent, ils abandonnent le centre, et les "
+     "Blancs récupèrent le plus souvent le pion, par e3 et Fxc4 ou par Da4+."},
+    {"d4 d5 Nf3 Nf6 c4",
+     "Le pion c4 attaque le pion d5 : si les Noirs le prennent, ils abandonnent le centre, et les "
+     "Blancs récupèrent le plus souvent le pion, par e3 et Fxc4 ou par Da4+."},
     {"d4 d5 Nf3 Nf6 c4 b5",
      "Les Noirs offrent le pion b pour détourner le pion c4, qui attaque le pion d5."},
     {"d4 d5 Nf3 c5 g3 cxd4 Bg2",
@@ -202,6 +217,26 @@ constexpr auto NOTES = std::to_array<GambitNote>({
     {"d4 d5 c4",
      "Le pion c4 attaque le pion d5 : si les Noirs le prennent, ils abandonnent le centre, et les "
      "Blancs récupèrent le plus souvent le pion, par e3 et Fxc4 ou par Da4+."},
+    {"d4 d5 c4 Bf5 cxd5 Bxb1 Qa4+ c6",
+     "Les Noirs couvrent l’échec par ...c6 et l’offrent : après dxc6, ...Cxc6 développe le Cavalier, "
+     "mais la Tour a1 peut encore reprendre le Fou b1."},
+    {"d4 d5 c4 Nc6 Nc3 dxc4 Nf3",
+     "Les Blancs laissent le pion c4 et développent le Cavalier : ils comptent sur e4 ou d5 pour "
+     "gagner du temps sur le Cavalier c6 et reprendre le pion plus tard."},
+    {"d4 d5 c4 Nc6 Nc3 e5",
+     "Les Noirs offrent le pion e : après dxe5, ...d4 chasse le Cavalier c3 et gagne de l’espace."},
+    {"d4 d5 c4 Nc6 Nf3 e5",
+     "Les Noirs offrent le pion e : après dxe5, ...d4 gagne de l’espace, et le Cavalier c6 attaque le "
+     "pion e5."},
+    {"d4 d5 c4 Nf6 cxd5 c6",
+     "Au lieu de reprendre en d5, les Noirs offrent le pion c : après dxc6, ...Cxc6 développe le "
+     "Cavalier, et les Noirs mènent en développement."},
+    {"d4 d5 c4 c5 cxd5 Nf6",
+     "Au lieu de reprendre en d5, les Noirs développent le Cavalier, qui attaque ce pion : si e4, "
+     "...Cxe4 prend le pion e4, et ...Da5+ peut suivre."},
+    {"d4 d5 c4 c5 dxc5 d4",
+     "Les Noirs laissent le pion c5 et poussent ...d4, qui gagne de l’espace et ôte la case c3 au "
+     "Cavalier b1 ; ils comptent reprendre le pion c5 plus tard."},
     {"d4 d5 c4 c6 Nc3 Nf6 e3 e6 Nf3 Nbd7 Bd3 dxc4 Bxc4 b5 Bd3 Bb7 e4 b4 Na4 c5 e5 Nd5 O-O cxd4 Nxd4",
      "Les Blancs reprennent en d4 avec le Cavalier et laissent le pion e5, attaqué par le Cavalier d7 "
      ": ils misent sur l’activité de leurs pièces contre le Roi noir, resté au centre."},
@@ -230,6 +265,30 @@ constexpr auto NOTES = std::to_array<GambitNote>({
     {"d4 d5 c4 c6 e4",
      "Les Blancs offrent le pion e, comme dans le gambit Blackmar-Diemer : après ...dxe4, Cc3 "
      "l’attaque, et f3 peut ouvrir la colonne f."},
+    {"d4 d5 c4 dxc4 Nf3 Nf6 Nc3 c5 d5 e6 e4 exd5 e5",
+     "Les Blancs poussent e5 au lieu de reprendre en d5 : ils ont deux pions de moins, mais chassent "
+     "le Cavalier f6 et visent une attaque rapide."},
+    {"d4 d5 c4 dxc4 e3 Nf6 Bxc4 e6 Nf3 c5 O-O a6 e4",
+     "Les Blancs poussent e4, que le Cavalier f6 attaque, pour ouvrir le centre alors que le Roi noir "
+     "n’a pas roqué ; si ...b5 chasse le Fou c4, e5 attaque le Cavalier f6."},
+    {"d4 d5 c4 dxc4 e3 e5",
+     "Les Noirs rendent le pion pour frapper le centre : après Fxc4 exd4, Db3 forme avec le Fou c4 une"
+     " batterie contre f7 et attaque aussi le pion b7 ; ...De7 défend le point f7."},
+    {"d4 d5 c4 dxc4 e4 c5 d5 b5",
+     "Les Noirs défendent le pion c4 par ...b5 : ils gardent le pion, mais a4 attaque aussitôt leur "
+     "chaîne de pions."},
+    {"d4 d5 c4 dxc4 e4 e5 Bxc4",
+     "Le Fou reprend le pion c4 et laisse le pion d4 : s’il est pris, le Fou c4, qui vise le point f7,"
+     " et l’avance de développement compensent ce pion."},
+    {"d4 d5 c4 e5",
+     "Les Noirs répondent par un contre-gambit : après dxe5, ...d4 gagne de l’espace et ôte la case c3"
+     " au Cavalier b1, et si e3, un piège connu guette les Blancs (...Fb4+ Fd2 dxe3)."},
+    {"d4 d5 c4 e6 Nc3 Be7 e4",
+     "Les Blancs offrent le pion e : après ...dxe4, f3 offre aussi le pion f, comme dans le gambit "
+     "Blackmar-Diemer, pour ouvrir la colonne f."},
+    {"d4 d5 c4 e6 Nc3 Nf6 Bg5 Be7 e3 O-O Nf3 h6 Bh4 Ne4 Bxe7 Qxe7 cxd5 Nxc3 bxc3 exd5 Qb3 Rd8 c4 Be6",
+     "Les Noirs laissent le pion b7 et même la Tour a8 à la Dame b3 : après Dxb7 dxc4 Dxa8, ...Db4+ "
+     "attaque le Roi blanc resté au centre, et le pion noir c4 est prêt à avancer."},
     {"d4 d5 c4 e6 Nc3 c5 cxd5 cxd4",
      "Les Noirs laissent le pion d5 et prennent en d4 : après Dxd4, ...Cc6 chasse la Dame avec gain de"
      " temps, et les Noirs mènent en développement."},
@@ -306,6 +365,9 @@ constexpr auto NOTES = std::to_array<GambitNote>({
     {"d4 e5 dxe5 f6",
      "Les Noirs offrent un deuxième pion pour ouvrir la colonne f : après exf6, ...Cxf6 développe le "
      "Cavalier."},
+    {"d4 e6 c4 b6 Nc3 d5",
+     "Le pion c4 attaque le pion d5 : si les Noirs le prennent, ils abandonnent le centre, et les "
+     "Blancs récupèrent le plus souvent le pion, par e3 et Fxc4 ou par Da4+."},
     {"d4 e6 c4 b6 e4 Bb7 f3 f5 exf5 Nh6",
      "Au lieu de reprendre en f5, le Cavalier va en h6, d’où il reprendra le pion en f5 et visera le "
      "pion d4."},
