@@ -83,8 +83,8 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      "Les Blancs offrent le pion e : après ...dxe4, Ce5 s’installe au centre, et le Fou c1, bientôt en"
      " b2, visera la grande diagonale."},
     {"Nf3 d5 c4",
-     "Le pion c4 attaque le pion d5 : s’il le prend, e3 ouvre la diagonale du Fou f1, Ca3 vise aussi "
-     "le pion c4, et Da4+ peut le reprendre."},
+     "Le pion c4 attaque le pion d5 : si les Noirs le prennent, e3 ouvre la diagonale du Fou f1, Ca3 "
+     "vise aussi le pion c4, et Da4+ peut le reprendre."},
     {"Nf3 d5 c4 b5",
      "Les Noirs offrent le pion b pour détourner le pion c4, qui attaque le pion d5."},
     {"Nf3 d5 c4 d4 b4 c5",
@@ -132,7 +132,7 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      " reprendre avec le Cavalier h3, ou le laisser et roquer."},
     {"Nh3 d5 g3 e5 f4 Bxh3 Bxh3 exf4 O-O",
      "Les Blancs roquent et laissent le pion f4 avancer en g3 : après ...fxg3 hxg3, la colonne f "
-     "s’ouvre, et la Tour f1 attaque le pion f7."},
+     "s’ouvre à demi, et la Tour f1 attaque le pion f7."},
     {"a3 a5 b4",
      "Les Blancs offrent le pion b : après ...axb4, Fb2 développe le Fou sur la grande diagonale, et "
      "les Blancs comptent sur leur avance de développement."},
@@ -256,8 +256,8 @@ constexpr auto NOTES = std::to_array<GambitNote>({
     {"f4 e5 fxe5 Ne7",
      "Le Cavalier va en e7 pour venir en g6, d’où il attaquera le pion e5."},
     {"f4 e5 fxe5 d6 exd6 Bxd6 Nf3 g5",
-     "Les Noirs avancent le pion g, qui menace ...g4 contre le Cavalier f3, gardien de la case h4 et "
-     "de la diagonale qui mène au Roi blanc."},
+     "Les Noirs avancent le pion g, qui menace ...g4 contre le Cavalier f3, gardien de la case h4, par"
+     " où la Dame noire pourrait donner l’échec."},
     {"f4 e5 fxe5 d6 exd6 Nf6",
      "Les Noirs développent le Cavalier avant de reprendre en d6 : le Fou f8 pourra reprendre ce pion "
      "plus tard."},
@@ -274,8 +274,8 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      "Les Noirs offrent le pion g pour détourner le pion f4 : après fxg5, ...e5 occupe le centre et "
      "ouvre la diagonale de la Dame vers g5."},
     {"f4 h6 Nf3 g5",
-     "Les Noirs offrent le pion g : après fxg5 hxg5, la colonne h s’ouvre pour la Tour h8, mais le "
-     "Cavalier f3 peut prendre en g5."},
+     "Les Noirs offrent le pion g : après fxg5 hxg5, la colonne h s’ouvre à demi pour la Tour h8, mais"
+     " le Cavalier f3 peut prendre en g5."},
     {"g3 Nc6 Nc3 d5 d4 e5 dxe5 d4 Ne4 f5",
      "Les Noirs chassent le Cavalier e4 par ...f5 : le pion e5 peut le prendre en passant (exf6), mais"
      " les Noirs gagnent de l’espace au centre."},
@@ -292,7 +292,7 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      "colonnes de l’aile dame : après ...Fxb4, c3 chasse le Fou avec gain de temps."},
     {"g3 e5 Nh3 d5 f4 Bxh3 Bxh3 exf4 O-O",
      "Les Blancs roquent et laissent le pion f4 avancer en g3 : après ...fxg3 hxg3, la colonne f "
-     "s’ouvre, et la Tour f1 attaque le pion f7."},
+     "s’ouvre à demi, et la Tour f1 attaque le pion f7."},
     {"g3 e5 a3 d5 Nf3 e4 Nh4 Be7 d3",
      "Les Blancs attaquent le pion e4 par d3 et laissent le Fou e7 prendre le Cavalier h4 : après "
      "...Fxh4 gxh4, ils ont la paire de Fous et la colonne g à demi ouverte."},

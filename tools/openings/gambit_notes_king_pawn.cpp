@@ -279,8 +279,8 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      "Au lieu de reprendre en d5, les Noirs développent le Fou en g4 : ils misent sur leur "
      "développement rapide, et le Cavalier f6 pourra reprendre le pion d5."},
     {"e4 d5 exd5 Nf6 d4 c6 dxc6 e5",
-     "Les Noirs laissent le pion c6 et offrent le pion e : ils misent sur l’ouverture des lignes et "
-     "sur un développement rapide, le Cavalier b8 pouvant reprendre en c6."},
+     "Les Noirs ne reprennent pas en c6 et offrent encore le pion e : ils misent sur l’ouverture des "
+     "lignes et sur un développement rapide, le Cavalier b8 pouvant reprendre en c6."},
     {"e4 d5 exd5 Nf6 d4 g6 c4 b5",
      "Les Noirs offrent le pion b pour saper le pion c4, qui soutient le pion d5."},
     {"e4 d5 exd5 Qxd5 Nc3 Qa5 b4",

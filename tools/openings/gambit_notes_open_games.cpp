@@ -394,7 +394,7 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      "Les Noirs jouent le gambit du Roi avec un temps de moins : le pion f5 contre-attaque le pion e4 "
      "et prépare l’ouverture de la colonne f, mais la diagonale e8-h5 s’ouvre aussi vers leur Roi."},
     {"e4 e5 Nf3 f5 Bc4 b5",
-     "Les Noirs offrent le pion b pour chasser le Fou c4 de la diagonale a2-g8, qui mène à leur Roi "
+     "Les Noirs offrent le pion b pour chasser le Fou c4 de la diagonale a2-g8, ouverte jusqu’à g8 "
      "depuis que le pion f a avancé."},
     {"e4 e5 Nf3 f5 Bc4 fxe4 Nxe5 Nf6",
      "Les Noirs laissent la fourchette Cf7, qui attaque la Dame et la Tour h8 : en échange de la Tour,"
@@ -407,8 +407,8 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      "La Dame blanche revient en e2 pour attaquer le pion e4, et laisse le pion d4 à la Dame f6 en "
      "échange d’une avance de développement."},
     {"e4 e5 Nf3 f5 b4",
-     "Les Blancs offrent le pion b au Fou f8 : s’il le prend, il s’éloigne de la diagonale a7-g1, la "
-     "plus dangereuse pour le Roi blanc."},
+     "Les Blancs offrent le pion b au Fou f8 : s’il le prend, il s’éloigne de la diagonale a7-g1, qui "
+     "vise la case g1 du petit roque blanc."},
     {"e4 e5 Nf3 f5 c4",
      "Au lieu de prendre en f5, les Blancs poussent le pion c et laissent le pion e4 : après ...fxe4, "
      "Cxe5 reprend un pion, et le pion c4 contrôle la case d5."},
@@ -540,8 +540,8 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      "Les Blancs donnent aussi le Fou en f7 pour déloger le Roi noir : après la prise, d4 ouvre la "
      "diagonale du Fou c1 vers le pion f4."},
     {"e4 e5 f4 exf4 Nf3 g5 Bc4 g4 O-O gxf3 Qxf3 Qf6 Nc3",
-     "Les Blancs développent le Cavalier c3 et laissent ...Dd4+ puis ...Dxc4 : une pièce de plus "
-     "donnée, pour une avance de développement encore accrue."},
+     "Les Blancs développent le Cavalier c3 et laissent le Fou c4 à ...Dd4+ puis ...Dxc4 : ils donnent"
+     " une pièce de plus pour accroître encore leur avance de développement."},
     {"e4 e5 f4 exf4 Nf3 g5 Bc4 g4 O-O gxf3 Qxf3 Qf6 e5",
      "Les Blancs donnent encore le pion e5 pour ouvrir les lignes : après ...Dxe5, la Dame noire ne "
      "défend plus le point f7, et Fxf7+ peut donner aussi le Fou pour chasser le Roi noir."},

@@ -93,8 +93,8 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      "Les Noirs offrent le pion b pour saper le pion c4, qui soutient le pion avancé d5, et prendre le"
      " centre."},
     {"d4 Nf6 c4 e6 Nf3 b6 Nc3 Bb7 a3 d5 cxd5 Nxd5 e4",
-     "Les Blancs poussent e4 et laissent ce pion : après ...Cxc3 bxc3 Fxe4, ils ont un grand centre de"
-     " pions en c3 et d4, et Fd3 gagne du temps en attaquant le Fou e4."},
+     "Les Blancs poussent e4 et laissent ce pion : après ...Cxc3 bxc3 Fxe4, ils gardent leurs pions c3"
+     " et d4 au centre, et Fd3 gagne du temps en attaquant le Fou e4."},
     {"d4 Nf6 c4 e6 Nf3 b6 Nc3 d5",
      "Le pion c4 attaque le pion d5 : si les Noirs le prennent, ils abandonnent le centre, et les "
      "Blancs récupèrent le plus souvent le pion, par e3 et Fxc4 ou par Da4+."},
@@ -278,8 +278,8 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      "Les Noirs défendent le pion c4 par ...b5 : ils gardent le pion, mais a4 attaque aussitôt leur "
      "chaîne de pions."},
     {"d4 d5 c4 dxc4 e4 e5 Bxc4",
-     "Le Fou reprend le pion c4 et laisse le pion d4 : s’il est pris, le Fou c4, qui vise le point f7,"
-     " et l’avance de développement compensent ce pion."},
+     "Le Fou reprend le pion c4 et laisse le pion d4 : s’il est pris, les Blancs ont en échange le Fou"
+     " c4, qui vise le point f7, et une avance de développement."},
     {"d4 d5 c4 e5",
      "Les Noirs répondent par un contre-gambit : après dxe5, ...d4 gagne de l’espace et ôte la case c3"
      " au Cavalier b1, et si e3, un piège connu guette les Blancs (...Fb4+ Fd2 dxe3)."},
