@@ -5,6 +5,7 @@
 // to go on):
 //   nice -n 10 build/tools/line_eval_tool --depth 20 > /tmp/line_eval.log 2>&1 &
 // --summary evaluates nothing and counts the lines that end with the learner 100 cp or more behind.
+// A line that ends in mate has no move left to search and no row.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
