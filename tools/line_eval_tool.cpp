@@ -5,8 +5,10 @@
 // to go on):
 //   nice -n 10 build/tools/line_eval_tool --depth 20 > /tmp/line_eval.log 2>&1 &
 // --summary evaluates nothing and counts the lines that end with the learner 100 cp or more behind.
+// A line that ends in mate has no move left to search and no row.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +32,13 @@ namespace {
 
 // Rows are written after this many new evaluations, so that a stopped run loses little.
 constexpr int SAVE_EVERY = 50;
+
+// Set by SIGTERM or SIGINT: the run saves what it has after the position under way, and ends.
+volatile std::sig_atomic_t stop_requested = 0;
+
+extern "C" void request_stop(int) {
+    stop_requested = 1;
+}
 
 struct Options {
     std::string library = "data/lessons/openings";
@@ -166,10 +175,12 @@ int run(const Options& o) {
                  lines.size(), todo.size(), o.depth, rows.size());
 
     line_eval::Engine engine(o.engine);
+    std::signal(SIGTERM, request_stop);
+    std::signal(SIGINT, request_stop);
     const auto start = std::chrono::steady_clock::now();
     int done = 0;
     for (const std::string& fen : todo) {
-        if (o.limit >= 0 && done >= o.limit) break;
+        if (stop_requested || (o.limit >= 0 && done >= o.limit)) break;
         rows[fen] = engine.evaluate(fen, o.depth);
         ++done;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -178,8 +189,9 @@ int run(const Options& o) {
         if (done % SAVE_EVERY == 0) save(o.out, rows);
     }
     save(o.out, rows);
-    std::fprintf(stderr, "%d positions evaluated, %zu rows in %s\n", done, rows.size(), o.out.c_str());
-    return 0;
+    std::fprintf(stderr, "%d positions evaluated, %zu rows in %s%s\n", done, rows.size(), o.out.c_str(),
+                 stop_requested ? " (stopped before the end)" : "");
+    return stop_requested ? 1 : 0;
 }
 
 }  // namespace
