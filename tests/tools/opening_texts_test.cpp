@@ -45,7 +45,10 @@ std::optional<chess::Move> french_move(const chess::Position& pos, std::string t
 // Every sequence of numbered moves that starts at move 1 ("1.e4 e5 2.Cf3 Cc6 3.Fc4 ?") is played
 // from the start; the first move that is not legal where it comes is given, or an empty text.
 std::string illegal_move_in(const std::string& text) {
-    static const std::regex SEQUENCE(R"((^|[^0-9.])(1\.[^ ,;:)]+( ([0-9]+\.(\.\.)?)?[A-Za-z][^ ,;:)]*| [!?]+)*))");
+    // A move in French notation, and a run of numbered moves from move 1 with their marks.
+#define MOVE R"((?:O-O(?:-O)?|[RDTFC][a-h]?[1-8]?x?[a-h][1-8]|[a-h](?:x[a-h])?[1-8](?:=[DTFC])?)[+#]?)"
+    static const std::regex SEQUENCE("(^|[^0-9.])(1\\." MOVE "(?: (?:[0-9]+\\.(?:\\.\\.)?)?" MOVE "| [!?]+)*)");
+#undef MOVE
     for (std::sregex_iterator it(text.begin(), text.end(), SEQUENCE), end; it != end; ++it) {
         chess::Position pos;
         std::istringstream tokens((*it)[2].str());
@@ -81,6 +84,9 @@ TEST(OpeningTexts, TheChecksFindTheirFaults) {
     EXPECT_EQ(illegal_move_in("Après 1.e4 e5 2.Cf3 Cc6 3.Fc4 Cd4 ? 4.Cxe5 ? Dg5 !, les Noirs gagnent."), "");
     EXPECT_NE(illegal_move_in("Après 1.e4 e5 2.Cf3 Cc6 3.Fb4, rien."), "");
     EXPECT_EQ(illegal_move_in("le coup 3...Cf6 seul n’est pas rejoué"), "");
+    EXPECT_EQ(illegal_move_in("après 1.d4 Cf6 2.Cf3 Ce4 3.Dd3 Cc5 ? 4.dxc5 et le Cavalier est perdu."), "");
+    EXPECT_EQ(illegal_move_in("1.f3 e5 2.g4 ?? Dh4#. Puis 1.e4 ou 1.d4 par le Cavalier."), "");
+    EXPECT_NE(illegal_move_in("1.f3 e5 2.g4 ?? Dh5#."), "");
     EXPECT_EQ(sentences("Une phrase. Une autre ! Et 1.e4 e5 2.Cf3 en fin."), 3);
     EXPECT_EQ(sentences("Le plan : ...d5, puis ...c5. Fin."), 2);
 }
