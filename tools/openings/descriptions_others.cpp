@@ -42,7 +42,8 @@ constexpr std::array<FamilyDescription, 76> DESCRIPTIONS = {{
      "volontiers en f6 pour doubler les pions noirs ou gagner la case e4 ; les Noirs répondent par "
      "...c5, ...h6 ou ...d5. Comme dans le système de Londres, la sortie du Fou c1 affaiblit le "
      "pion b2, et la réplique ...Db6 est typique. Il faut la surveiller : 1.d4 Cf6 2.Cf3 e6 3.Fg5 "
-     "d5 4.e3 c5 5.c3 Db6 6.Fe2 ? Dxb2, et les Blancs ont perdu un pion sans compensation."},
+     "d5 4.e3 c5 5.c3 Db6 6.Fe2 ? Dxb2, et les Blancs ont perdu un pion sans compensation "
+     "suffisante."},
     {"attaque_trompowsky",
      "L’attaque Trompowsky, 1.d4 Cf6 2.Fg5, menace de prendre en f6 pour doubler les pions noirs "
      "avant même que les Noirs aient fixé leur structure. Les Noirs répondent souvent par ...Ce4, "
@@ -234,7 +235,8 @@ constexpr std::array<FamilyDescription, 76> DESCRIPTIONS = {{
      "l’enferme. La structure est très solide ; les Blancs visent la poussée e4, les Noirs les "
      "ruptures ...c5 ou ...e5. Dans la variante tchèque, les Noirs prennent en c4 et les Blancs "
      "jouent a4 pour empêcher ...b5 avant de reprendre le pion. La sortie du Fou affaiblit "
-     "pourtant le pion b7 : 3.Cf3 Cf6 4.e3 Ff5 5.Cc3 Ce4 ? 6.Db3 !, et les Noirs perdent ce pion."},
+     "pourtant le pion b7 : 3.Cf3 Cf6 4.e3 Ff5 5.Cc3 Ce4 ? 6.Db3 !, et la Dame attaque le pion b7 "
+     ": les Noirs ne peuvent pas tout tenir et perdent un pion."},
     {"défense_slavo_indienne",
      "La défense slavo-indienne, où les Noirs répondent à d4 et c4 par ...Cf6 et ...c6, réserve "
      "aux Noirs le choix entre une défense slave par ...d5 et une formation est-indienne par ...g6 "
@@ -424,7 +426,7 @@ constexpr std::array<FamilyDescription, 76> DESCRIPTIONS = {{
      "centre noir. Les Blancs choisissent ensuite leur schéma : attaque est-indienne avec d3 et "
      "e4, partie anglaise avec c4, ou début Réti avec Cf3. Les Noirs occupent le centre par ...d5 "
      "et ...e5 et se développent normalement. Exemple : 1...e5 2.Fg2 d5 3.c4 dxc4 4.Da4+ b5 ? "
-     "5.Dxb5+ c6 6.Dxe5+, et la Dame a gagné deux pions."},
+     "5.Dxb5+ c6 6.Dxe5+, et les Blancs ont déjà un pion de plus."},
     {"ouverture_kádas",
      "L’ouverture Kádas, 1.h4, avance le pion h sans gagner le centre ni développer de pièce ; "
      "c’est un début rare et douteux. Les Blancs espèrent parfois sortir la Tour h1 par h3, une "
@@ -513,8 +515,8 @@ constexpr std::array<FamilyDescription, 76> DESCRIPTIONS = {{
      "c3-d4-e3 très solide. Le Fou sort en f4 avant e3 pour ne pas être enfermé, et se replie en "
      "g3 si les Noirs veulent l’échanger. Les Noirs réagissent souvent par ...c5 et ...Db6, qui "
      "vise le pion b2 laissé sans la protection du Fou c1. Mais ce pion est parfois empoisonné : "
-     "1.d4 Cf6 2.Cf3 d5 3.Ff4 c5 4.e3 Db6 5.Cc3 Dxb2 ? 6.Cb5 !, et les Blancs menacent à la fois "
-     "Cc7+ et Tb1, qui piégerait la Dame."},
+     "1.d4 Cf6 2.Cf3 d5 3.Ff4 c5 4.e3 Db6 5.Cc3 Dxb2 ? 6.Cb5 !, qui menace Cc7+, et la Dame noire, "
+     "isolée en b2, sera encore chassée par Tb1."},
     {"système_de_marienbad",
      "Le système de Marienbad, 1.d4 Cf6 2.Cf3 b6 3.g3 Fb7 4.Fg2 c5, oppose le fianchetto noir "
      "...b6 et ...Fb7 au fianchetto blanc g3 et Fg2 ; par ...c5, les Noirs attaquent aussitôt le "
