@@ -55,7 +55,7 @@ start() {
   ln -s "$PWD/data" "$PWD/assets" "$work/run/"
   (cd "$work/run" && TAVLINOR_DATA_DIR="$work/run" exec "$program" >/dev/null 2>&1) &
   app_pid=$!
-  window=$(xdotool search --sync --onlyvisible --name '^Tavlinor - Phases 2 & 3$' | head -n 1)
+  window=$(xdotool search --sync --onlyvisible --name '^Tavlinor$' | head -n 1)
   sleep 1.5
 }
 stop() {
