@@ -337,8 +337,10 @@ bool gives_the_line(const std::string& description, const LessonData& lesson) {
 
 }  // namespace
 
-// A lesson is an exercise: before its first move, its description does not list the moves it
-// asks for (the play screen writes the line out once it has been played).
+// A lesson is an exercise: before its first move, its own description does not list the moves it
+// asks for (the play screen writes the line out once it has been played). The family's
+// description that follows it on the card, after a blank line, is the same for every line of the
+// family and may quote the moves its trap starts with.
 TEST(LessonContent, NoDescriptionGivesTheLineBeforeTheFirstMove) {
     LessonManager lessons(LESSONS);
     std::size_t with_a_line = 0;
@@ -346,7 +348,8 @@ TEST(LessonContent, NoDescriptionGivesTheLineBeforeTheFirstMove) {
         const LessonData* lesson = lessons.load_lesson(name);
         ASSERT_NE(lesson, nullptr) << name;
         if (move_words(complete_line(*lesson)).size() >= 2) ++with_a_line;
-        const std::string description = lesson_text(*lesson, "description");
+        const std::string full = lesson_text(*lesson, "description");
+        const std::string description = full.substr(0, full.find("\n\n"));
         EXPECT_FALSE(gives_the_line(description, *lesson)) << name << ": " << description;
         EXPECT_EQ(description.find("La ligne complète"), std::string::npos) << name << ": " << description;
     }

@@ -48,15 +48,17 @@ int learner_score(const line_eval::Row& row, chess::Color learner) {
     return learner == chess::WHITE ? white : -white;
 }
 
-std::string honest_word(const chess::Position& final_position, chess::Color learner, const line_eval::Row& row,
-                        std::string_view gambit_note) {
+HonestWord honest_word(const chess::Position& final_position, chess::Color learner, const line_eval::Row& row,
+                       std::string_view gambit_note) {
     const int score = learner_score(row, learner);
     if (score > BEHIND_CP) return {};
     const chess::Color winner = ~learner;
     const std::string depth = " (Stockfish, profondeur " + std::to_string(row.depth) + ")";
-    if (!gambit_note.empty() && score > DUBIOUS_CP)
-        return "Ce gambit a son prix : vous restez en retard d’environ " + pawns(score) + depth + ". " +
-               std::string(gambit_note);
+    const std::string note(gambit_note);
+    if (!note.empty() && score > DUBIOUS_CP) {
+        const std::string price = "Ce gambit a son prix : vous restez en retard d’environ " + pawns(score) + depth;
+        return {price + ". " + note, price + " ; la fin de la ligne dit ce qu’il vous rapporte."};
+    }
     std::string text = "Ligne douteuse : ";
     if (row.score.mate)
         text += std::string(side_name(winner)) + " ont un mat en " + std::to_string(std::abs(row.score.value)) +
@@ -67,8 +69,7 @@ std::string honest_word(const chess::Position& final_position, chess::Color lear
     const std::string line = french_line(final_position, row.pv, REFUTATION_PLIES);
     if (!line.empty()) text += std::string(refutes ? " ; la réfutation : " : " ; la meilleure suite : ") + line;
     text += ".";
-    if (!gambit_note.empty()) text += " " + std::string(gambit_note);
-    return text;
+    return {note.empty() ? text : text + " " + note, text};
 }
 
 std::string evaluation_text(const line_eval::Row& row) {

@@ -18,11 +18,16 @@ inline constexpr int DUBIOUS_CP = -150;
 // The score of `row` for `learner`, in centipawns; a mate counts as 100,000 less its distance.
 int learner_score(const line_eval::Row& row, chess::Color learner);
 
-// The word on the line's end, for its last step and its introduction card: empty when the
-// learner is not behind. `final_position` is the line's final position (where the engine's line
-// starts), `gambit_note` what the line's gambit buys (empty for a line that is no gambit).
-std::string honest_word(const chess::Position& final_position, chess::Color learner, const line_eval::Row& row,
-                        std::string_view gambit_note);
+// The word on the line's end: empty texts when the learner is not behind. `final_position` is the
+// line's final position (where the engine's line starts), `gambit_note` what the line's gambit buys
+// (empty for a line that is no gambit). The card, read before the first move, leaves the note to
+// the last step: a note tells moves of the line, which the player is there to find.
+struct HonestWord {
+    std::string last_step;
+    std::string card;
+};
+HonestWord honest_word(const chess::Position& final_position, chess::Color learner, const line_eval::Row& row,
+                       std::string_view gambit_note);
 
 // The evaluation as a lesson and the index keep it: "18 cp -35" (depth, score from White's side).
 std::string evaluation_text(const line_eval::Row& row);

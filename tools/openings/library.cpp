@@ -149,10 +149,10 @@ void finish_lesson(nlohmann::ordered_json& lesson, const std::vector<std::string
         lesson["evaluation"] = MATED;  // decided by the rules: no engine is asked
     } else if (auto row = evaluations.find(final_position.fen()); row != evaluations.end()) {
         lesson["evaluation"] = evaluation_text(row->second);
-        const std::string word = honest_word(final_position, learner, row->second, gambit_note_of(san));
-        if (!word.empty()) {
-            last_step["msg"] = last_step["msg"].get<std::string>() + " " + french_spacing(word);
-            description += " " + french_spacing(word);
+        const HonestWord word = honest_word(final_position, learner, row->second, gambit_note_of(san));
+        if (!word.last_step.empty()) {
+            last_step["msg"] = last_step["msg"].get<std::string>() + " " + french_spacing(word.last_step);
+            description += " " + french_spacing(word.card);
         }
     } else if (!evaluations.empty()) {
         library.unevaluated.insert(final_position.fen());

@@ -120,8 +120,12 @@ TEST(LessonIntro, TheLongestOpeningDescriptionIsReadToItsLastWordsAndScrolls) {
     IntroCardLayout l = intro_card_layout(t.app);
     std::vector<std::string> lines = gfx::wrap_text(description, t.app.font_text.get(), l.text.w);
     ASSERT_NE(lines.back().find(last_word(description)), std::string::npos);
-    // In the window of 900 × 650 the card holds it whole: its last words are drawn.
+    // In the window of 900 × 650 the card starts with its first words, and the wheel brings the
+    // last ones up (with its family's description it is longer than the card).
+    EXPECT_EQ(rows_showing(t, lines.front(), l), std::vector<int>{l.text.y});
+    for (std::size_t i = 0; i < lines.size(); ++i) t.wheel(-1);
     EXPECT_FALSE(rows_showing(t, lines.back(), l).empty()) << lines.back();
+    t.wheel(100);
     for (const std::string& title_line : l.title_lines)
         EXPECT_NE(lesson_text(*t.state().play.current_lesson, "title")
                       .find(title_line.substr(0, title_line.size() - 1)),
