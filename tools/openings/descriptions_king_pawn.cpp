@@ -1,6 +1,7 @@
 #include <array>
 
 #include "openings/descriptions.hpp"
+#include "openings/sorted_table.hpp"
 
 namespace openings {
 namespace {
@@ -404,12 +405,7 @@ constexpr std::array<FamilyDescription, 48> DESCRIPTIONS = {{
      "pièce sur 5...Fxd4 !, car la reprise 6.Dxd4 ?? est suivie de 6...Cxd4."},
 }};
 
-constexpr bool sorted_and_unique() {
-    for (size_t i = 1; i < DESCRIPTIONS.size(); ++i)
-        if (!(DESCRIPTIONS[i - 1].folder < DESCRIPTIONS[i].folder)) return false;
-    return true;
-}
-static_assert(sorted_and_unique(), "DESCRIPTIONS must be sorted by folder, each folder once");
+static_assert(sorted_and_unique(DESCRIPTIONS, [](const auto& entry) { return entry.folder; }), "DESCRIPTIONS must be sorted by folder, each folder once");
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "openings/sorted_table.hpp"
+
 namespace openings {
 namespace {
 
@@ -167,12 +169,7 @@ constexpr std::array FAMILIES = {
     Family{"Zukertort Opening", "Ouverture Zukertort", F},
 };
 
-constexpr bool sorted_and_unique() {
-    for (size_t i = 1; i < FAMILIES.size(); ++i)
-        if (!(FAMILIES[i - 1].english < FAMILIES[i].english)) return false;
-    return true;
-}
-static_assert(sorted_and_unique(), "FAMILIES must be sorted by English name, each name once");
+static_assert(sorted_and_unique(FAMILIES, [](const auto& entry) { return entry.english; }), "FAMILIES must be sorted by English name, each name once");
 
 }  // namespace
 

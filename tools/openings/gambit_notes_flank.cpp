@@ -1,6 +1,7 @@
 #include <array>
 
 #include "openings/gambit_notes.hpp"
+#include "openings/sorted_table.hpp"
 
 namespace openings {
 namespace {
@@ -342,12 +343,7 @@ constexpr auto NOTES = std::to_array<GambitNote>({
      " h à la Tour h8."},
 });
 
-constexpr bool sorted_and_unique() {
-    for (size_t i = 1; i < NOTES.size(); ++i)
-        if (!(NOTES[i - 1].first < NOTES[i].first)) return false;
-    return true;
-}
-static_assert(sorted_and_unique(), "NOTES must be sorted by line, each line once");
+static_assert(sorted_and_unique(NOTES, [](const auto& entry) { return entry.first; }), "NOTES must be sorted by line, each line once");
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "openings/naming_ideas.hpp"
+#include "openings/sorted_table.hpp"
 
 namespace openings {
 namespace {
@@ -442,12 +443,7 @@ constexpr std::array<Idea, 290> IDEAS = {{
      "le Cavalier se développe en e7, d'où il contrôle les cases f5 et g6."},
 }};
 
-constexpr bool sorted_and_unique() {
-    for (size_t i = 1; i < IDEAS.size(); ++i)
-        if (!(IDEAS[i - 1].first < IDEAS[i].first)) return false;
-    return true;
-}
-static_assert(sorted_and_unique(), "IDEAS must be sorted by line, each line once");
+static_assert(sorted_and_unique(IDEAS, [](const auto& entry) { return entry.first; }), "IDEAS must be sorted by line, each line once");
 
 }  // namespace
 

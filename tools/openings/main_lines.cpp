@@ -4,6 +4,8 @@
 #include <array>
 #include <sstream>
 
+#include "openings/sorted_table.hpp"
+
 namespace openings {
 namespace {
 
@@ -82,12 +84,7 @@ constexpr std::array<MainLine, 39> MAIN_LINES = {{
     {"Slav Defense", "d4 d5 c4 c6", "Nf3 Nf6 Nc3 dxc4 a4 Bf5 e3 e6 Bxc4 Bb4 O-O Nbd7 Qe2 Bg6 e4 O-O"},
 }};
 
-constexpr bool sorted_and_unique() {
-    for (size_t i = 1; i < MAIN_LINES.size(); ++i)
-        if (!(MAIN_LINES[i - 1].name < MAIN_LINES[i].name)) return false;
-    return true;
-}
-static_assert(sorted_and_unique(), "MAIN_LINES must be sorted by name, each name once");
+static_assert(sorted_and_unique(MAIN_LINES, [](const auto& entry) { return entry.name; }), "MAIN_LINES must be sorted by name, each name once");
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "openings/naming_ideas.hpp"
+#include "openings/sorted_table.hpp"
 
 namespace openings {
 namespace {
@@ -449,12 +450,7 @@ constexpr std::array<Idea, 231> NAMING_IDEAS = {{
      "le pion h6 enlève la case g5 aux pièces blanches, mais ne fait rien pour le centre (la défense Carr)."},
 }};
 
-constexpr bool sorted_and_unique() {
-    for (size_t i = 1; i < NAMING_IDEAS.size(); ++i)
-        if (!(NAMING_IDEAS[i - 1].first < NAMING_IDEAS[i].first)) return false;
-    return true;
-}
-static_assert(sorted_and_unique(), "NAMING_IDEAS must be sorted by line, each line once");
+static_assert(sorted_and_unique(NAMING_IDEAS, [](const auto& entry) { return entry.first; }), "NAMING_IDEAS must be sorted by line, each line once");
 
 }  // namespace
 
