@@ -77,7 +77,7 @@ std::vector<double> reply_times(bool coach, bool wait_for_everything) {
     if (!shell::startup(app, (folder / "settings.json").string())) return times;
     while (!app.engine->has_engine()) app.engine->wait_for_answers(milliseconds(50));
     if (*app.engine->has_engine()) {
-        shell::enter_play(app.state, shell::STATE_FREE);
+        shell::enter_play(app, shell::STATE_FREE);
         shell::start_new_free_game(app);
         settle(app);
         unsigned seed = 7;

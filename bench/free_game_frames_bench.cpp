@@ -90,7 +90,7 @@ int main() {
         shell::shutdown(app);
         return 1;
     }
-    shell::enter_play(app.state, shell::STATE_FREE);
+    shell::enter_play(app, shell::STATE_FREE);
     shell::start_new_free_game(app);
     loop.settle();
     loop.frames.clear();

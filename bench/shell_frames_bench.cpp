@@ -16,6 +16,7 @@
 
 #include "chess/position.hpp"
 #include "gfx/surface.hpp"
+#include "shell/widgets/text_table.hpp"
 #include "shell/app.hpp"
 #include "shell/lifecycle.hpp"
 #include "shell/router.hpp"
@@ -131,8 +132,12 @@ int main() {
             status = 1;
             break;
         }
-        shell::show_screen(app.state, screen.state);
-        app.state.text_screens.rules_scroll = screen.scroll;
+        if (shell::is_play_state(screen.state)) {
+            shell::enter_play(app, screen.state);
+        } else if (screen.state != shell::STATE_MENU) {
+            shell::open_screen(app, screen.state);
+        }
+        if (screen.scroll) app.screens.handle(shell::Wheel{-screen.scroll / shell::SCROLL_STEP, 0, 0});
         if (screen.half_moves >= 0) play_long_game(app, screen.half_moves);
         if (screen.turned) app.state.play.player = chess::BLACK;
         shell::update(app, 0);  // the board is turned, the list position brought in range

@@ -14,12 +14,17 @@
 
 namespace {
 
-void report_load_error(const std::string& error) {
-    std::cout << "Erreur lors du chargement des paramètres : " << error << std::endl;
+// The console line stays what it always was; the window's is short.
+void report_load_error(const std::string& error, sys::Diagnostics* diagnostics = nullptr) {
+    const std::string console = "Erreur lors du chargement des paramètres : " + error;
+    if (diagnostics) return diagnostics->report("Les réglages n’ont pas pu être lus\u202F: réglages par défaut.", console);
+    std::cout << console << std::endl;
 }
 
-void report_save_error(const std::string& error) {
-    std::cout << "Erreur lors de la sauvegarde des paramètres : " << error << std::endl;
+void report_save_error(const std::string& error, sys::Diagnostics* diagnostics = nullptr) {
+    const std::string console = "Erreur lors de la sauvegarde des paramètres : " + error;
+    if (diagnostics) return diagnostics->report("Les réglages n’ont pas pu être enregistrés.", console);
+    std::cout << console << std::endl;
 }
 
 bool usable_window_side(int side) {
@@ -55,7 +60,8 @@ SettingsManager::Json SettingsManager::default_settings() {
     return defaults;
 }
 
-SettingsManager::SettingsManager(std::string filename) : filename(std::move(filename)), settings(default_settings()) {
+SettingsManager::SettingsManager(std::string filename, sys::Diagnostics* diagnostics)
+    : filename(std::move(filename)), settings(default_settings()), _diagnostics(diagnostics) {
     load();
 }
 
@@ -94,7 +100,7 @@ void SettingsManager::load() {
             error = e.what();
         }
     }
-    report_load_error(error);
+    _report_load_error(error);
     _set_aside_pending = true;
 }
 
@@ -112,7 +118,7 @@ bool SettingsManager::save() {
     std::string error;
     try {
         if (_set_aside_pending && !_set_aside_invalid_file(error)) {
-            report_save_error(error);
+            _report_save_error(error);
             return false;
         }
         // Pure ASCII with \u escapes; a text that is not UTF-8 has its bad bytes replaced rather than
@@ -127,12 +133,24 @@ bool SettingsManager::save() {
     } catch (const std::exception& e) {
         error = e.what();
     }
-    report_save_error(error);
+    _report_save_error(error);
     return false;
 }
 
+void SettingsManager::_report_load_error(const std::string& error) const {
+    report_load_error(error, _diagnostics);
+}
+
+void SettingsManager::_report_save_error(const std::string& error) const {
+    report_save_error(error, _diagnostics);
+}
+
 void SettingsManager::write_in_background() {
-    if (!_writer) _writer = std::make_shared<FileWriter>(write_file_atomically, report_save_error, FileWriter::Waiting::NEWEST_ONLY);
+    if (!_writer)
+        _writer = std::make_shared<FileWriter>(
+            write_file_atomically,
+            [diagnostics = _diagnostics](const std::string& error) { report_save_error(error, diagnostics); },
+            FileWriter::Waiting::NEWEST_ONLY);
 }
 
 void SettingsManager::flush() {

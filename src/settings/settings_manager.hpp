@@ -15,6 +15,8 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
+
+#include "sys/diagnostics.hpp"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +43,10 @@ public:
     // The name of the settings file in the player's data folder.
     static constexpr const char* FILE_NAME = "settings.json";
 
-    // Fills `settings` with the defaults, then merges the file (`load`).
-    explicit SettingsManager(std::string filename = FILE_NAME);
+    // Fills `settings` with the defaults, then merges the file (`load`). Errors are reported to
+    // `diagnostics` when given (a short French line for the window, the system's text with it on
+    // the console), else printed as one line on the console.
+    explicit SettingsManager(std::string filename = FILE_NAME, sys::Diagnostics* diagnostics = nullptr);
 
     // The path of the player's settings file, made ready for the store: the data folder
     // (data_folder()) is created when missing; when it holds no settings file while the current
@@ -90,6 +94,10 @@ public:
     Json settings;
 
 private:
+    void _report_load_error(const std::string& error) const;
+    void _report_save_error(const std::string& error) const;
+    sys::Diagnostics* _diagnostics = nullptr;
+
     const Json* _find(std::string_view key) const;
     bool _set_aside_invalid_file(std::string& error);
 

@@ -20,8 +20,13 @@
 #include "practice/practice_manager.hpp"
 #include "settings/settings_manager.hpp"
 #include "shell/frame_clock.hpp"
+#include "shell/draw_context.hpp"
 #include "shell/loop_state.hpp"
-#include "shell/widgets/text_table.hpp"
+#include "shell/navigation.hpp"
+#include "shell/screen_stack.hpp"
+#include "sys/diagnostics.hpp"
+#include "sys/job_queue.hpp"
+#include "shell/services.hpp"
 
 namespace shell {
 
@@ -53,20 +58,17 @@ struct ReviewScreenCache {
 // What drawing makes and keeps for the next frames: rendered texts, the sidebar message wrapped,
 // the play screen's images. Emptying them changes nothing on screen but the time a frame takes.
 struct RenderCaches {
-    gfx::TextCache text_surf_cache;
+    TextImages images;
     std::optional<std::string> last_message;  // the message `wrapped_lines` was made for
     std::vector<std::string> wrapped_lines;
-    // Labels shrunk to fit their buttons, by text and room.
-    std::map<std::pair<std::string, int>, gfx::SurfacePtr> fitted_labels;
     PlayScreenCache play;
     ReviewScreenCache review;
 
     // The text cache and the wrapped message (the points where the design empties the cache).
     void clear_texts() {
-        text_surf_cache.clear();
+        images.clear();
         last_message.reset();
         wrapped_lines.clear();
-        fitted_labels.clear();
     }
     void clear() {
         clear_texts();
@@ -76,6 +78,14 @@ struct RenderCaches {
 };
 
 struct App {
+    // What went wrong, told on the console and in the window's status line. First, so that it
+    // outlives every component that reports to it.
+    sys::Diagnostics diagnostics;
+    // The reports made when the last frame was updated, and when the player last dismissed the
+    // status line: it shows the newest report while the first is the larger.
+    std::uint64_t reports_seen = 0;
+    std::uint64_t reports_dismissed = 0;
+
     // Components, built in this order by `startup` (and only there).
     std::unique_ptr<SettingsManager> settings;
     // Appends the finished games to parties.pgn off the frame loop; made with the first one.
@@ -99,13 +109,25 @@ struct App {
     // The screen shown changed with time alone in the last frame (a slide, a blink).
     bool moving = false;
 
-    // Fixed tables built once at start-up.
-    std::vector<TextRow> tech_docs;
-
     LoopState state;
+    WindowSize window_size;
+    // The screens shown; the home menu at the bottom.
+    ScreenStack screens;
+
+    // File reads that must not hold up a frame; made at start-up.
+    std::unique_ptr<sys::JobQueue> jobs;
 
     // Filled by drawing, which changes nothing else.
     mutable RenderCaches caches;
+
+    // The services a screen may be built with.
+    Services services();
+    // The status line is shown.
+    bool status_shown() const { return reports_seen > reports_dismissed; }
 };
+
+// What the screens draw with: the window surface and size, the fonts, the kept text images, the
+// board view.
+DrawContext draw_context(const App& app);
 
 }  // namespace shell

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <iostream>
 
 #include "coach/games_file.hpp"
 #include "coach/pgn.hpp"
@@ -23,7 +22,7 @@ chess::Color player_colour(const App& app) {
 }
 
 bool in_free_game(const App& app) {
-    return play_mode(app.state) == STATE_FREE;
+    return play_mode(app) == STATE_FREE;
 }
 
 // The notes follow the moves on the board: those after a move taken back are dropped, and the
@@ -173,7 +172,7 @@ bool update_coach(App& app) {
     PlaySession& p = app.state.play;
     CoachState& c = p.coach;
     bool changed = false;
-    if (play_mode(app.state)) sync_notes(c, p.game.board);
+    if (play_mode(app)) sync_notes(c, p.game.board);
     if (c.reviews_stale) {
         c.reviews = coach::review_moves(coach_record(app));
         c.reviews_stale = false;
@@ -191,8 +190,9 @@ void keep_finished_game(App& app) {
         coach_enabled(app) ? coach::review_moves(c.finished)
                            : std::vector<std::optional<coach::MoveReview>>{};
     if (!app.games_writer)
-        app.games_writer = std::make_unique<coach::GamesWriter>([](const std::string& error) {
-            std::cout << "Erreur lors de l'enregistrement de la partie : " << error << std::endl;
+        app.games_writer = std::make_unique<coach::GamesWriter>([&diagnostics = app.diagnostics](const std::string& error) {
+            diagnostics.report("La partie n’a pas pu être enregistrée dans " + std::string(coach::GAMES_FILE_NAME) + ".",
+                               "Erreur lors de l'enregistrement de la partie : " + error);
         });
     app.games_writer->append(games_file_path(app).string(), coach::write_pgn(c.finished, reviews));
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "chess/position.hpp"
 #include "coach/game_record.hpp"
 #include "coach/pgn.hpp"
+#include "sys/job_queue.hpp"
 
 namespace shell {
 
@@ -57,8 +59,16 @@ struct ReviewState {
     std::optional<size_t> list_follows;
 };
 
+// What reading the games file gave: the games, oldest first, and the system's text of an error.
+struct GamesRead {
+    std::vector<coach::PgnGame> games;
+    std::string error;
+};
+
 // The "Mes parties" screen: the kept games, newest first.
 struct GamesListState {
+    // The games file being read off the frame loop; none once it has been read.
+    std::shared_ptr<sys::Pending<GamesRead>> reading;
     std::vector<coach::PgnGame> games;
     int offset = 0;
     std::string message;  // a game that could not be read, the file that could not be

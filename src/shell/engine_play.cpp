@@ -101,7 +101,7 @@ bool update_engine(App& app) {
         changed |= apply_engine_answer(app, answer) || apply_coach_answer(app, answer) ||
                    apply_review_answer(app, answer);
     PlaySession& p = app.state.play;
-    if (play_mode(app.state) && settled(p) &&
+    if (play_mode(app) && settled(p) &&
         !(p.engine.analysed && same_position(*p.engine.analysed, p.game.board))) {
         ask_analysis(app);
     }

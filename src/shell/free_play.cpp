@@ -88,7 +88,7 @@ void start_new_free_game(App& app) {
 void resume_saved_game(App& app) {
     LoopState& s = app.state;
     PlaySession& p = s.play;
-    enter_play(s, STATE_FREE);
+    enter_play(app, STATE_FREE);
     const std::string fen = app.settings ? app.settings->saved_game_fen().value_or(chess::STARTING_FEN)
                                          : std::string(chess::STARTING_FEN);
     const std::optional<chess::Position> position = readable_saved_position(fen);

@@ -1,7 +1,6 @@
 #include "shell/lesson_play.hpp"
 
 #include <algorithm>
-#include <iostream>
 
 #include "lessons/lesson_line.hpp"
 #include "shell/app.hpp"
@@ -35,7 +34,8 @@ void set_up_lesson(App& app, const LessonData& lesson) {
 bool load_and_set_up(App& app, const std::string& name) {
     const LessonData* lesson = app.lessons ? app.lessons->load_lesson(name) : nullptr;
     if (!lesson) {
-        std::cout << "Erreur : impossible de charger la leçon " << name << std::endl;
+        app.diagnostics.report("Impossible de charger la leçon «\u202F" + name + "\u202F».",
+                               "Erreur : impossible de charger la leçon " + name);
         return false;
     }
     set_up_lesson(app, *lesson);
@@ -70,7 +70,7 @@ void record_completion(App& app) {
 // slides after the player's move.
 void hand_over_to_engine(App& app) {
     PlaySession& p = app.state.play;
-    set_play_mode(app.state, STATE_FREE);
+    set_play_mode(app, STATE_FREE);
     p.message += " Ouverture terminée\u202F! L’IA prend le relais.";
     // The line is written out now that it has been played, not before.
     if (p.current_lesson) {
@@ -90,7 +90,7 @@ void return_to_browser(App& app) {
     LoopState& s = app.state;
     PlaySession& p = s.play;
     reset_motion(app);
-    go_home(s);
+    go_home(app);
     s.browser.show_lessons = true;
     p.current_lesson.reset();
     p.message.clear();
@@ -103,7 +103,7 @@ void return_to_browser(App& app) {
 
 bool start_lesson(App& app, const std::string& name) {
     if (!load_and_set_up(app, name)) return false;
-    enter_play(app.state, STATE_LESSON);
+    enter_play(app, STATE_LESSON);
     app.state.play.scrolls.intro_open = true;
     app.state.play.scrolls.intro = 0;
     return true;
@@ -111,7 +111,7 @@ bool start_lesson(App& app, const std::string& name) {
 
 void start_practice(App& app, const std::string& piece) {
     PlaySession& p = app.state.play;
-    enter_play(app.state, STATE_PRACTICE);
+    enter_play(app, STATE_PRACTICE);
     p.scrolls.intro_open = false;
     p.current_practice_piece = piece;
     new_challenge(app);
@@ -199,7 +199,7 @@ bool randomised_lesson(const PlaySession& p) {
 
 void end_blink(App& app) {
     PlaySession& p = app.state.play;
-    const std::optional<ScreenState> mode = play_mode(app.state);
+    const std::optional<ScreenState> mode = play_mode(app);
     if (mode == STATE_PRACTICE) {
         new_challenge(app);
         p.success = false;
@@ -216,7 +216,7 @@ void end_blink(App& app) {
 
 std::optional<chess::Move> ladder_move(const App& app, teaching::Rung from) {
     const PlaySession& p = app.state.play;
-    const std::optional<ScreenState> mode = play_mode(app.state);
+    const std::optional<ScreenState> mode = play_mode(app);
     if (mode != STATE_LESSON && mode != STATE_PRACTICE) return std::nullopt;
     if (p.ladder.rung < from || !p.ladder.move || !p.game.board.is_legal(*p.ladder.move)) return std::nullopt;
     return p.ladder.move;
@@ -224,7 +224,7 @@ std::optional<chess::Move> ladder_move(const App& app, teaching::Rung from) {
 
 std::optional<chess::Move> teaching_hint(const App& app) {
     const PlaySession& p = app.state.play;
-    const std::optional<ScreenState> mode = play_mode(app.state);
+    const std::optional<ScreenState> mode = play_mode(app);
     if (mode == STATE_PRACTICE) {
         if (p.success || !app.practice || app.practice->get_solutions().empty()) return std::nullopt;
         // The arrow needs the squares only; a promotion's piece does not matter.

@@ -11,7 +11,6 @@
 #include "shell/app.hpp"
 #include "shell/coach_play.hpp"
 #include "shell/router.hpp"
-#include "shell/screens/docs_screen.hpp"
 #include "shell/window_system.hpp"
 
 namespace shell {
@@ -101,14 +100,15 @@ bool startup(App& app, const std::string& settings_file) {
     LoopState& s = app.state;
     // 1-2. Graphics layer; the menu is the first screen.
     if (!start_graphics(app)) return false;
-    go_home(s);
+    go_home(app);
 
     // 3-4. Settings, from the player's data folder unless a file is given, and the window size they hold.
     app.settings = std::make_unique<SettingsManager>(
-        settings_file.empty() ? SettingsManager::player_settings_file() : settings_file);
+        settings_file.empty() ? SettingsManager::player_settings_file() : settings_file, &app.diagnostics);
     // Saves during play go to disk on a thread of their own; shutdown waits for the last one.
     app.settings->write_in_background();
     std::tie(s.WIDTH, s.HEIGHT) = app.settings->window_size();
+    app.window_size = WindowSize{s.WIDTH, s.HEIGHT};
 
     // 5-7. A resizable window at that size, placed by the system, with its caption.
     app.window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, s.WIDTH, s.HEIGHT,
@@ -130,13 +130,12 @@ bool startup(App& app, const std::string& settings_file) {
 
     // 12. The engine analyzer starts the engine process, on the engine's own thread so that the
     // window never waits for its handshake. Each answer wakes the frame loop.
-    const Uint32 wake_event = engine_wake_event();
+    wake_event();  // registered here, on the thread that owns the window
     app.engine = std::make_unique<engine::EngineWorker>([] { return std::make_unique<StockfishAnalyzer>(); },
-                                                        [wake_event] {
-                                                            SDL_Event wake{};
-                                                            wake.type = wake_event;
-                                                            SDL_PushEvent(&wake);
-                                                        });
+                                                        wake_loop);
+    // File reads off the frame loop, and the reports of what went wrong, wake it too.
+    app.jobs = std::make_unique<sys::JobQueue>(wake_loop);
+    app.diagnostics.on_report(wake_loop);
 
     // 13-14. The lessons and the practice challenges, drawn anew at each run unless a seed is given.
     if (const std::optional<unsigned> seed = seed_from_environment()) {
@@ -156,9 +155,6 @@ bool startup(App& app, const std::string& settings_file) {
     // 16. The two fonts of the screens.
     app.font_title = gfx::get_font(UI_FONT_FAMILY, 28, true);
     app.font_text = gfx::get_font(UI_FONT_FAMILY, 18, false);
-
-    // 17. The fixed tables (the other LoopState fields start at their initial values).
-    app.tech_docs = build_tech_docs();
 
     // 18. The engine level, given to the analyzer.
     s.ai_difficulty = app.settings->get_int("difficulty", SettingsManager::DEFAULT_DIFFICULTY);
@@ -198,9 +194,11 @@ void shutdown(App& app) {
         keep_finished_game(app);
     } catch (...) {
     }
-    // 4. The engine. Its thread is the only one that posts events to the window: it ends before
+    // 4. The engine. Its thread and the file reader's post events to the window: they end before
     // the window goes.
     if (app.engine) app.engine->quit();
+    if (app.jobs) app.jobs->stop();
+    app.diagnostics.on_report({});
     // Every save on disk before the window system is touched again, so that a failure there
     // loses nothing.
     flush_saves(app);

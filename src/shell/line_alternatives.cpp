@@ -70,7 +70,7 @@ bool take_alternative_answer(App& app, const engine::EngineAnswer& answer) {
     const AlternativeCheck done = std::move(check);
     p.engine.alternative.reset();
     // The lesson moved on meanwhile (a step taken back, another lesson): the verdict is for nothing.
-    if (play_mode(app.state) != STATE_LESSON || !app.lessons || app.lessons->current_step_idx != done.step ||
+    if (play_mode(app) != STATE_LESSON || !app.lessons || app.lessons->current_step_idx != done.step ||
         !same_position(done.before, p.game.board)) {
         return false;
     }

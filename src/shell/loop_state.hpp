@@ -1,6 +1,6 @@
-// The interactive state of the main loop, split by owner: the stack of screens shown, the window
-// size, the play session (position, moves, selection, drag, animation, message, the engine's
-// pending answers), the lesson browser's state, the settings screen's and the text screens'.
+// The interactive state of the main loop, split by owner: the window size, the play session
+// (position, moves, selection, drag, animation, message, the engine's pending answers), the lesson
+// browser's state and the settings screen's.
 // Nothing here is persisted except through the settings store, and nothing here is a cache of
 // what drawing made (those live in the App's RenderCaches).
 #pragma once
@@ -19,6 +19,7 @@
 #include "engine/stockfish_analyzer.hpp"
 #include "lessons/lesson_manager.hpp"
 #include "shell/coach_state.hpp"
+#include "shell/layout.hpp"
 #include "teaching/hint_ladder.hpp"
 
 namespace shell {
@@ -35,9 +36,6 @@ enum ScreenState {
     STATE_REVIEW,    // a game reviewed move by move
     STATE_GAMES,     // the list of kept games ("Mes parties")
 };
-
-// "menu", "lesson", "free", "settings", "practice", "rules", "docs", "review", "games".
-std::string_view state_text(ScreenState state);
 
 constexpr bool is_play_state(ScreenState state) {
     return state == STATE_LESSON || state == STATE_FREE || state == STATE_PRACTICE;
@@ -95,6 +93,7 @@ struct MenuItem {
     std::optional<std::string> file;  // relative name of a lesson
     bool practice = false;
     std::optional<std::string> piece;  // practice piece: "pion", "cavalier", ...
+    bool completed = false;            // a lesson the player has completed: drawn green
 };
 
 // The type of a group's heading among the opening families: shown in the list, never chosen.
@@ -113,13 +112,6 @@ struct ButtonHit {
 // Whether (px, py) lies in `rect`: x ≤ px < x + w and y ≤ py < y + h.
 constexpr bool contains(const SDL_Rect& rect, int px, int py) {
     return rect.x <= px && px < rect.x + rect.w && rect.y <= py && py < rect.y + rect.h;
-}
-
-// Board size for a window of w × h pixels: room for the evaluation bar and sidebar on the right,
-// the board's top offset and the file letters below, and never under 400.
-constexpr int calculate_sizes(int w, int h) {
-    const int fit = w - 300 < h - 60 ? w - 300 : h - 60;
-    return fit > 400 ? fit : 400;
 }
 
 // A move of an opening line that is not the line's move, refused while the engine compares it with
@@ -236,17 +228,7 @@ struct SettingsScreenState {
     bool is_setup_mode = false;
 };
 
-struct TextScreenState {
-    int rules_scroll = 0;
-    int docs_scroll = 0;
-};
-
 struct LoopState {
-    // The screens shown, the one on top last: it alone draws and takes input. The menu is always
-    // at the bottom; the rules and settings screens opened from a game stand over it.
-    std::vector<ScreenState> screens = {STATE_MENU};
-    ScreenState current_state() const { return screens.back(); }
-
     int WIDTH = 900;
     int HEIGHT = 650;
     int BOARD_SIZE = calculate_sizes(900, 650);
@@ -256,25 +238,8 @@ struct LoopState {
     PlaySession play;
     BrowserState browser;
     SettingsScreenState settings_screen;
-    TextScreenState text_screens;
     ReviewState review;
     GamesListState games;
 };
-
-// The mode of the play screen in the stack (lesson, free game or practice), if it is there.
-std::optional<ScreenState> play_mode(const LoopState& s);
-// The play screen's mode, in the stack over the menu: a game or lesson begins.
-void enter_play(LoopState& s, ScreenState mode);
-// The play screen (wherever it stands in the stack) goes on in another mode.
-void set_play_mode(LoopState& s, ScreenState mode);
-// A screen opened over the current one.
-void open_screen(LoopState& s, ScreenState screen);
-// Back to the screen under the current one; the menu is never closed.
-void close_screen(LoopState& s);
-// Only the menu is left.
-void go_home(LoopState& s);
-// `screen` alone over the menu (the menu alone for STATE_MENU), as when it is reached from the
-// home menu.
-void show_screen(LoopState& s, ScreenState screen);
 
 }  // namespace shell

@@ -51,7 +51,7 @@ void open_review(App& app, coach::GameRecord game, std::optional<std::size_t> pl
     r.reviews = coach::review_moves(r.game);
     for (size_t i = 0; i < r.positions.size(); ++i) r.to_analyse += wants_analysis(r, i);
     r.ply = std::min(ply.value_or(r.game.moves.size()), r.game.moves.size());
-    open_screen(app.state, STATE_REVIEW);
+    open_screen(app, STATE_REVIEW);
 }
 
 void review_go_to(App& app, std::size_t ply) {

@@ -5,14 +5,14 @@
 #include "shell/app.hpp"
 #include "shell/coach_play.hpp"
 #include "shell/engine_play.hpp"
-#include "shell/screen.hpp"
-#include "shell/screens/docs_screen.hpp"
+#include "shell/navigation.hpp"
+#include "shell/screen_handlers.hpp"
+#include "shell/widgets/status_line.hpp"
 #include "shell/screens/games_screen.hpp"
 #include "shell/screens/lesson_browser_screen.hpp"
 #include "shell/screens/menu_screen.hpp"
 #include "shell/screens/play_screen.hpp"
 #include "shell/screens/review_screen.hpp"
-#include "shell/screens/rules_screen.hpp"
 #include "shell/screens/settings_screen.hpp"
 
 namespace shell {
@@ -21,53 +21,30 @@ namespace {
 
 // A late frame advances time by this much at most, so that a stall never skips a slide.
 constexpr double LONGEST_STEP = 0.1;
-// The search box's caret is on for this long, then off as long.
-constexpr Uint32 CARET_PERIOD_MS = 500;
 
 bool is_close_request(const SDL_Event& e) {
     return e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE);
 }
 
-// Wheel steps, positive when the wheel turns away from the player.
-int wheel_steps(const SDL_MouseWheelEvent& wheel) {
-    return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
-}
-
-// The promotion picker takes the letters of the pieces from the keyboard.
-bool choosing_promotion(const LoopState& s) {
-    return is_play_state(s.current_state()) && s.play.promotion;
-}
-
-// A press is dropped while a piece slides on the play screen shown.
-bool drops_presses(const App& app) {
-    return is_play_state(app.state.current_state()) && app.state.play.animating();
-}
-
-// How long the loop may sleep with nothing to do: until the caret blinks while a search is typed,
-// else until an event comes.
-int idle_timeout_ms(const App& app) {
-    const BrowserState& b = app.state.browser;
-    if (app.state.current_state() != STATE_MENU || !b.show_lessons || !b.is_typing_search) return -1;
-    return int(CARET_PERIOD_MS - SDL_GetTicks() % CARET_PERIOD_MS) + 1;
-}
-
 }  // namespace
 
-Uint32 engine_wake_event() {
+Uint32 wake_event() {
     static const Uint32 EVENT = SDL_RegisterEvents(1);
     return EVENT;
 }
 
-const Screen& ScreenTable::for_state(const LoopState& state) const {
-    switch (state.current_state()) {
+void wake_loop() {
+    SDL_Event wake{};
+    wake.type = wake_event();
+    SDL_PushEvent(&wake);
+}
+
+const ScreenHandlers& ScreenTable::for_state(ScreenState state, const LoopState& loop) const {
+    switch (state) {
         case STATE_MENU:
-            return state.browser.show_lessons ? *lesson_browser : *home_menu;
+            return loop.browser.show_lessons ? *lesson_browser : *home_menu;
         case STATE_SETTINGS:
             return *settings;
-        case STATE_RULES:
-            return *rules;
-        case STATE_DOCS:
-            return *docs;
         case STATE_REVIEW:
             return *review;
         case STATE_GAMES:
@@ -76,14 +53,17 @@ const Screen& ScreenTable::for_state(const LoopState& state) const {
         case STATE_FREE:
         case STATE_PRACTICE:
             break;
+        case STATE_RULES:
+        case STATE_DOCS:
+            // Text screens are screens of their own, never tables.
+            return *home_menu;
     }
     return *play;
 }
 
 const ScreenTable& screen_table() {
     static const ScreenTable TABLE{&home_menu_screen(), &lesson_browser_screen(), &play_screen(),
-                                   &settings_screen(),  &rules_screen(),          &docs_screen(),
-                                   &review_screen(),    &games_screen()};
+                                   &settings_screen(),  &review_screen(),         &games_screen()};
     return TABLE;
 }
 
@@ -92,6 +72,7 @@ void handle_resize(App& app, int width, int height) {
     s.WIDTH = width;
     s.HEIGHT = height;
     s.BOARD_SIZE = calculate_sizes(width, height);
+    app.window_size = WindowSize{width, height};
     // The old surface is freed by SDL here; nothing may keep it past this point.
     app.screen = app.window ? SDL_GetWindowSurface(app.window.get()) : nullptr;
     if (app.view) {
@@ -102,66 +83,53 @@ void handle_resize(App& app, int width, int height) {
 }
 
 void handle_click(App& app, int mx, int my) {
-    const Screen& screen = screen_table().for_state(app.state);
-    if (screen.click) screen.click(app, mx, my);
+    if (app.screens.handle(Press{mx, my})) app.needs_redraw = true;
 }
 
 void handle_event(App& app, const SDL_Event& event) {
-    handle_event(app, event, screen_table());
-}
-
-void handle_event(App& app, const SDL_Event& event, const ScreenTable& screens) {
-    LoopState& s = app.state;
-    const Screen& screen = screens.for_state(s);
-    bool changed = true;
     if (is_close_request(event)) {
         app.running = false;
     } else if (event.type == SDL_WINDOWEVENT) {
+        // Anything that shows the window again asks for a redraw.
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             handle_resize(app, event.window.data1, event.window.data2);
-    } else if (event.type == SDL_MOUSEWHEEL) {
-        if (screen.wheel) screen.wheel(app, wheel_steps(event.wheel), event.wheel.mouseX, event.wheel.mouseY);
-    } else if (event.type == SDL_KEYDOWN &&
-               (s.browser.is_typing_search || choosing_promotion(s) || screen.takes_keys)) {
-        if (screen.key) screen.key(app, event.key);
-    } else if (event.type == SDL_TEXTINPUT && s.browser.is_typing_search) {
-        if (screen.text) screen.text(app, event.text.text);
-    } else if (event.type == SDL_MOUSEBUTTONUP) {
-        s.browser.scrollbar_dragging = false;
-        if (screen.release) screen.release(app, event.button.x, event.button.y);
-    } else if (event.type == SDL_MOUSEMOTION) {
-        changed = screen.motion && screen.motion(app, event.motion.x, event.motion.y);
-    } else if (event.type == SDL_MOUSEBUTTONDOWN) {
-        // Buttons 4 and 5 are wheel turns, never clicks. The click is where the press happened,
-        // not where the pointer is when the event is read.
-        if (drops_presses(app) || event.button.button == 4 || event.button.button == 5) return;
-        if (screen.click) screen.click(app, event.button.x, event.button.y);
-    } else {
-        changed = false;
+        app.needs_redraw = true;
+    } else if (std::optional<Input> input = input_of(event)) {
+        if (std::holds_alternative<TextTyped>(*input) && !app.screens.takes_text()) return;
+        // A click on the status line dismisses it, and goes no further.
+        if (const auto* press = std::get_if<Press>(&*input); press && app.status_shown() &&
+            contains(status_line_rect(app.state.WIDTH, app.state.HEIGHT), press->x, press->y)) {
+            app.reports_dismissed = app.reports_seen;
+            app.needs_redraw = true;
+            return;
+        }
+        if (app.screens.handle(*input)) app.needs_redraw = true;
     }
-    if (changed) app.needs_redraw = true;
 }
 
 void update(App& app, double dt) {
     if (update_engine(app)) app.needs_redraw = true;
     if (update_coach(app)) app.needs_redraw = true;
-    const Screen& screen = screen_table().for_state(app.state);
-    if (screen.update && screen.update(app, dt)) app.needs_redraw = true;
+    if (app.screens.update(dt)) app.needs_redraw = true;
+    if (const std::uint64_t reports = app.diagnostics.count(); reports != app.reports_seen) {
+        app.reports_seen = reports;
+        app.needs_redraw = true;
+    }
 }
 
 bool animating(const App& app) {
-    const Screen& screen = screen_table().for_state(app.state);
-    return screen.animating && screen.animating(app);
+    return app.screens.animating();
 }
 
 void draw_screen(const App& app) {
-    const Screen& screen = screen_table().for_state(app.state);
-    if (screen.draw) screen.draw(app);
+    const DrawContext context = draw_context(app);
+    app.screens.draw(context);
+    if (app.status_shown()) draw_status_line(context, app.diagnostics.latest().value_or(""));
 }
 
 void wait_for_work(App& app) {
     if (app.moving || app.needs_redraw) return;
-    const int timeout = idle_timeout_ms(app);
+    const int timeout = app.screens.wake_in_ms();
     if (timeout < 0) {
         SDL_WaitEvent(nullptr);
     } else if (!SDL_WaitEventTimeout(nullptr, timeout)) {

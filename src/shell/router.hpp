@@ -9,16 +9,11 @@
 namespace shell {
 
 struct App;
-struct ScreenTable;
 
-// Handles one input event: the first of these tests that matches acts, in this order: close
-// request, window events (a resize; anything that shows the window again asks for a redraw),
-// mouse wheel, key press or typed text while typing a search (a key press also on a screen that
-// takes keys), button release, pointer motion,
-// button press (a click at the event's position, unless the play screen is on top with a piece
-// sliding, or the button is 4 or 5). Every other event is ignored.
+// Handles one event: a close request ends the loop; a window event is a resize or asks for a
+// redraw; the player's input (input.hpp) goes to the screen on top, typed text only when that
+// screen takes it. Every other event is ignored.
 void handle_event(App& app, const SDL_Event& event);
-void handle_event(App& app, const SDL_Event& event, const ScreenTable& screens);
 
 // The window took a new size: new board size, the window surface acquired again, the caches
 // emptied. The screens follow WIDTH and HEIGHT, so everything is recentred on the next frame.
@@ -48,7 +43,11 @@ void frame_work(App& app);
 // frames a second at most.
 void run_frame(App& app);
 
-// The event the engine's thread sends to wake a sleeping loop when an answer is ready.
-Uint32 engine_wake_event();
+// The event the program's threads (the engine's, the file reader's) send to wake a sleeping loop
+// when something is ready for it.
+Uint32 wake_event();
+
+// Sends that event; callable from any thread.
+void wake_loop();
 
 }  // namespace shell

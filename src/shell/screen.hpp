@@ -1,61 +1,42 @@
-// What each screen offers the router: its layout (the clickable entries, computed from the state
-// without drawing), its update, its drawing (which changes nothing but the window's pixels and the
-// render caches), and the input it takes. A handler a screen does not have is null and its events
-// are ignored there.
+// A screen of the window: it owns its state, takes the input while it is on top of the stack
+// (screen_stack.hpp), moves with time, and draws itself without changing anything but the
+// window's pixels and the images kept for drawing.
 #pragma once
 
-#include <SDL2/SDL.h>
-
-#include <string_view>
 #include <vector>
 
+#include "shell/draw_context.hpp"
+#include "shell/input.hpp"
 #include "shell/loop_state.hpp"
 
 namespace shell {
 
-struct App;
+class Screen {
+  public:
+    virtual ~Screen() = default;
 
-struct Screen {
-    // The clickable entries in drawing order; reads the state, draws nothing, changes nothing.
-    std::vector<ButtonHit> (*layout)(const App&) = nullptr;
-    // Advances what moves with time by `dt` seconds; runs once a frame while the screen is on top.
-    // True when something on screen changed.
-    bool (*update)(App&, double dt) = nullptr;
+    // One input while the screen is on top. True when something on screen changed.
+    virtual bool handle(const Input& input) = 0;
+    // Once a frame while the screen is on top: the answers that came for it (the engine's, the
+    // disk's) and what moves with time, advanced by `dt` seconds. True when something on screen
+    // changed.
+    virtual bool update(double dt) {
+        (void)dt;
+        return false;
+    }
     // True while the screen changes with time alone (a slide, a blink): frames keep coming.
-    bool (*animating)(const App&) = nullptr;
-    // Draws the screen into the window surface.
-    void (*draw)(const App&) = nullptr;
-    // A press of any button but the wheel's, at (mx, my).
-    void (*click)(App&, int mx, int my) = nullptr;
-    // A key press while the search box takes the keyboard, or any key press when `takes_keys`.
-    void (*key)(App&, const SDL_KeyboardEvent&) = nullptr;
-    // Text typed while the search box takes the keyboard, as UTF-8.
-    void (*text)(App&, std::string_view utf8) = nullptr;
-    // Wheel steps, positive when the wheel turns away from the player, with the pointer at (mx, my).
-    void (*wheel)(App&, int steps, int mx, int my) = nullptr;
-    // The pointer moved to (mx, my). True when something on screen changed.
-    bool (*motion)(App&, int mx, int my) = nullptr;
-    // A mouse button was released at (mx, my).
-    void (*release)(App&, int mx, int my) = nullptr;
-    // Key presses reach `key` whether or not a search is typed (the review's arrow keys).
-    bool takes_keys = false;
+    virtual bool animating() const { return false; }
+    // The milliseconds the loop may sleep before the screen changes by itself (a caret's blink);
+    // -1 when only an event can change it.
+    virtual int wake_in_ms() const { return -1; }
+    virtual void draw(const DrawContext& context) const = 0;
+    // A popup is drawn over the screen under it, which stays in sight; any other screen covers the
+    // whole window.
+    virtual bool popup() const { return false; }
+    // Typed text reaches the screen (a search box has the keyboard).
+    virtual bool takes_text() const { return false; }
+    // The clickable entries in drawing order, computed without drawing.
+    virtual std::vector<ButtonHit> layout() const { return {}; }
 };
-
-// One screen per state; the menu state shows the lesson browser while `show_lessons` is true.
-struct ScreenTable {
-    const Screen* home_menu;
-    const Screen* lesson_browser;
-    const Screen* play;  // lesson, free game and practice
-    const Screen* settings;
-    const Screen* rules;
-    const Screen* docs;
-    const Screen* review = nullptr;
-    const Screen* games = nullptr;
-
-    const Screen& for_state(const LoopState& state) const;
-};
-
-// The program's screens.
-const ScreenTable& screen_table();
 
 }  // namespace shell

@@ -245,7 +245,7 @@ TEST(CoachPlay, TheOnlyMoveGetsItsExclamationMarkOnceItsSecondBestIsKnown) {
 
 TEST(CoachPlay, AMoveOfTheHistoryOpensTheGameSoFarInTheReview) {
     for (const ScreenState mode : {STATE_FREE, STATE_LESSON}) {
-        SCOPED_TRACE(state_text(mode));
+        SCOPED_TRACE(int(mode));
         PlayApp t(mode);
         t.set_position(chess::STARTING_FEN);
         for (const char* m : {"e2e4", "e7e5", "g1f3"}) play(t, m);
@@ -255,18 +255,18 @@ TEST(CoachPlay, AMoveOfTheHistoryOpensTheGameSoFarInTheReview) {
         // The empty place beside "Cf3" and the move number are no move.
         t.click(b + 200, area.y + 22 + 5);
         t.click(b + 85, area.y + 5);
-        ASSERT_EQ(t.state().current_state(), mode);
+        ASSERT_EQ(t.current(), mode);
         // "e5": Black's move of the first line.
         t.click(b + 200, area.y + 5);
         if (mode == STATE_LESSON) {
-            EXPECT_EQ(t.state().current_state(), STATE_LESSON) << "only a free game is reviewed";
+            EXPECT_EQ(t.current(), STATE_LESSON) << "only a free game is reviewed";
             continue;
         }
-        ASSERT_EQ(t.state().current_state(), STATE_REVIEW);
+        ASSERT_EQ(t.current(), STATE_REVIEW);
         EXPECT_EQ(t.state().review.game.moves, t.state().play.game.board.move_stack());
         EXPECT_EQ(t.state().review.ply, 2u);
         t.click(20, 20);
-        EXPECT_EQ(t.state().current_state(), STATE_FREE);
+        EXPECT_EQ(t.current(), STATE_FREE);
     }
 }
 
@@ -394,14 +394,14 @@ TEST(EndOfGame, SummaryButtonsAndTheGameKeptInTheGamesFile) {
 
     // "Revoir la partie" opens the review over the game; "< Retour" comes back to it.
     t.click(buttons[0].rect.x + 20, buttons[0].rect.y + 10);
-    ASSERT_EQ(t.state().current_state(), STATE_REVIEW);
+    ASSERT_EQ(t.current(), STATE_REVIEW);
     EXPECT_EQ(t.state().review.game.moves.size(), 4u);
     EXPECT_EQ(t.state().review.ply, 0u);
     t.click(20, 20);
-    ASSERT_EQ(t.state().current_state(), STATE_FREE);
+    ASSERT_EQ(t.current(), STATE_FREE);
     // "Nouvelle partie": a new game at once.
     t.click(buttons[1].rect.x + 20, buttons[1].rect.y + 10);
-    EXPECT_EQ(t.state().current_state(), STATE_FREE);
+    EXPECT_EQ(t.current(), STATE_FREE);
     EXPECT_EQ(t.state().play.game.board.fen(), chess::STARTING_FEN);
     EXPECT_EQ(t.state().play.message, "Partie lancée\u202F!");
     EXPECT_TRUE(end_of_game_buttons(t.app).empty());

@@ -171,6 +171,8 @@ TEST_F(DataFolderWindow, AReadOnlyDataFolderStillPlaysAndSaysNothingIsSaved) {
     program_env.insert(program_env.end(), {"sh", "-c", "exec \"$0\" > \"" + output.string() + "\""});
     start(std::nullopt, started_from);
     ASSERT_NO_FATAL_FAILURE(play_e4());
+    // The window says so too: the status line's band along the bottom.
+    EXPECT_TRUE(wait_for([](SDL_Surface* s) { return pixel_at(s, 3, 647) == (Rgb{120, 40, 40}); }));
     ASSERT_NO_FATAL_FAILURE(quit_with_saved_game());
 
     EXPECT_EQ(names_in(data_dir), std::set<std::string>{});

@@ -108,9 +108,9 @@ TEST(EnginePlay, TheBoardTakesNoMoveWhileTheReplyIsAwaitedButTheButtonsWork) {
     t.click(buttons[1].rect.x + 5, buttons[1].rect.y + 5);
     EXPECT_TRUE(p.hint_mode);
     t.click(buttons[2].rect.x + 5, buttons[2].rect.y + 5);
-    EXPECT_EQ(t.state().current_state(), STATE_RULES);
+    EXPECT_EQ(t.current(), STATE_RULES);
     t.click(450, 600);
-    EXPECT_EQ(t.state().current_state(), STATE_FREE);
+    EXPECT_EQ(t.current(), STATE_FREE);
     EXPECT_TRUE(p.engine.awaiting_reply());
     EXPECT_EQ(p.game.board.move_stack().size(), 1u);
 }
@@ -123,7 +123,7 @@ TEST(EnginePlay, LeavingAGameInTheMiddleOfASearchLeavesNoAnswerBehind) {
         OffscreenApp t(std::string(coach ? "{}" : R"({"coach": false})"));
         ASSERT_TRUE(t.settle_engine());
         ASSERT_EQ(t.app.engine->has_engine(), true);
-        show_screen(t.state(), STATE_FREE);
+        t.show(STATE_FREE);
         start_new_free_game(t.app);
         PlaySession& p = t.state().play;
         free_move(t.app, move_named(p.game.board, "e2e4"));
@@ -131,7 +131,7 @@ TEST(EnginePlay, LeavingAGameInTheMiddleOfASearchLeavesNoAnswerBehind) {
         t.step(14);  // presses wait for the slide's end, the engine's half second does not
         ASSERT_TRUE(p.engine.awaiting_reply());
         t.click(20, 20);  // "< Menu"
-        EXPECT_EQ(t.state().current_state(), STATE_MENU);
+        EXPECT_EQ(t.current(), STATE_MENU);
         EXPECT_FALSE(p.engine.awaiting_reply());
         // Long past the search's half second: no move came back, nothing was played.
         std::vector<engine::EngineAnswer> answers;
@@ -156,7 +156,7 @@ TEST(EnginePlay, LeavingAGameInTheMiddleOfASearchLeavesNoAnswerBehind) {
 TEST(EnginePlay, TheReplyComesLaterAndTheBarFollowsThePositionThatSettled) {
     OffscreenApp t;
     ASSERT_TRUE(t.settle_engine());
-    show_screen(t.state(), STATE_FREE);
+    t.show(STATE_FREE);
     start_new_free_game(t.app);
     PlaySession& p = t.state().play;
     free_move(t.app, move_named(p.game.board, "e2e4"));

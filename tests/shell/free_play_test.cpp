@@ -42,7 +42,7 @@ TEST(FreePlay, AStoredPositionTheRulesRefuseGivesANewGameAndNeverReachesTheEngin
         write_file_bytes(log, "");
         resume_saved_game(t.app);
         ASSERT_TRUE(t.settle_engine());
-        EXPECT_EQ(t.state().current_state(), STATE_FREE);
+        EXPECT_EQ(t.current(), STATE_FREE);
         EXPECT_EQ(t.state().play.initial_fen, chess::STARTING_FEN);
         EXPECT_EQ(t.state().play.message, "Partie sauvegardée illisible\u202F: nouvelle partie.");
         EXPECT_FALSE(t.state().play.game_over_processed);
@@ -78,7 +78,7 @@ TEST(FreePlay, ResumingGivesTheMoveToWhoeverIsToPlay) {
         SCOPED_TRACE(c.settings);
         OffscreenApp t(c.settings);
         resume_saved_game(t.app);
-        EXPECT_EQ(t.state().current_state(), STATE_FREE);
+        EXPECT_EQ(t.current(), STATE_FREE);
         EXPECT_EQ(t.state().play.engine.awaiting_reply(), c.engine_moves == 1);
         if (c.engine_moves == 0) {
             EXPECT_EQ(t.state().play.message, c.message);

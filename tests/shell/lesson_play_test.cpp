@@ -44,7 +44,7 @@ class LessonPlay : public ::testing::Test {
     // The player's move as the board hands it over: to the running state's rule.
     void play(const std::string& uci) {
         const chess::Move m = move(uci);
-        if (s().current_state() == STATE_PRACTICE) {
+        if (t.current() == STATE_PRACTICE) {
             practice_move(t.app, m);
         } else {
             lesson_move(t.app, m);
@@ -84,7 +84,7 @@ TEST_F(LessonPlay, StartingALessonSetsUpItsFirstStepWithNothingHighlighted) {
     s().play.last_move = move("e2e4");
     s().play.success = true;
     ASSERT_TRUE(start_lesson(t.app, "deux_etapes.json"));
-    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.current(), STATE_LESSON);
     EXPECT_EQ(s().play.initial_fen, START);
     EXPECT_EQ(s().play.game.board.fen(), START);
     EXPECT_TRUE(history().empty());
@@ -98,14 +98,14 @@ TEST_F(LessonPlay, StartingALessonSetsUpItsFirstStepWithNothingHighlighted) {
 TEST_F(LessonPlay, ALessonThatCannotBeLoadedLeavesTheBrowserAsItWasWithOneErrorLine) {
     for (const std::string name : {"absente.json", "casse.json"}) {
         SCOPED_TRACE(name);
-        shell::show_screen(s(), STATE_MENU);
+        t.show(STATE_MENU);
         s().browser.current_category = "Tactique";
         s().play.message = "avant";
-        testing::internal::CaptureStdout();
+        const std::uint64_t reports = t.app.diagnostics.count();
         EXPECT_FALSE(start_lesson(t.app, name));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                  "Erreur : impossible de charger la leçon " + name + "\n");
-        EXPECT_EQ(s().current_state(), STATE_MENU);
+        EXPECT_EQ(t.app.diagnostics.count(), reports + 1);
+        EXPECT_EQ(t.app.diagnostics.latest(), "Impossible de charger la leçon «\u202F" + name + "\u202F».");
+        EXPECT_EQ(t.current(), STATE_MENU);
         EXPECT_TRUE(s().browser.show_lessons);
         EXPECT_EQ(s().browser.current_category, "Tactique");
         EXPECT_EQ(s().play.message, "avant");
@@ -142,7 +142,7 @@ TEST_F(LessonPlay, RepliesSlideAfterTheMoveAndTheLastOneFollowsTheFinishingMove)
     EXPECT_TRUE(s().play.success);
     EXPECT_EQ(s().play.message, "Terminé.");
     EXPECT_EQ(s().play.pending_auto_move, "b8c6");
-    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.current(), STATE_LESSON);
     EXPECT_EQ(completed(), std::vector<std::string>{"deux_etapes.json"});
     settle();
     EXPECT_EQ(history(), (std::vector<std::string>{"e2e4", "e7e5", "g1f3", "b8c6"}));
@@ -231,7 +231,7 @@ TEST_F(LessonPlay, ResetGoesBackToTheStartWithoutReadingTheFileAgain) {
     settle();
     fs::remove(lessons_dir / "ouverture.json");
     reset_opening_lesson(t.app);
-    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.current(), STATE_LESSON);
     EXPECT_EQ(s().play.game.board.fen(), START);
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(s().play.message, "Jouez les deux camps.");
@@ -254,18 +254,19 @@ TEST_F(LessonPlay, TheRulesOpenedFromALessonGoBackToTheSameStep) {
     const std::string message = s().play.message;
     const SDL_Rect rules = play_screen_layout(t.app)[2].rect;
     t.click(rules.x + 5, rules.y + 5);
-    ASSERT_EQ(s().current_state(), STATE_RULES);
+    ASSERT_EQ(t.current(), STATE_RULES);
     t.click(450, 600);  // "RETOUR"
-    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.current(), STATE_LESSON);
     EXPECT_EQ(t.app.lessons->current_step_idx, 3u);
     EXPECT_EQ(s().play.game.board.fen(), fen);
     EXPECT_EQ(s().play.message, message);
     // The "Paramètres" screen, left with "< Menu", leaves the lesson for the menu.
     const SDL_Rect settings = play_screen_layout(t.app)[3].rect;
     t.click(settings.x + 5, settings.y + 5);
-    ASSERT_EQ(s().current_state(), STATE_SETTINGS);
+    ASSERT_EQ(t.current(), STATE_SETTINGS);
     t.click(20, 20);
-    EXPECT_EQ(s().screens, std::vector<ScreenState>{STATE_MENU});
+    EXPECT_EQ(t.app.screens.size(), 1u);
+    EXPECT_EQ(t.current(), STATE_MENU);
 }
 
 TEST_F(LessonPlay, AFinishedOpeningLineIsHandedOverToTheEngine) {
@@ -275,7 +276,7 @@ TEST_F(LessonPlay, AFinishedOpeningLineIsHandedOverToTheEngine) {
         settle();
     }
     play("b8c6");
-    EXPECT_EQ(s().current_state(), STATE_FREE);
+    EXPECT_EQ(t.current(), STATE_FREE);
     EXPECT_EQ(s().play.message,
               "Le cavalier défend. Ouverture terminée\u202F! L’IA prend le relais. La ligne complète\u202F: "
               "1.e4 e5 "
@@ -297,7 +298,7 @@ TEST_F(LessonPlay, AFinishedOpeningLineIsHandedOverToTheEngine) {
 
 TEST_F(LessonPlay, APracticeMoveIsPlayedOnlyWhenRightAndASolvedChallengeIsRenewedAfterItsBlink) {
     start_practice(t.app, "cavalier");
-    EXPECT_EQ(s().current_state(), STATE_PRACTICE);
+    EXPECT_EQ(t.current(), STATE_PRACTICE);
     EXPECT_EQ(s().play.current_practice_piece, "cavalier");
     const std::string fen = s().play.game.board.fen();
     EXPECT_EQ(s().play.initial_fen, fen);
@@ -322,7 +323,7 @@ TEST_F(LessonPlay, APracticeMoveIsPlayedOnlyWhenRightAndASolvedChallengeIsRenewe
     EXPECT_EQ(s().play.blink_timer, 60);
     EXPECT_EQ(s().play.blink_square, right.to());
     settle();
-    EXPECT_EQ(s().current_state(), STATE_PRACTICE);
+    EXPECT_EQ(t.current(), STATE_PRACTICE);
     EXPECT_FALSE(s().play.success);
     EXPECT_FALSE(s().play.blink_square);
     EXPECT_FALSE(s().play.last_move);
@@ -344,7 +345,7 @@ TEST_F(LessonPlay, TheTwoRandomisedLessonsStartOverAfterTheirBlinkAndCountOnce) 
             EXPECT_EQ(s().play.blink_timer, 60);
             EXPECT_EQ(s().play.blink_square, last.to());
             settle();
-            EXPECT_EQ(s().current_state(), STATE_LESSON);
+            EXPECT_EQ(t.current(), STATE_LESSON);
             EXPECT_EQ(lesson_text(*s().play.current_lesson, "title"), title);
             EXPECT_FALSE(s().play.success);
             EXPECT_FALSE(s().play.blink_square);
@@ -362,11 +363,10 @@ TEST_F(LessonPlay, AFailedReloadAtTheBlinkEndReturnsToTheBrowser) {
     ASSERT_TRUE(start_lesson(t.app, "mat_couloir.json"));
     solve_lesson();
     t.app.lessons->lessons_dir = lessons_dir;  // no "mat_couloir.json" there
-    testing::internal::CaptureStdout();
     settle();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Erreur : impossible de charger la leçon mat_couloir.json\n");
-    EXPECT_EQ(s().current_state(), STATE_MENU);
+    EXPECT_EQ(t.app.diagnostics.lines(),
+              std::vector<std::string>{"Impossible de charger la leçon «\u202Fmat_couloir.json\u202F»."});
+    EXPECT_EQ(t.current(), STATE_MENU);
     EXPECT_TRUE(s().browser.show_lessons);
     EXPECT_FALSE(s().play.current_lesson);
 }

@@ -139,7 +139,7 @@ TEST_F(Lifecycle, StartUpLessonIsLoadedWhenItsFileIsThere) {
     ASSERT_TRUE(app.state.play.current_lesson.has_value());
     EXPECT_EQ(lesson_text(*app.state.play.current_lesson, "title"), "La Tour");
     EXPECT_EQ(app.state.play.game.get_fen(), fen);
-    EXPECT_EQ(app.state.current_state(), STATE_MENU);
+    EXPECT_EQ(current_state(app), STATE_MENU);
     shutdown(app);
 }
 

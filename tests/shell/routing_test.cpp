@@ -10,11 +10,18 @@
 #include "shell/screens/play_screen.hpp"
 #include "shell/widgets/text_table.hpp"
 #include "shell/widgets/widgets.hpp"
+#include "shell/screens/text_screen.hpp"
 #include "support/offscreen_app.hpp"
 
 using namespace shell;
 
 namespace {
+
+// The scroll of the text screen on top, or -1 when none is.
+int text_scroll(OffscreenApp& t) {
+    const TextScreen* screen = t.app.screens.find<TextScreen>();
+    return screen ? screen->scroll() : -1;
+}
 
 // A game still in progress, White (the player) to move.
 const std::string SAVED_GAME = R"({"saved_game": {"fen": "4k3/8/8/8/8/8/8/R3K3 w - - 0 1"}})";
@@ -44,7 +51,7 @@ TEST(Routing, CloseRequestEndsTheLoopAfterFinishingTheFrame) {
             e.type = SDL_QUIT;
         }
         push(e);
-        shell::show_screen(t.state(), STATE_RULES);
+        t.show(STATE_RULES);
         t.frame();
         EXPECT_FALSE(t.app.running);
         // The frame still drew its screen: the rules screen's "RETOUR" button.
@@ -73,22 +80,19 @@ TEST(Routing, HomeMenuClicksWithoutSavedGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OffscreenApp t;
-        t.state().text_screens.rules_scroll = 90;
-        t.state().text_screens.docs_scroll = 60;
         t.state().browser.menu_offset = 5;
         t.state().browser.search_query = "dragon";
         t.state().browser.is_typing_search = true;
         t.click(X, c.y);
-        EXPECT_EQ(t.state().current_state(), c.state);
+        EXPECT_EQ(t.current(), c.state);
         EXPECT_EQ(t.app.running, c.running);
         EXPECT_EQ(t.state().browser.show_lessons, c.show_lessons);
         EXPECT_FALSE(t.state().browser.is_typing_search);  // any click in the menu ends search typing
         EXPECT_EQ(t.state().settings_screen.is_setup_mode, c.state == STATE_SETTINGS);
-        if (c.state == STATE_RULES) {
-            EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
-        }
-        if (c.state == STATE_DOCS) {
-            EXPECT_EQ(t.state().text_screens.docs_scroll, 0);
+        if (c.state == STATE_RULES || c.state == STATE_DOCS) {
+            ASSERT_NE(t.app.screens.find<TextScreen>(), nullptr);
+            EXPECT_EQ(t.app.screens.find<TextScreen>()->title(),
+                      c.state == STATE_RULES ? "RÈGLES DU JEU" : "DOCUMENTATION TECHNIQUE");
         }
         if (c.show_lessons) {
             EXPECT_EQ(t.state().browser.menu_offset, 0);
@@ -102,25 +106,25 @@ TEST(Routing, NewGameForgetsTheSavedGameAtOnceAndResumeOpensFreePlay) {
     {
         OffscreenApp t(SAVED_GAME);
         t.click(X, NEW_Y);
-        EXPECT_EQ(t.state().current_state(), STATE_SETTINGS);
+        EXPECT_EQ(t.current(), STATE_SETTINGS);
         EXPECT_TRUE(t.state().settings_screen.is_setup_mode);
         EXPECT_FALSE(t.app.settings->has_saved_game());
         // Written to the file at once, not only at exit.
         SettingsManager on_disk((t.folder() / "settings.json").string());
         EXPECT_FALSE(on_disk.has_saved_game());
         // Back on the menu, "Jeu libre (IA)" stands where "Reprendre la partie" stood.
-        shell::show_screen(t.state(), STATE_MENU);
+        t.show(STATE_MENU);
         t.click(X, FREE_Y);
-        EXPECT_EQ(t.state().current_state(), STATE_SETTINGS);
+        EXPECT_EQ(t.current(), STATE_SETTINGS);
     }
     {
         OffscreenApp t(SAVED_GAME);
         t.click(X, RESUME_Y);
-        EXPECT_EQ(t.state().current_state(), STATE_FREE);
+        EXPECT_EQ(t.current(), STATE_FREE);
         EXPECT_TRUE(t.app.settings->has_saved_game());
-        shell::show_screen(t.state(), STATE_MENU);
+        t.show(STATE_MENU);
         t.click(X, SAVED_RULES_Y);
-        EXPECT_EQ(t.state().current_state(), STATE_RULES);
+        EXPECT_EQ(t.current(), STATE_RULES);
     }
 }
 
@@ -129,7 +133,7 @@ TEST(Routing, EveryButtonButFourAndFiveClicks) {
         SCOPED_TRACE(button);
         OffscreenApp t;
         t.click(X, RULES_Y, Uint8(button));
-        EXPECT_EQ(t.state().current_state(), button == 4 || button == 5 ? STATE_MENU : STATE_RULES);
+        EXPECT_EQ(t.current(), button == 4 || button == 5 ? STATE_MENU : STATE_RULES);
     }
 }
 
@@ -137,7 +141,7 @@ TEST(Routing, PressesDuringASlidingPieceAreDroppedOnThePlayScreenOnly) {
     // On the play screen: "Règles" does nothing while the piece slides, and works after.
     {
         OffscreenApp t;
-        shell::show_screen(t.state(), STATE_FREE);
+        t.show(STATE_FREE);
         t.state().play.animating_move = chess::Move(chess::Square(12), chess::Square(28));
         t.state().play.anim_progress = 0.48;
         const SDL_Rect rules = play_screen_layout(t.app)[2].rect;
@@ -147,19 +151,19 @@ TEST(Routing, PressesDuringASlidingPieceAreDroppedOnThePlayScreenOnly) {
         press.button.x = rules.x + 5;
         press.button.y = rules.y + 5;
         handle_event(t.app, press);
-        EXPECT_EQ(t.state().current_state(), STATE_FREE);
+        EXPECT_EQ(t.current(), STATE_FREE);
         t.state().play.anim_progress = 1.0;
         handle_event(t.app, press);
-        EXPECT_EQ(t.state().current_state(), STATE_RULES);
+        EXPECT_EQ(t.current(), STATE_RULES);
     }
     // A slide held still under another screen never blocks that screen.
     for (ScreenState state : {STATE_MENU, STATE_RULES, STATE_DOCS}) {
         OffscreenApp t;
-        shell::show_screen(t.state(), state);
+        t.show(state);
         t.state().play.animating_move = chess::Move(chess::Square(12), chess::Square(28));
         t.state().play.anim_progress = 0.48;
         t.click(X, state == STATE_MENU ? RULES_Y : BACK_Y);
-        EXPECT_NE(t.state().current_state(), state);
+        EXPECT_NE(t.current(), state);
     }
 }
 
@@ -167,20 +171,19 @@ TEST(Routing, BackButtonOfTextScreensLeadsToTheMenuStateOnly) {
     for (ScreenState state : {STATE_RULES, STATE_DOCS}) {
         for (bool browser : {false, true}) {
             OffscreenApp t;
-            shell::show_screen(t.state(), state);
+            t.show(state);
             t.state().browser.show_lessons = browser;
-            t.state().text_screens.rules_scroll = 60;
-            t.state().text_screens.docs_scroll = 30;
+            t.wheel(-2);
             // Just outside the button (350, 580, 200, 40), and elsewhere: nothing happens.
             for (auto [x, y] : {std::pair{349, 600}, {550, 600}, {450, 579}, {450, 620}, {60, 140}}) {
                 t.click(x, y);
-                EXPECT_EQ(t.state().current_state(), state) << x << "," << y;
+                EXPECT_EQ(t.current(), state) << x << "," << y;
             }
             t.click(350, 580);
-            EXPECT_EQ(t.state().current_state(), STATE_MENU);
+            EXPECT_EQ(t.current(), STATE_MENU);
             EXPECT_EQ(t.state().browser.show_lessons, browser);
-            EXPECT_EQ(t.state().text_screens.rules_scroll, 60);
-            EXPECT_EQ(t.state().text_screens.docs_scroll, 30);
+            // Left, the screen and its scroll are gone: opened again, it starts at the top.
+            EXPECT_EQ(t.app.screens.find<TextScreen>(), nullptr);
         }
     }
 }
@@ -189,45 +192,42 @@ TEST(Routing, WheelScrollsTextScreensAndTheBrowserListOnly) {
     OffscreenApp t;
     t.wheel(-1);  // the home menu ignores the wheel
     EXPECT_EQ(t.state().browser.menu_offset, 0);
-    EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
 
-    shell::show_screen(t.state(), STATE_RULES);
+    t.show(STATE_RULES);
     t.wheel(1);  // up at the top stays at 0
-    EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
+    EXPECT_EQ(text_scroll(t), 0);
     t.wheel(-1);
-    EXPECT_EQ(t.state().text_screens.rules_scroll, 30);
+    EXPECT_EQ(text_scroll(t), 30);
     t.wheel(-3);
-    EXPECT_EQ(t.state().text_screens.rules_scroll, 120);
+    EXPECT_EQ(text_scroll(t), 120);
     t.wheel(2);
-    EXPECT_EQ(t.state().text_screens.rules_scroll, 60);
+    EXPECT_EQ(text_scroll(t), 60);
     t.wheel(5);
-    EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
-    EXPECT_EQ(t.state().text_screens.docs_scroll, 0);
+    EXPECT_EQ(text_scroll(t), 0);
 
-    shell::show_screen(t.state(), STATE_DOCS);
+    t.show(STATE_DOCS);
     t.wheel(-2);
-    EXPECT_EQ(t.state().text_screens.docs_scroll, 60);
-    EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
+    EXPECT_EQ(text_scroll(t), 60);
 
     // The wheel acts on the screen shown only: the browser open behind keeps its list still.
     t.state().browser.show_lessons = true;
     t.wheel(-1);
-    EXPECT_EQ(t.state().text_screens.docs_scroll, 90);
+    EXPECT_EQ(text_scroll(t), 90);
     EXPECT_EQ(t.state().browser.menu_offset, 0);
     for (ScreenState state : {STATE_SETTINGS, STATE_FREE}) {
-        shell::show_screen(t.state(), state);
+        t.show(state);
         t.state().browser.menu_offset = 4;
         t.wheel(-2);
         EXPECT_EQ(t.state().browser.menu_offset, 4);
     }
     // On the browser itself the frame bounds it at once: the four categories never scroll.
-    shell::show_screen(t.state(), STATE_MENU);
+    t.show(STATE_MENU);
     t.state().browser.menu_offset = 4;
     t.wheel(-2);
     EXPECT_EQ(t.state().browser.menu_offset, 0);
     // Without it, the other screens ignore the wheel.
     t.state().browser.show_lessons = false;
-    shell::show_screen(t.state(), STATE_SETTINGS);
+    t.show(STATE_SETTINGS);
     t.state().browser.menu_offset = 4;
     t.wheel(-2);
     EXPECT_EQ(t.state().browser.menu_offset, 4);
@@ -236,7 +236,7 @@ TEST(Routing, WheelScrollsTextScreensAndTheBrowserListOnly) {
 TEST(Routing, KeyPressWithoutSearchTypingChangesNothing) {
     OffscreenApp t;
     for (ScreenState state : {STATE_MENU, STATE_RULES, STATE_DOCS, STATE_SETTINGS}) {
-        shell::show_screen(t.state(), state);
+        t.show(state);
         SDL_Event key{};
         key.type = SDL_KEYDOWN;
         key.key.keysym.sym = SDLK_q;
@@ -244,7 +244,7 @@ TEST(Routing, KeyPressWithoutSearchTypingChangesNothing) {
         key.key.keysym.sym = SDLK_ESCAPE;
         push(key);
         t.frame();
-        EXPECT_EQ(t.state().current_state(), state);
+        EXPECT_EQ(t.current(), state);
         EXPECT_TRUE(t.app.running);
         EXPECT_EQ(t.state().browser.search_query, "");
     }
@@ -265,9 +265,9 @@ TEST(Routing, TheMenuBoxOfThePlayScreenLeadsHomeFromEveryPlayState) {
     for (ScreenState state : {STATE_LESSON, STATE_FREE, STATE_PRACTICE}) {
         SCOPED_TRACE(int(state));
         OffscreenApp t;
-        shell::show_screen(t.state(), state);
+        t.show(state);
         t.frame();
         t.click(40, 20);
-        EXPECT_EQ(t.state().current_state(), STATE_MENU);
+        EXPECT_EQ(t.current(), STATE_MENU);
     }
 }

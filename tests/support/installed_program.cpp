@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "shell/layout.hpp"
 #include "shell/loop_state.hpp"
 #include "support/pixels.hpp"
 #include "support/x_session.hpp"
@@ -22,7 +23,7 @@ const std::string CAPTION = "Tavlinor";
 
 // The board of a 900 × 650 window: drawn at (10, 50), its squares right of a 30-pixel strip of
 // rank labels, White at the bottom.
-constexpr int BOARD_X = 10, BOARD_Y = 50, LABEL_STRIP = 30;
+constexpr int BOARD_X = shell::BOARD_X, BOARD_Y = 50, LABEL_STRIP = 30;
 constexpr int SQUARE = (shell::calculate_sizes(900, 650) - LABEL_STRIP) / 8;
 
 SDL_Rect square_rect(int file, int rank) {

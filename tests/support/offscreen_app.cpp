@@ -32,6 +32,20 @@ const std::filesystem::path& OffscreenApp::folder() const {
     return _cwd.path();
 }
 
+void OffscreenApp::show(shell::ScreenState screen) {
+    shell::go_home(app);
+    if (shell::is_play_state(screen)) {
+        shell::enter_play(app, screen);
+    } else if (screen != shell::STATE_MENU) {
+        shell::open_screen(app, screen);
+    }
+}
+
+void OffscreenApp::settle_files() {
+    if (app.jobs) app.jobs->drain();
+    frame();
+}
+
 void OffscreenApp::draw() {
     shell::draw_screen(app);
 }
@@ -57,7 +71,7 @@ bool OffscreenApp::settle_engine(std::chrono::milliseconds timeout) {
         const shell::EngineWaits& waits = state().play.engine;
         const bool awaited =
             waits.awaiting_reply() || waits.evaluation_id || waits.best_move_id || waits.alternative;
-        if (app.engine->idle() && !(awaited && shell::play_mode(state()))) return true;
+        if (app.engine->idle() && !(awaited && shell::play_mode(app))) return true;
         app.engine->wait_for_answers(std::chrono::milliseconds(50));
     }
     return false;

@@ -35,6 +35,11 @@ class OffscreenApp {
     // disk.
     const std::filesystem::path& folder() const;
 
+    // `screen` alone over the menu (the menu alone for STATE_MENU), as when it is reached from the
+    // home menu.
+    void show(shell::ScreenState screen);
+    // The state of the screen on top.
+    shell::ScreenState current() const { return shell::current_state(app); }
     // Draws the current screen as the frame loop does.
     void draw();
     // Runs one frame of the loop (events, update, drawing, presenting, frame wait), drawn even when
@@ -51,6 +56,8 @@ class OffscreenApp {
     void wheel(int steps);
     // Resizes the window as the windowing system would and runs one frame.
     void resize(int width, int height);
+    // Waits for the files being read off the frame loop, then runs one frame, which takes them.
+    void settle_files();
     // Runs frames until the engine has started and has answered everything asked, and the answers
     // have been taken (slides and blinks may still run). False after `timeout`.
     bool settle_engine(std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));

@@ -3,7 +3,7 @@
 PlayApp::PlayApp(shell::ScreenState screen, const std::optional<std::string>& settings_json)
     : OffscreenApp(settings_json, Resources::SOURCE_TREE) {
     app.engine.reset();
-    shell::show_screen(state(), screen);
+    show(screen);
 }
 
 void PlayApp::set_position(const std::string& fen) {

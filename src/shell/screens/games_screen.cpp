@@ -6,7 +6,7 @@
 #include "shell/app.hpp"
 #include "shell/player_data.hpp"
 #include "shell/review.hpp"
-#include "shell/screen.hpp"
+#include "shell/screen_handlers.hpp"
 #include "shell/widgets/buttons.hpp"
 #include "shell/widgets/scroll_list.hpp"
 #include "shell/widgets/widgets.hpp"
@@ -46,26 +46,46 @@ void open_game(App& app, size_t index) {
     open_review(app, std::move(*game), 0);
 }
 
+// The games read, newest first, or the error.
+void take_games(GamesListState& g, GamesRead read) {
+    g.reading.reset();
+    g.games = std::move(read.games);
+    std::reverse(g.games.begin(), g.games.end());
+    if (!read.error.empty())
+        g.message = "Impossible de lire " + std::string(coach::GAMES_FILE_NAME) + "\u202F: " + read.error;
+}
+
+bool update_games(App& app, double) {
+    GamesListState& g = app.state.games;
+    if (!g.reading) return false;
+    std::optional<GamesRead> read = g.reading->take();
+    if (!read) return false;
+    take_games(g, std::move(*read));
+    return true;
+}
+
 void draw_games(const App& app) {
     const LoopState& s = app.state;
     const GamesListState& g = s.games;
-    fill_background(app);
-    draw_title(app, "MES PARTIES", TITLE_Y);
-    const std::vector<ButtonHit> hits = draw_buttons(app, games_buttons(app));
+    fill_background(draw_context(app));
+    draw_title(draw_context(app), "MES PARTIES", TITLE_Y);
+    const std::vector<ButtonHit> hits = draw_buttons(draw_context(app), games_buttons(app));
     for (const ButtonHit& hit : hits)
         if (hit.action == Action::SCROLLBAR_HANDLE)
-            draw_scrollbar(app, scroll_track(s.WIDTH / 2, LIST_Y), hit.rect);
-    if (g.games.empty())
-        draw_centred_text(app, "Aucune partie enregistrée.", app.font_text.get(), NOTE_TEXT, LIST_Y + 10);
+            draw_scrollbar(draw_context(app), scroll_track(s.WIDTH / 2, LIST_Y), hit.rect);
+    if (g.reading)
+        draw_centred_text(draw_context(app), "Chargement des parties…", app.font_text.get(), NOTE_TEXT, LIST_Y + 10);
+    else if (g.games.empty())
+        draw_centred_text(draw_context(app), "Aucune partie enregistrée.", app.font_text.get(), NOTE_TEXT, LIST_Y + 10);
     if (!g.message.empty())
-        draw_centred_text(app, g.message, app.font_text.get(), NOTE_TEXT, s.HEIGHT - BOTTOM_MARGIN - 35);
+        draw_centred_text(draw_context(app), g.message, app.font_text.get(), NOTE_TEXT, s.HEIGHT - BOTTOM_MARGIN - 35);
 }
 
 void games_click(App& app, int mx, int my) {
     for (const ButtonHit& hit : games_buttons(app)) {
         if (!contains(hit.rect, mx, my) || !hit.action) continue;
         if (*hit.action == Action::BACK) {
-            close_screen(app.state);
+            close_screen(app);
         } else if (*hit.action == Action::OPEN_GAME) {
             open_game(app, std::stoul(std::get<MenuItem>(hit.item).id.value_or("0")));
         }
@@ -96,14 +116,20 @@ std::string game_row_label(const coach::PgnGame& game) {
 void open_games_list(App& app) {
     GamesListState& g = app.state.games;
     g = GamesListState{};
-    // A game just finished may still be on its way to the file.
-    if (app.games_writer) app.games_writer->flush();
-    std::string error;
-    g.games = coach::read_games(games_file_path(app).string(), error);
-    std::reverse(g.games.begin(), g.games.end());
-    if (!error.empty())
-        g.message = "Impossible de lire " + std::string(coach::GAMES_FILE_NAME) + "\u202F: " + error;
-    open_screen(app.state, STATE_GAMES);
+    coach::GamesWriter* writer = app.games_writer.get();
+    auto read = [writer, path = games_file_path(app).string()] {
+        // A game just finished may still be on its way to the file.
+        if (writer) writer->flush();
+        GamesRead result;
+        result.games = coach::read_games(path, result.error);
+        return result;
+    };
+    if (app.jobs) {
+        g.reading = app.jobs->run<GamesRead>(std::move(read));
+    } else {
+        take_games(g, read());
+    }
+    open_screen(app, STATE_GAMES);
 }
 
 std::vector<ButtonHit> games_buttons(const App& app) {
@@ -126,9 +152,10 @@ std::vector<ButtonHit> games_buttons(const App& app) {
     return hits;
 }
 
-const Screen& games_screen() {
-    static const Screen SCREEN{
+const ScreenHandlers& games_screen() {
+    static const ScreenHandlers SCREEN{
         .layout = games_buttons,
+        .update = update_games,
         .draw = draw_games,
         .click = games_click,
         .wheel = games_wheel,

@@ -11,9 +11,9 @@
 namespace shell {
 
 struct App;
-struct Screen;
+struct ScreenHandlers;
 
-const Screen& games_screen();
+const ScreenHandlers& games_screen();
 
 // Reads the games file and opens the list over the current screen.
 void open_games_list(App& app);

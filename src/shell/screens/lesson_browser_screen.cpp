@@ -4,7 +4,7 @@
 
 #include "shell/app.hpp"
 #include "shell/lesson_play.hpp"
-#include "shell/screen.hpp"
+#include "shell/screen_handlers.hpp"
 #include "shell/screens/browser_lists.hpp"
 #include "shell/widgets/buttons.hpp"
 #include "shell/widgets/scroll_list.hpp"
@@ -45,8 +45,13 @@ std::vector<ButtonHit> layout_of(const App& app, const BrowserList& items, int o
     std::vector<ButtonHit> hits;
     const bool openings = is_opening_view(s);
     if (openings) hits.push_back({search_box_rect(s), std::monostate{}, Action::SEARCH_BOX});
-    for (int i = 0; i < VISIBLE_ROWS && offset + i < count; ++i)
-        hits.push_back({list_row(cx, list_y, i), items[offset + i], std::nullopt});
+    const std::vector<std::string> done =
+        app.settings ? app.settings->get_string_list("completed_lessons") : std::vector<std::string>{};
+    for (int i = 0; i < VISIBLE_ROWS && offset + i < count; ++i) {
+        MenuItem item = items[offset + i];
+        item.completed = item.type == "lesson" && item.file && std::find(done.begin(), done.end(), *item.file) != done.end();
+        hits.push_back({list_row(cx, list_y, i), std::move(item), std::nullopt});
+    }
     if (auto handle = scroll_handle(cx, list_y, offset, count))
         hits.push_back({*handle, std::monostate{}, Action::SCROLLBAR_HANDLE});
     const int y = s.HEIGHT - BOTTOM_MARGIN;
@@ -88,8 +93,7 @@ bool act_on(App& app, const ButtonHit& hit) {
     } else if (hit.action == Action::SCROLLBAR_HANDLE) {
         s.scrollbar_dragging = true;
     } else if (hit.action == Action::SHOW_RULES) {
-        open_screen(app.state, STATE_RULES);
-        app.state.text_screens.rules_scroll = 0;
+        open_screen(app, STATE_RULES);
     } else if (hit.action == Action::BACK) {
         go_back(s);
     } else if (hit.action == Action::RESET_PROGRESS) {
@@ -190,8 +194,8 @@ std::vector<ButtonHit> draw_lesson_browser(const App& app) {
     const int offset = clamp_offset(b.menu_offset, items.size());
     std::vector<ButtonHit> hits = layout_of(app, items, offset);
 
-    fill_background(app);
-    draw_title(app, browser_title(app), TITLE_Y);
+    fill_background(draw_context(app));
+    draw_title(draw_context(app), browser_title(app), TITLE_Y);
     if (is_opening_view(s)) {
         SearchBoxLook look;
         const bool placeholder = b.search_query.empty() && !b.is_typing_search;
@@ -200,16 +204,16 @@ std::vector<ButtonHit> draw_lesson_browser(const App& app) {
         look.colour = placeholder ? PLACEHOLDER_TEXT : WHITE;
         look.counter = std::to_string(items.entries()) + " / " + std::to_string(opening_total(app));
         look.active = b.is_typing_search;
-        draw_search_box(app, search_box_rect(s), look);
+        draw_search_box(draw_context(app), search_box_rect(s), look);
     }
     const int cx = s.WIDTH / 2;
     if (auto handle = scroll_handle(cx, list_top(s), offset, items.size()))
-        draw_scrollbar(app, scroll_track(cx, list_top(s)), *handle);
-    return draw_buttons(app, std::move(hits));
+        draw_scrollbar(draw_context(app), scroll_track(cx, list_top(s)), *handle);
+    return draw_buttons(draw_context(app), std::move(hits));
 }
 
-const Screen& lesson_browser_screen() {
-    static const Screen SCREEN{
+const ScreenHandlers& lesson_browser_screen() {
+    static const ScreenHandlers SCREEN{
         .layout = lesson_browser_layout,
         .update = update_browser,
         .draw = [](const App& app) { draw_lesson_browser(app); },

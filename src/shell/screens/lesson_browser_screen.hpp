@@ -8,9 +8,9 @@
 namespace shell {
 
 struct App;
-struct Screen;
+struct ScreenHandlers;
 
-const Screen& lesson_browser_screen();
+const ScreenHandlers& lesson_browser_screen();
 
 // The browser's clickable entries in drawing order, computed without drawing.
 std::vector<ButtonHit> lesson_browser_layout(const App& app);

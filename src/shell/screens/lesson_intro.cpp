@@ -11,7 +11,6 @@ namespace shell {
 
 namespace {
 
-constexpr int BOARD_X = 10;
 constexpr int MARGIN = 10;  // between the squares' edge and the card
 // How far the board's coordinate labels reach beyond its area: above it, and right of and below
 // its squares.
@@ -51,7 +50,7 @@ SDL_Rect board_with_labels(const App& app) {
 
 bool intro_card_open(const App& app) {
     const PlaySession& p = app.state.play;
-    return p.scrolls.intro_open && play_mode(app.state) == STATE_LESSON && p.current_lesson;
+    return p.scrolls.intro_open && play_mode(app) == STATE_LESSON && p.current_lesson;
 }
 
 IntroCardLayout intro_card_layout(const App& app) {
@@ -88,24 +87,24 @@ void draw_intro_card(const App& app) {
     const IntroCardLayout l = intro_card_layout(app);
     // The board is hidden, labels and all; the "< Menu" box beside the top labels stays.
     gfx::fill_rect(app.screen, board_with_labels(app), BACKGROUND);
-    draw_menu_box(app);
+    draw_menu_box(draw_context(app));
     gfx::fill_rounded_rect(app.screen, l.card, MENU_CORNER_RADIUS, CARD_FILL);
     gfx::draw_rounded_outline(app.screen, l.card, MENU_CORNER_RADIUS, 2, CARD_OUTLINE);
 
     int y = l.card.y + PADDING;
     for (const std::string& line : l.title_lines) {
-        draw_text(app, line, app.font_title.get(), GOLD, l.text.x, y);
+        draw_text(draw_context(app), line, app.font_title.get(), GOLD, l.text.x, y);
         y += l.title_line_height;
     }
     const int last = std::min(int(l.lines.size()), l.first + l.shown);
     for (int i = l.first; i < last; ++i)
-        draw_text(app, l.lines[i], app.font_text.get(), CARD_TEXT, l.text.x,
+        draw_text(draw_context(app), l.lines[i], app.font_text.get(), CARD_TEXT, l.text.x,
                   l.text.y + (i - l.first) * INTRO_LINE_HEIGHT);
-    draw_text_scroll_cue(app, l.track, l.first, l.shown, int(l.lines.size()));
+    draw_text_scroll_cue(draw_context(app), l.track, l.first, l.shown, int(l.lines.size()));
 
     gfx::fill_rounded_rect(app.screen, l.start, 5, START_FILL);
     gfx::draw_rounded_outline(app.screen, l.start, 5, 1, CARD_OUTLINE);
-    blit_centred(app, text_image(app, START_LABEL, app.font_text.get(), WHITE), l.start);
+    blit_centred(draw_context(app), text_image(draw_context(app), START_LABEL, app.font_text.get(), WHITE), l.start);
 }
 
 bool intro_card_press(App& app, int mx, int my) {

@@ -2,7 +2,7 @@
 
 #include "shell/app.hpp"
 #include "shell/free_play.hpp"
-#include "shell/screen.hpp"
+#include "shell/screen_handlers.hpp"
 #include "shell/screens/games_screen.hpp"
 #include "shell/screens/lesson_browser_screen.hpp"
 #include "shell/widgets/buttons.hpp"
@@ -16,9 +16,9 @@ constexpr int TITLE_Y = 50;
 constexpr int BUTTON_WIDTH = 300;
 constexpr int BUTTON_HEIGHT = 50;
 
-void open_settings_for_new_game(LoopState& s) {
-    open_screen(s, STATE_SETTINGS);
-    s.settings_screen.is_setup_mode = true;
+void open_settings_for_new_game(App& app) {
+    open_screen(app, STATE_SETTINGS);
+    app.state.settings_screen.is_setup_mode = true;
 }
 
 // Acts on one entry under the click. False when the entry is not recognised and the walk goes on.
@@ -32,22 +32,20 @@ bool act_on_entry(App& app, const ButtonHit& hit) {
             s.browser.search_query.clear();
             return true;
         case Action::SHOW_RULES:
-            open_screen(s, STATE_RULES);
-            s.text_screens.rules_scroll = 0;
+            open_screen(app, STATE_RULES);
             return true;
         case Action::SHOW_DOCS:
-            open_screen(s, STATE_DOCS);
-            s.text_screens.docs_scroll = 0;
+            open_screen(app, STATE_DOCS);
             return true;
         case Action::RESUME:
             resume_saved_game(app);
             return true;
         case Action::NEW_GAME:
             if (app.settings) app.settings->update("saved_game", nullptr);
-            open_settings_for_new_game(s);
+            open_settings_for_new_game(app);
             return true;
         case Action::FREE_GAME:
-            open_settings_for_new_game(s);
+            open_settings_for_new_game(app);
             return true;
         case Action::MY_GAMES:
             open_games_list(app);
@@ -88,9 +86,9 @@ std::vector<ButtonHit> home_menu_buttons(const App& app) {
 
 std::vector<ButtonHit> draw_menu(const App& app) {
     if (app.state.browser.show_lessons) return draw_lesson_browser(app);
-    fill_background(app);
-    draw_title(app, "TAVLINOR", TITLE_Y);
-    return draw_buttons(app, home_menu_buttons(app));
+    fill_background(draw_context(app));
+    draw_title(draw_context(app), "TAVLINOR", TITLE_Y);
+    return draw_buttons(draw_context(app), home_menu_buttons(app));
 }
 
 void click_menu(App& app, int mx, int my) {
@@ -101,8 +99,8 @@ void click_menu(App& app, int mx, int my) {
     }
 }
 
-const Screen& home_menu_screen() {
-    static const Screen SCREEN{
+const ScreenHandlers& home_menu_screen() {
+    static const ScreenHandlers SCREEN{
         .layout = home_menu_buttons,
         .draw = [](const App& app) { draw_menu(app); },
         .click = click_menu,

@@ -9,9 +9,9 @@
 namespace shell {
 
 struct App;
-struct Screen;
+struct ScreenHandlers;
 
-const Screen& home_menu_screen();
+const ScreenHandlers& home_menu_screen();
 
 // Draws the menu screen of the menu state (the home menu, or the lesson browser while
 // `show_lessons` is true) and returns its clickable entries in drawing order.

@@ -12,7 +12,6 @@ namespace shell {
 
 namespace {
 
-constexpr int BOARD_X = 10;
 constexpr int LINE_HEIGHT = 22;
 constexpr int REASON_WRAP = 220;
 constexpr size_t REASON_LINES = 2;
@@ -40,7 +39,7 @@ constexpr CountWords COUNT_WORDS[] = {
 };
 
 bool finished_free_game(const App& app) {
-    return play_mode(app.state) == STATE_FREE && app.state.play.game.board.is_game_over();
+    return play_mode(app) == STATE_FREE && app.state.play.game.board.is_game_over();
 }
 
 int summary_top(const App& app) {
@@ -69,7 +68,7 @@ std::vector<std::string> game_summary_lines(const App& app) {
 }
 
 int coach_line_room(const App& app) {
-    if (!coach_enabled(app) || play_mode(app.state) != STATE_FREE) return 0;
+    if (!coach_enabled(app) || play_mode(app) != STATE_FREE) return 0;
     return LINE_HEIGHT * int(1 + REASON_LINES) + 8;
 }
 
@@ -77,14 +76,14 @@ void draw_coach_line(const App& app, int y) {
     const coach::MoveReview* review = latest_player_review(app);
     if (!review) return;
     const int x = app.state.BOARD_SIZE + 70;
-    draw_text(app, coach::verdict_label(review->judgement.verdict), app.font_text.get(),
+    draw_text(draw_context(app), coach::verdict_label(review->judgement.verdict), app.font_text.get(),
               verdict_colour(review->judgement.verdict), x, y);
     y += LINE_HEIGHT;
     if (!review->reason.empty()) {
         const std::vector<std::string> lines =
             gfx::wrap_text(review->reason, app.font_text.get(), REASON_WRAP);
         for (size_t i = 0; i < lines.size() && i < REASON_LINES; ++i) {
-            draw_text(app, lines[i], app.font_text.get(), REASON_TEXT, x, y);
+            draw_text(draw_context(app), lines[i], app.font_text.get(), REASON_TEXT, x, y);
             y += LINE_HEIGHT;
         }
     }
@@ -109,7 +108,7 @@ void draw_game_summary(const App& app) {
     gfx::blend_rect(app.screen, SDL_Rect{BOARD_X, top, s.BOARD_SIZE, SUMMARY_HEIGHT}, SUMMARY_BAND);
     const std::vector<std::string> lines = game_summary_lines(app);
     for (size_t i = 0; i < lines.size(); ++i) {
-        SDL_Surface* text = text_image(app, lines[i], app.font_text.get(), WHITE);
+        SDL_Surface* text = text_image(draw_context(app), lines[i], app.font_text.get(), WHITE);
         if (!text) continue;
         // A line wider than the board is scaled down to it.
         const int room = s.BOARD_SIZE - 20;
@@ -124,7 +123,7 @@ void draw_game_summary(const App& app) {
     for (const ButtonHit& hit : end_of_game_buttons(app)) {
         gfx::fill_rounded_rect(app.screen, hit.rect, CORNER_RADIUS, BUTTON_FILL);
         gfx::draw_rounded_outline(app.screen, hit.rect, CORNER_RADIUS, 1, BUTTON_OUTLINE);
-        blit_centred(app, text_image(app, std::get<std::string>(hit.item), app.font_text.get(), WHITE),
+        blit_centred(draw_context(app), text_image(draw_context(app), std::get<std::string>(hit.item), app.font_text.get(), WHITE),
                      hit.rect);
     }
 }

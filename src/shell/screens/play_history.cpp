@@ -106,7 +106,7 @@ void scroll_history(App& app, int steps) {
 void draw_history(const App& app, int y) {
     const LoopState& s = app.state;
     TTF_Font* font = app.font_text.get();
-    draw_text(app, "Historique\u202F:", font, HISTORY_TEXT, s.BOARD_SIZE + 70, y);
+    draw_text(draw_context(app), "Historique\u202F:", font, HISTORY_TEXT, s.BOARD_SIZE + 70, y);
     const std::vector<HistoryLine> lines = history_lines(app);
     const int rows = history_rows(app);
     const int first = history_first_line(app);
@@ -117,18 +117,18 @@ void draw_history(const App& app, int y) {
         const int line_y = area.y + LINE_HEIGHT * (i - first);
         const HistoryLine& line = lines[size_t(i)];
         const bool last = i + 1 == int(lines.size());
-        draw_text(app, line.number, font, HISTORY_TEXT, s.BOARD_SIZE + NUMBER_X, line_y);
+        draw_text(draw_context(app), line.number, font, HISTORY_TEXT, s.BOARD_SIZE + NUMBER_X, line_y);
         for (const auto& [text, x, black] :
              {std::tuple{&line.white, WHITE_X, false}, std::tuple{&line.black, BLACK_X, true}}) {
             if (text->empty()) continue;
             const bool marked = last && black == last_is_black;
             if (marked) {
-                const SDL_Surface* image = text_image(app, *text, font, LAST_MOVE_TEXT);
+                const SDL_Surface* image = text_image(draw_context(app), *text, font, LAST_MOVE_TEXT);
                 const int w = image ? image->w : 0;
                 gfx::fill_rounded_rect(app.screen, SDL_Rect{s.BOARD_SIZE + x - 3, line_y, w + 6, LINE_HEIGHT - 1}, 3,
                                        LAST_MOVE_BACK);
             }
-            draw_text(app, *text, font, marked ? LAST_MOVE_TEXT : HISTORY_TEXT, s.BOARD_SIZE + x, line_y);
+            draw_text(draw_context(app), *text, font, marked ? LAST_MOVE_TEXT : HISTORY_TEXT, s.BOARD_SIZE + x, line_y);
         }
     }
 }

@@ -17,13 +17,12 @@ namespace shell {
 
 namespace {
 
-constexpr int BOARD_X = 10;
 
 // Leaving the game: the engine's work for it is dropped and the menu shown.
 void back_to_menu(App& app) {
     PlaySession& p = app.state.play;
     drop_engine_requests(app);
-    go_home(app.state);
+    go_home(app);
     p.selected_square.reset();
     p.legal_moves_for_selected.clear();
     p.last_move.reset();
@@ -46,11 +45,10 @@ bool press_control(App& app, Action action) {
             s.play.hint_mode = !s.play.hint_mode;
             return true;
         case Action::RULES:
-            open_screen(s, STATE_RULES);
-            s.text_screens.rules_scroll = 0;
+            open_screen(app, STATE_RULES);
             return true;
         case Action::SETTINGS:
-            open_screen(s, STATE_SETTINGS);
+            open_screen(app, STATE_SETTINGS);
             s.settings_screen.is_setup_mode = false;
             return true;
         case Action::RESET:
@@ -59,7 +57,7 @@ bool press_control(App& app, Action action) {
         case Action::UNDO:
             // A free game takes back the player's move; a lesson goes back one step, or lets the
             // press reach the board at its first step.
-            if (play_mode(s) == STATE_FREE) {
+            if (play_mode(app) == STATE_FREE) {
                 take_back_free_move(app);
                 return true;
             }
@@ -122,7 +120,7 @@ void board_click(App& app, chess::Square square) {
 }
 
 void play_chosen_move(App& app, chess::Move move) {
-    const std::optional<ScreenState> mode = play_mode(app.state);
+    const std::optional<ScreenState> mode = play_mode(app);
     if (mode == STATE_LESSON) {
         lesson_move(app, move);
     } else if (mode == STATE_PRACTICE) {
@@ -143,7 +141,7 @@ void play_screen_press(App& app, int mx, int my) {
         if (contains(hit.rect, mx, my) && hit.action && press_control(app, *hit.action)) return;
     }
     // A move of the history in a free game: the game so far, reviewed from that move.
-    if (play_mode(app.state) == STATE_FREE) {
+    if (play_mode(app) == STATE_FREE) {
         if (const std::optional<std::size_t> k = history_move_at(app, mx, my)) {
             open_review(app, coach_record(app), *k + 1);
             return;

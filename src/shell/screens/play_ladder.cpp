@@ -10,7 +10,6 @@ namespace shell {
 
 namespace {
 
-constexpr int BOARD_X = 10;
 // Orange, unlike the square colours, the highlights and the green hint arrow.
 constexpr SDL_Color RING = gfx::rgb(255, 140, 0);
 

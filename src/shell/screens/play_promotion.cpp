@@ -8,7 +8,6 @@ namespace shell {
 
 namespace {
 
-constexpr int BOARD_X = 10;
 constexpr SDL_Color DIM = gfx::rgb(0, 0, 0, 110);
 constexpr SDL_Color CELL = gfx::rgb(240, 240, 240);
 constexpr SDL_Color CELL_OUTLINE = gfx::rgb(255, 215, 0);

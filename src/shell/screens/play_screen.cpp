@@ -7,7 +7,7 @@
 #include "gfx/draw.hpp"
 #include "shell/app.hpp"
 #include "shell/lesson_play.hpp"
-#include "shell/screen.hpp"
+#include "shell/screen_handlers.hpp"
 #include "shell/screens/lesson_intro.hpp"
 #include "shell/screens/play_coach.hpp"
 #include "shell/screens/play_history.hpp"
@@ -21,7 +21,6 @@ namespace shell {
 
 namespace {
 
-constexpr int BOARD_X = 10;
 constexpr int PLAY_CORNER_RADIUS = 5;
 constexpr SDL_Color HINT_ON_FILL = gfx::rgb(100, 150, 100);
 constexpr SDL_Color RESET_FILL = gfx::rgb(100, 70, 70);
@@ -35,7 +34,7 @@ constexpr SDL_Color HINT_ARROW = gfx::rgb(40, 170, 70, 160);
 void draw_play_button(const App& app, const SDL_Rect& rect, SDL_Color fill, std::string_view label) {
     gfx::fill_rounded_rect(app.screen, rect, PLAY_CORNER_RADIUS, fill);
     gfx::draw_rounded_outline(app.screen, rect, PLAY_CORNER_RADIUS, 1, BUTTON_OUTLINE);
-    blit_centred(app, fitted_label(app, std::string(label), rect.w - 10), rect);
+    blit_centred(draw_context(app), fitted_label(draw_context(app), std::string(label), rect.w - 10), rect);
 }
 
 SDL_Color play_button_fill(const PlaySession& p, Action action) {
@@ -71,7 +70,7 @@ void draw_dragged_piece(const App& app) {
 }
 
 bool shows_end_band(const App& app) {
-    return play_mode(app.state) == STATE_FREE && app.state.play.game.board.is_game_over();
+    return play_mode(app) == STATE_FREE && app.state.play.game.board.is_game_over();
 }
 
 void draw_end_of_game(const App& app) {
@@ -79,14 +78,14 @@ void draw_end_of_game(const App& app) {
     if (!shows_end_band(app)) return;
     gfx::blend_rect(app.screen, SDL_Rect{BOARD_X, s.BOARD_Y + s.BOARD_SIZE / 2 - 50, s.BOARD_SIZE, 100},
                     END_BAND);
-    SDL_Surface* text = text_image(app, s.play.game.board.is_checkmate() ? "ÉCHEC ET MAT\u202F!" : "Partie nulle",
+    SDL_Surface* text = text_image(draw_context(app), s.play.game.board.is_checkmate() ? "ÉCHEC ET MAT\u202F!" : "Partie nulle",
                                    app.font_title.get(), WHITE);
     if (text)
         gfx::blit(app.screen, text, BOARD_X + s.BOARD_SIZE / 2 - text->w / 2,
                   s.BOARD_Y + s.BOARD_SIZE / 2 - 20);
     // A game with a move taken back says, under its result, that it was not rated.
     if (!s.play.unrated) return;
-    SDL_Surface* unrated = text_image(app, "Partie non classée", app.font_text.get(), WHITE);
+    SDL_Surface* unrated = text_image(draw_context(app), "Partie non classée", app.font_text.get(), WHITE);
     if (unrated)
         gfx::blit(app.screen, unrated, BOARD_X + s.BOARD_SIZE / 2 - unrated->w / 2,
                   s.BOARD_Y + s.BOARD_SIZE / 2 + 18);
@@ -95,20 +94,20 @@ void draw_end_of_game(const App& app) {
 }  // namespace
 
 bool shows_bar_and_history(const App& app) {
-    const std::optional<ScreenState> mode = play_mode(app.state);
+    const std::optional<ScreenState> mode = play_mode(app);
     return mode == STATE_LESSON || mode == STATE_FREE;
 }
 
 bool in_opening_lesson(const App& app) {
     const PlaySession& p = app.state.play;
-    return play_mode(app.state) == STATE_LESSON && p.current_lesson && is_opening_lesson(*p.current_lesson);
+    return play_mode(app) == STATE_LESSON && p.current_lesson && is_opening_lesson(*p.current_lesson);
 }
 
 std::optional<chess::Move> hint_move(const App& app) {
     if (std::optional<chess::Move> shown = ladder_move(app, teaching::Rung::MOVE)) return shown;
     const PlaySession& p = app.state.play;
     if (!p.hint_mode) return std::nullopt;
-    if (play_mode(app.state) == STATE_FREE) return p.best_move;
+    if (play_mode(app) == STATE_FREE) return p.best_move;
     return teaching_hint(app);
 }
 
@@ -124,7 +123,7 @@ std::vector<ButtonHit> play_screen_layout(const App& app) {
     if (in_opening_lesson(app)) {
         hits.push_back({SDL_Rect{b + 80, h - 130, 100, 40}, std::string("Recommencer"), Action::RESET});
         hits.push_back({SDL_Rect{b + 190, h - 130, 100, 40}, std::string("Annuler"), Action::UNDO});
-    } else if (play_mode(app.state) == STATE_FREE && !app.state.play.game.board.is_game_over()) {
+    } else if (play_mode(app) == STATE_FREE && !app.state.play.game.board.is_game_over()) {
         // A finished game is not taken back.
         hits.push_back({SDL_Rect{b + 190, h - 130, 100, 40}, std::string("Annuler"), Action::UNDO});
     }
@@ -135,9 +134,9 @@ std::vector<ButtonHit> play_screen_layout(const App& app) {
 void draw_play_screen(const App& app) {
     const LoopState& s = app.state;
     const PlaySession& p = s.play;
-    const std::optional<ScreenState> mode = play_mode(s);
-    fill_background(app);
-    draw_menu_box(app);
+    const std::optional<ScreenState> mode = play_mode(app);
+    fill_background(draw_context(app));
+    draw_menu_box(draw_context(app));
 
     bool dots = app.settings ? app.settings->get_bool("show_legal_moves", true) : true;
     if (mode == STATE_PRACTICE) dots = app.practice && app.practice->show_solution;
@@ -182,7 +181,7 @@ void draw_play_screen(const App& app) {
 
     // The banner is not drawn under the band of a finished game.
     if (p.game.board.is_check() && !shows_end_band(app)) {
-        draw_text(app, "ÉCHEC\u202F!", app.font_title.get(), CHECK_BANNER, BOARD_X + s.BOARD_SIZE / 2 - 50,
+        draw_text(draw_context(app), "ÉCHEC\u202F!", app.font_title.get(), CHECK_BANNER, BOARD_X + s.BOARD_SIZE / 2 - 50,
                   s.BOARD_Y + s.BOARD_SIZE / 2 - 20);
     }
     draw_end_of_game(app);
@@ -191,8 +190,8 @@ void draw_play_screen(const App& app) {
     draw_intro_card(app);
 }
 
-const Screen& play_screen() {
-    static const Screen SCREEN{
+const ScreenHandlers& play_screen() {
+    static const ScreenHandlers SCREEN{
         .layout = play_screen_layout,
         .update = update_play_screen,
         .animating = play_screen_animating,

@@ -15,9 +15,9 @@
 namespace shell {
 
 struct App;
-struct Screen;
+struct ScreenHandlers;
 
-const Screen& play_screen();
+const ScreenHandlers& play_screen();
 
 // What the sidebar says, in place of the side to move, while the engine's move is awaited.
 inline constexpr const char* THINKING = "L'IA réfléchit…";

@@ -42,7 +42,7 @@ std::string lesson_title(const PlaySession& p) {
 }
 
 std::string sidebar_title(const App& app) {
-    const std::optional<ScreenState> mode = play_mode(app.state);
+    const std::optional<ScreenState> mode = play_mode(app);
     if (mode == STATE_LESSON) return lesson_title(app.state.play);
     if (mode == STATE_PRACTICE) return practice_title(app.state.play.current_practice_piece);
     return "Jeu libre";
@@ -78,7 +78,7 @@ std::string fitting_words(const App& app, const std::vector<std::string>& words,
 }
 
 gfx::SurfacePtr scaled_line(const App& app, const std::string& text, double scale, int room) {
-    SDL_Surface* image = text_image(app, text, app.font_title.get(), GOLD);
+    SDL_Surface* image = text_image(draw_context(app), text, app.font_title.get(), GOLD);
     if (!image) return nullptr;
     scale = std::min(scale, double(room) / std::max(1, image->w));
     return gfx::scale_smooth(image, std::max(1, int(image->w * scale)), std::max(1, int(image->h * scale)));
@@ -88,7 +88,7 @@ gfx::SurfacePtr scaled_line(const App& app, const std::string& text, double scal
 // one line, but never below the height of the text font; past that, on two lines at that height,
 // the second cut after a word and ended with "…" when the title needs more.
 TitleImages fitted_title(const App& app, const std::string& title, int x) {
-    SDL_Surface* full = text_image(app, title, app.font_title.get(), GOLD);
+    SDL_Surface* full = text_image(draw_context(app), title, app.font_title.get(), GOLD);
     const int room = app.state.WIDTH - 10 - x;
     if (!full || full->w <= room || room <= 0) return {full, nullptr};
     PlayScreenCache& cache = app.caches.play;
@@ -177,9 +177,9 @@ int draw_sidebar(const App& app) {
     const int side_y = side_to_move_y(app);
     const bool white = p.game.board.turn() == chess::WHITE;
     if (p.engine.awaiting_reply()) {
-        draw_text(app, THINKING, app.font_text.get(), THINKING_TEXT, x, side_y);
+        draw_text(draw_context(app), THINKING, app.font_text.get(), THINKING_TEXT, x, side_y);
     } else {
-        draw_text(app, white ? "Trait aux BLANCS" : "Trait aux NOIRS", app.font_text.get(),
+        draw_text(draw_context(app), white ? "Trait aux BLANCS" : "Trait aux NOIRS", app.font_text.get(),
                   white ? WHITE_TO_MOVE : BLACK_TO_MOVE, x, side_y);
     }
 
@@ -193,18 +193,18 @@ int draw_sidebar(const App& app) {
     const int top = message_top(app);
     int y = top;
     for (int i = first; i < first + shown; ++i) {
-        draw_text(app, lines[i], app.font_text.get(), p.success ? SUCCESS_TEXT : MESSAGE_TEXT, x, y);
+        draw_text(draw_context(app), lines[i], app.font_text.get(), p.success ? SUCCESS_TEXT : MESSAGE_TEXT, x, y);
         y += MESSAGE_LINE_HEIGHT;
     }
     const SDL_Rect track{x + SIDEBAR_WRAP + 3, top + 8, CUE_WIDTH,
                          MESSAGE_LINES_SHOWN * MESSAGE_LINE_HEIGHT - 20};
-    draw_text_scroll_cue(app, track, first, MESSAGE_LINES_SHOWN, total);
+    draw_text_scroll_cue(draw_context(app), track, first, MESSAGE_LINES_SHOWN, total);
 
     if (shows_bar_and_history(app)) {
         y += 10;
         const int player_elo = app.settings ? app.settings->get_int("player_elo", 1200) : 1200;
         const int ai_elo = int(get_elo_for_level(s.ai_difficulty));
-        draw_text(app, "Vous\u202F: " + std::to_string(player_elo) + " | IA\u202F: " + std::to_string(ai_elo),
+        draw_text(draw_context(app), "Vous\u202F: " + std::to_string(player_elo) + " | IA\u202F: " + std::to_string(ai_elo),
                   app.font_text.get(), RATING_TEXT, x, y);
     }
     draw_coach_line(app, sidebar_bottom(app) - coach_line_room(app));

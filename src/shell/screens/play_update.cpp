@@ -17,7 +17,7 @@ constexpr double FRAMES_PER_SECOND = 60;
 bool blinks_after_success(const App& app) {
     const PlaySession& p = app.state.play;
     if (!p.success) return false;
-    const std::optional<ScreenState> mode = play_mode(app.state);
+    const std::optional<ScreenState> mode = play_mode(app);
     return mode == STATE_PRACTICE || (mode == STATE_LESSON && randomised_lesson(p));
 }
 
@@ -70,7 +70,7 @@ bool update_play_screen(App& app, double dt) {
         changed = true;
         if (p.anim_progress >= 1.0) end_slide(app);
     }
-    if (play_mode(app.state) == STATE_FREE && p.game.board.is_game_over() && !p.game_over_processed) {
+    if (play_mode(app) == STATE_FREE && p.game.board.is_game_over() && !p.game_over_processed) {
         game_over_rating(app);
         changed = true;
     }

@@ -8,7 +8,7 @@
 #include "gfx/draw.hpp"
 #include "shell/app.hpp"
 #include "shell/review.hpp"
-#include "shell/screen.hpp"
+#include "shell/screen_handlers.hpp"
 #include "shell/widgets/eval_bar.hpp"
 #include "shell/widgets/eval_graph.hpp"
 #include "shell/widgets/widgets.hpp"
@@ -17,7 +17,6 @@ namespace shell {
 
 namespace {
 
-constexpr int BOARD_X = 10;
 constexpr int LINE = 22;
 constexpr int NUMBER_WIDTH = 40;
 constexpr int CELL_WIDTH = 90;
@@ -77,7 +76,7 @@ void keep_current_row_shown(App& app) {
 
 void draw_back_box(const App& app) {
     gfx::fill_rounded_rect(app.screen, SDL_Rect{10, 10, 80, 30}, 5, BACK_FILL);
-    blit_centred(app, text_image(app, "< Retour", app.font_text.get(), BACK_TEXT), SDL_Rect{10, 10, 80, 30});
+    blit_centred(draw_context(app), text_image(draw_context(app), "< Retour", app.font_text.get(), BACK_TEXT), SDL_Rect{10, 10, 80, 30});
 }
 
 void draw_better_move(const App& app) {
@@ -103,25 +102,24 @@ void draw_move_shown(const App& app, int x, int y) {
     const ReviewState& r = app.state.review;
     TTF_Font* font = app.font_text.get();
     if (r.ply == 0) {
-        draw_text(app, "Début de la partie", font, MOVE_TEXT, x, y);
+        draw_text(draw_context(app), "Début de la partie", font, MOVE_TEXT, x, y);
         return;
     }
-    draw_text(app, move_with_mark(r, r.ply), font, MOVE_TEXT, x, y);
+    draw_text(draw_context(app), move_with_mark(r, r.ply), font, MOVE_TEXT, x, y);
     const std::optional<coach::MoveReview>& review = r.reviews[r.ply - 1];
     if (!review) return;
-    draw_text(app, coach::verdict_label(review->judgement.verdict), font,
+    draw_text(draw_context(app), coach::verdict_label(review->judgement.verdict), font,
               verdict_colour(review->judgement.verdict), x, y + LINE);
     const std::vector<std::string> lines = gfx::wrap_text(review->reason, font, REASON_WRAP);
     for (size_t i = 0; i < lines.size() && i < 2 && !review->reason.empty(); ++i)
-        draw_text(app, lines[i], font, REASON_TEXT, x, y + LINE * int(2 + i));
+        draw_text(draw_context(app), lines[i], font, REASON_TEXT, x, y + LINE * int(2 + i));
 }
 
 void draw_progress(const App& app, const ReviewLayout& l) {
     const ReviewState& r = app.state.review;
     if (!review_analysing(app)) return;
     const int total = std::max(1, r.to_analyse);
-    draw_text(
-        app, "Analyse en cours… " + std::to_string(std::min(r.analysed, total)) + "/" + std::to_string(total),
+    draw_text(draw_context(app), "Analyse en cours… " + std::to_string(std::min(r.analysed, total)) + "/" + std::to_string(total),
         app.font_text.get(), INFO_TEXT, l.progress.x, l.progress.y);
     const SDL_Rect track{l.progress.x, l.progress.y + LINE + 2, l.progress.w, 8};
     gfx::fill_rect(app.screen, track, PROGRESS_TRACK);
@@ -143,7 +141,7 @@ void draw_review(const App& app) {
     const ReviewState& r = s.review;
     const ReviewLayout l = review_layout(s);
     TTF_Font* font = app.font_text.get();
-    fill_background(app);
+    fill_background(draw_context(app));
     draw_back_box(app);
 
     if (app.view) {
@@ -156,8 +154,8 @@ void draw_review(const App& app) {
     draw_eval_bar(app.screen, r.game.evaluations[r.ply], s.BOARD_SIZE + 35, s.BOARD_Y + 40, 25,
                   s.BOARD_SIZE - 40, r.game.player == chess::BLACK);
 
-    draw_text(app, "Revue", app.font_title.get(), GOLD, l.x, s.BOARD_Y);
-    draw_text(app, colour_and_level(r.game), font, INFO_TEXT, l.x, s.BOARD_Y + 35);
+    draw_text(draw_context(app), "Revue", app.font_title.get(), GOLD, l.x, s.BOARD_Y);
+    draw_text(draw_context(app), colour_and_level(r.game), font, INFO_TEXT, l.x, s.BOARD_Y + 35);
     draw_move_shown(app, l.x, s.BOARD_Y + 62);
     draw_eval_graph(app.screen, l.graph, r.game.evaluations, error_marks(r), r.ply);
     draw_progress(app, l);
@@ -167,18 +165,18 @@ void draw_review(const App& app) {
             const MenuItem& item = std::get<MenuItem>(hit.item);
             if (item.id == std::to_string(r.ply))
                 gfx::fill_rounded_rect(app.screen, hit.rect, 3, CURRENT_FILL);
-            draw_text(app, item.title, font, LIST_TEXT, hit.rect.x + 4, hit.rect.y + 1);
+            draw_text(draw_context(app), item.title, font, LIST_TEXT, hit.rect.x + 4, hit.rect.y + 1);
         } else if (hit.action == Action::PREVIOUS_MOVE || hit.action == Action::NEXT_MOVE) {
             gfx::fill_rounded_rect(app.screen, hit.rect, 5, BUTTON_FILL);
             gfx::draw_rounded_outline(app.screen, hit.rect, 5, 1, BUTTON_OUTLINE);
-            blit_centred(app, text_image(app, std::get<std::string>(hit.item), font, WHITE), hit.rect);
+            blit_centred(draw_context(app), text_image(draw_context(app), std::get<std::string>(hit.item), font, WHITE), hit.rect);
         }
     }
     // The move numbers of the rows shown.
     const int rows = row_count(r);
     const int first_number = r.positions[0].fullmove_number();
     for (int row = r.first_row; row < rows && row < r.first_row + l.rows; ++row)
-        draw_text(app, std::to_string(first_number + row) + ".", font, INFO_TEXT, l.x,
+        draw_text(draw_context(app), std::to_string(first_number + row) + ".", font, INFO_TEXT, l.x,
                   l.list_y + LINE * (row - r.first_row) + 1);
 }
 
@@ -188,7 +186,7 @@ void review_click(App& app, int mx, int my) {
         if (!contains(hit.rect, mx, my) || !hit.action) continue;
         switch (*hit.action) {
             case Action::MENU:
-                close_screen(app.state);
+                close_screen(app);
                 break;
             case Action::PREVIOUS_MOVE:
                 go_to(app, long(r.ply) - 1);
@@ -290,8 +288,8 @@ std::vector<ButtonHit> review_buttons(const App& app) {
     return hits;
 }
 
-const Screen& review_screen() {
-    static const Screen SCREEN{
+const ScreenHandlers& review_screen() {
+    static const ScreenHandlers SCREEN{
         .layout = review_buttons,
         .update = update_review_screen,
         .draw = draw_review,

@@ -14,9 +14,9 @@
 namespace shell {
 
 struct App;
-struct Screen;
+struct ScreenHandlers;
 
-const Screen& review_screen();
+const ScreenHandlers& review_screen();
 
 // Where the review screen draws its parts for the current window.
 struct ReviewLayout {

@@ -7,7 +7,7 @@
 #include "shell/coach_play.hpp"
 #include "shell/engine_play.hpp"
 #include "shell/free_play.hpp"
-#include "shell/screen.hpp"
+#include "shell/screen_handlers.hpp"
 #include "shell/widgets/widgets.hpp"
 
 namespace shell {
@@ -38,7 +38,7 @@ bool play_as_black(const App& app) {
 void draw_button(const App& app, const SDL_Rect& rect, int radius, SDL_Color fill, const std::string& label,
                  TTF_Font* font, int raise = 0) {
     gfx::fill_rounded_rect(app.screen, rect, radius, fill);
-    blit_centred(app, text_image(app, label, font, WHITE), SDL_Rect{rect.x, rect.y - raise, rect.w, rect.h});
+    blit_centred(draw_context(app), text_image(draw_context(app), label, font, WHITE), SDL_Rect{rect.x, rect.y - raise, rect.w, rect.h});
 }
 
 void set_level(App& app, int level) {
@@ -49,20 +49,20 @@ void set_level(App& app, int level) {
 
 // "< Menu": the menu alone is left; a game under this screen is left too.
 void leave_to_menu(App& app) {
-    if (play_mode(app.state)) drop_engine_requests(app);
-    go_home(app.state);
+    if (play_mode(app)) drop_engine_requests(app);
+    go_home(app);
 }
 
 // The launch button: a new game in set-up mode; otherwise back to the game under this screen,
 // which goes on as a free game against the engine.
 void launch(App& app) {
     LoopState& s = app.state;
-    if (s.settings_screen.is_setup_mode || !play_mode(s)) {
-        enter_play(s, STATE_FREE);
+    if (s.settings_screen.is_setup_mode || !play_mode(app)) {
+        enter_play(app, STATE_FREE);
         if (s.settings_screen.is_setup_mode) start_new_free_game(app);
     } else {
-        close_screen(s);
-        set_play_mode(s, STATE_FREE);
+        close_screen(app);
+        set_play_mode(app, STATE_FREE);
     }
     s.settings_screen.is_setup_mode = false;
 }
@@ -99,11 +99,11 @@ void draw_settings_screen(const App& app) {
     const bool setup = s.settings_screen.is_setup_mode;
     TTF_Font* title_font = app.font_title.get();
     TTF_Font* text_font = app.font_text.get();
-    fill_background(app);
-    draw_centred_text(app, setup ? "CONFIGURATION" : "PARAMÈTRES", title_font, GOLD, 80);
-    draw_menu_box(app);
+    fill_background(draw_context(app));
+    draw_centred_text(draw_context(app), setup ? "CONFIGURATION" : "PARAMÈTRES", title_font, GOLD, 80);
+    draw_menu_box(draw_context(app));
 
-    draw_centred_text(app, "Difficulté de l'IA (0-20)", text_font, WHITE, 180);
+    draw_centred_text(draw_context(app), "Difficulté de l'IA (0-20)", text_font, WHITE, 180);
     const std::vector<ButtonHit> hits = settings_layout(app);
     auto rect_of = [&](Action action) {
         return std::find_if(hits.begin(), hits.end(), [&](const ButtonHit& h) { return h.action == action; })
@@ -111,23 +111,23 @@ void draw_settings_screen(const App& app) {
     };
     draw_button(app, rect_of(Action::LEVEL_DOWN), 5, BUTTON_FILL, "-", title_font, 2);
     const int estimate = int(get_elo_for_level(s.ai_difficulty));
-    draw_centred_text(app, std::to_string(s.ai_difficulty) + " (Élo ~" + std::to_string(estimate) + ")",
+    draw_centred_text(draw_context(app), std::to_string(s.ai_difficulty) + " (Élo ~" + std::to_string(estimate) + ")",
                       title_font, LEVEL_VALUE, 225);
     draw_button(app, rect_of(Action::LEVEL_UP), 5, BUTTON_FILL, "+", title_font, 2);
-    draw_centred_text(app, level_description(s.ai_difficulty), text_font, DESCRIPTION, 280);
+    draw_centred_text(draw_context(app), level_description(s.ai_difficulty), text_font, DESCRIPTION, 280);
 
-    draw_centred_text(app, "Surligner les coups légaux", text_font, LABEL, 330);
+    draw_centred_text(draw_context(app), "Surligner les coups légaux", text_font, LABEL, 330);
     const bool dots = show_legal_moves(app);
     draw_button(app, rect_of(Action::TOGGLE_DOTS), 5, dots ? BUTTON_FILL : TOGGLE_OFF, dots ? "OUI" : "NON", text_font);
 
     // The coach's toggle stands to the right of the dots' one, its label centred over it.
     const SDL_Rect coach_rect = rect_of(Action::TOGGLE_COACH);
-    if (SDL_Surface* label = text_image(app, "Coach", text_font, LABEL))
+    if (SDL_Surface* label = text_image(draw_context(app), "Coach", text_font, LABEL))
         gfx::blit(app.screen, label, coach_rect.x + coach_rect.w / 2 - label->w / 2, 330);
     const bool coach = coach_enabled(app);
     draw_button(app, coach_rect, 5, coach ? BUTTON_FILL : TOGGLE_OFF, coach ? "OUI" : "NON", text_font);
 
-    draw_centred_text(app, "Votre couleur", text_font, LABEL, 420);
+    draw_centred_text(draw_context(app), "Votre couleur", text_font, LABEL, 420);
     const bool black = play_as_black(app);
     draw_button(app, rect_of(Action::PLAY_WHITE), 5, black ? BUTTON_FILL : CHOSEN_COLOUR, "Blancs", text_font);
     draw_button(app, rect_of(Action::PLAY_BLACK), 5, black ? CHOSEN_COLOUR : BUTTON_FILL, "Noirs", text_font);
@@ -169,8 +169,8 @@ void settings_click(App& app, int mx, int my) {
     }
 }
 
-const Screen& settings_screen() {
-    static const Screen SCREEN{
+const ScreenHandlers& settings_screen() {
+    static const ScreenHandlers SCREEN{
         .layout = settings_layout,
         .draw = draw_settings_screen,
         .click = settings_click,

@@ -10,9 +10,9 @@
 namespace shell {
 
 struct App;
-struct Screen;
+struct ScreenHandlers;
 
-const Screen& settings_screen();
+const ScreenHandlers& settings_screen();
 
 // MENU (the area x < 100, y < 40), LEVEL_DOWN, LEVEL_UP, TOGGLE_DOTS, PLAY_WHITE, PLAY_BLACK and
 // LAUNCH.

@@ -1,9 +1,6 @@
 #include "shell/widgets/buttons.hpp"
 
-#include <algorithm>
-
 #include "gfx/draw.hpp"
-#include "shell/app.hpp"
 #include "shell/widgets/widgets.hpp"
 
 namespace shell {
@@ -15,12 +12,6 @@ constexpr SDL_Color COMPLETED_FILL = gfx::rgb(50, 100, 70);
 constexpr int OUTLINE_WIDTH = 2;
 constexpr int LABEL_PADDING = 20;
 
-bool is_completed_lesson(const App& app, const MenuItem& item) {
-    if (item.type != "lesson" || !item.file || !app.settings) return false;
-    const std::vector<std::string> done = app.settings->get_string_list("completed_lessons");
-    return std::find(done.begin(), done.end(), *item.file) != done.end();
-}
-
 const std::string& label_of(const ButtonItem& item) {
     static const std::string NONE;
     if (const auto* menu_item = std::get_if<MenuItem>(&item)) return menu_item->title;
@@ -30,28 +21,26 @@ const std::string& label_of(const ButtonItem& item) {
 
 }  // namespace
 
-SDL_Color button_fill(const App& app, const ButtonHit& button) {
+SDL_Color button_fill(const ButtonHit& button) {
     if (button.action == Action::RESET_PROGRESS) return RESET_FILL;
-    if (const auto* item = std::get_if<MenuItem>(&button.item); item && is_completed_lesson(app, *item)) {
-        return COMPLETED_FILL;
-    }
+    if (const auto* item = std::get_if<MenuItem>(&button.item); item && item->completed) return COMPLETED_FILL;
     return BUTTON_FILL;
 }
 
-std::vector<ButtonHit> draw_buttons(const App& app, std::vector<ButtonHit> buttons) {
+std::vector<ButtonHit> draw_buttons(const DrawContext& dc, std::vector<ButtonHit> buttons) {
     for (const ButtonHit& button : buttons) {
         if (button.action == Action::SEARCH_BOX || button.action == Action::SCROLLBAR_HANDLE) continue;
         const SDL_Rect& rect = button.rect;
         if (const auto* item = std::get_if<MenuItem>(&button.item); item && item->type == HEADING) {
             // A group's heading: its words alone, in the title's colour, over the background.
-            blit_centred(app, text_image(app, item->title, app.font_text.get(), GOLD), rect);
+            blit_centred(dc, text_image(dc, item->title, dc.text_font, GOLD), rect);
             continue;
         }
-        gfx::fill_rounded_rect(app.screen, rect, MENU_CORNER_RADIUS, button_fill(app, button));
-        gfx::draw_rounded_outline(app.screen, rect, MENU_CORNER_RADIUS, OUTLINE_WIDTH, BUTTON_OUTLINE);
+        gfx::fill_rounded_rect(dc.target, rect, MENU_CORNER_RADIUS, button_fill(button));
+        gfx::draw_rounded_outline(dc.target, rect, MENU_CORNER_RADIUS, OUTLINE_WIDTH, BUTTON_OUTLINE);
 
         // Too wide: shrunk smoothly to fit, keeping its proportions.
-        blit_centred(app, fitted_label(app, label_of(button.item), rect.w - LABEL_PADDING), rect);
+        blit_centred(dc, fitted_label(dc, label_of(button.item), rect.w - LABEL_PADDING), rect);
     }
     return buttons;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "gfx/draw.hpp"
-#include "shell/app.hpp"
 
 namespace shell {
 
@@ -37,14 +36,14 @@ SDL_Rect text_scroll_handle(const SDL_Rect& track, int first, int shown, int tot
     return SDL_Rect{track.x, y, track.w, h};
 }
 
-void draw_text_scroll_cue(const App& app, const SDL_Rect& track, int first, int shown, int total) {
+void draw_text_scroll_cue(const DrawContext& dc, const SDL_Rect& track, int first, int shown, int total) {
     if (total <= shown) return;
     first = clamp_first_line(first, shown, total);
-    gfx::fill_rounded_rect(app.screen, track, track.w / 2, TRACK);
-    gfx::fill_rounded_rect(app.screen, text_scroll_handle(track, first, shown, total), track.w / 2, HANDLE);
+    gfx::fill_rounded_rect(dc.target, track, track.w / 2, TRACK);
+    gfx::fill_rounded_rect(dc.target, text_scroll_handle(track, first, shown, total), track.w / 2, HANDLE);
     const int cx = track.x + track.w / 2;
-    if (first > 0) draw_arrow(app.screen, cx, track.y - 3, false);
-    if (first + shown < total) draw_arrow(app.screen, cx, track.y + track.h + 3, true);
+    if (first > 0) draw_arrow(dc.target, cx, track.y - 3, false);
+    if (first + shown < total) draw_arrow(dc.target, cx, track.y + track.h + 3, true);
 }
 
 }  // namespace shell

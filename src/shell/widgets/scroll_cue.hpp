@@ -4,16 +4,17 @@
 
 #include <SDL2/SDL.h>
 
+#include "shell/draw_context.hpp"
+
 namespace shell {
 
-struct App;
 
 // The handle for `shown` of `total` lines from line `first`, inside `track`.
 SDL_Rect text_scroll_handle(const SDL_Rect& track, int first, int shown, int total);
 
 // Draws the track, the handle and the arrows (up while `first` > 0, down while lines follow the
 // part shown). Nothing when every line is shown.
-void draw_text_scroll_cue(const App& app, const SDL_Rect& track, int first, int shown, int total);
+void draw_text_scroll_cue(const DrawContext& dc, const SDL_Rect& track, int first, int shown, int total);
 
 // The first line shown of `total` lines in a room of `shown` lines scrolled to `first`: kept in
 // 0..total − shown.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "gfx/draw.hpp"
-#include "shell/app.hpp"
 
 namespace shell {
 
@@ -40,9 +39,9 @@ std::optional<SDL_Rect> scroll_handle(int cx, int list_y, int offset, int count)
     return SDL_Rect{cx + 185, int(y), TRACK_WIDTH, int(h)};
 }
 
-void draw_scrollbar(const App& app, const SDL_Rect& track, const SDL_Rect& handle) {
-    gfx::fill_rounded_rect(app.screen, track, TRACK_RADIUS, TRACK_FILL);
-    gfx::fill_rounded_rect(app.screen, handle, TRACK_RADIUS, HANDLE_FILL);
+void draw_scrollbar(const DrawContext& dc, const SDL_Rect& track, const SDL_Rect& handle) {
+    gfx::fill_rounded_rect(dc.target, track, TRACK_RADIUS, TRACK_FILL);
+    gfx::fill_rounded_rect(dc.target, handle, TRACK_RADIUS, HANDLE_FILL);
 }
 
 std::optional<int> offset_for_drag(int pointer_y, int count) {

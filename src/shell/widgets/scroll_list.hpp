@@ -4,11 +4,12 @@
 
 #include <SDL2/SDL.h>
 
+#include "shell/draw_context.hpp"
+
 #include <optional>
 
 namespace shell {
 
-struct App;
 
 inline constexpr int VISIBLE_ROWS = 8;
 inline constexpr int SCROLL_TRACK_HEIGHT = 400;
@@ -29,7 +30,7 @@ SDL_Rect scroll_track(int cx, int list_y);
 std::optional<SDL_Rect> scroll_handle(int cx, int list_y, int offset, int count);
 
 // Draws the track and the handle.
-void draw_scrollbar(const App& app, const SDL_Rect& track, const SDL_Rect& handle);
+void draw_scrollbar(const DrawContext& dc, const SDL_Rect& track, const SDL_Rect& handle);
 
 // The scroll position for the pointer at `pointer_y` while the handle is dragged over a list of
 // `count` entries: y from DRAG_TOP to DRAG_TOP + 400 covers the first to the last position.

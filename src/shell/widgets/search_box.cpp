@@ -1,7 +1,6 @@
 #include "shell/widgets/search_box.hpp"
 
 #include "gfx/draw.hpp"
-#include "shell/app.hpp"
 #include "shell/widgets/widgets.hpp"
 
 namespace shell {
@@ -16,8 +15,8 @@ constexpr SDL_Color BOX_FILL = gfx::rgb(45, 50, 60);
 constexpr SDL_Color IDLE_FRAME = gfx::rgb(100, 100, 120);
 constexpr SDL_Color COUNTER_TEXT = gfx::rgb(100, 100, 120);
 
-int width_of(const App& app, const std::string& text, TTF_Font* font, SDL_Color colour) {
-    SDL_Surface* image = text_image(app, text, font, colour);
+int width_of(const DrawContext& dc, const std::string& text, TTF_Font* font, SDL_Color colour) {
+    SDL_Surface* image = text_image(dc, text, font, colour);
     return image ? image->w : 0;
 }
 
@@ -30,26 +29,26 @@ std::size_t char_length(const std::string& text, std::size_t i) {
 
 }  // namespace
 
-std::string shorten_from_left(const App& app, const std::string& text, TTF_Font* font, SDL_Color colour, int room) {
-    if (width_of(app, text, font, colour) <= room) return text;
+std::string shorten_from_left(const DrawContext& dc, const std::string& text, TTF_Font* font, SDL_Color colour, int room) {
+    if (width_of(dc, text, font, colour) <= room) return text;
     std::size_t start = 0;
     while (start < text.size()) {
         start += char_length(text, start);
         std::string candidate = "..." + text.substr(start);
-        if (width_of(app, candidate, font, colour) <= room) return candidate;
+        if (width_of(dc, candidate, font, colour) <= room) return candidate;
     }
     return "...";
 }
 
-void draw_search_box(const App& app, const SDL_Rect& box, const SearchBoxLook& look) {
-    gfx::fill_rounded_rect(app.screen, box, BOX_RADIUS, BOX_FILL);
-    gfx::draw_rounded_outline(app.screen, box, BOX_RADIUS, FRAME_WIDTH, look.active ? GOLD : IDLE_FRAME);
-    TTF_Font* font = app.font_text.get();
-    const int counter_w = width_of(app, look.counter, font, COUNTER_TEXT);
+void draw_search_box(const DrawContext& dc, const SDL_Rect& box, const SearchBoxLook& look) {
+    gfx::fill_rounded_rect(dc.target, box, BOX_RADIUS, BOX_FILL);
+    gfx::draw_rounded_outline(dc.target, box, BOX_RADIUS, FRAME_WIDTH, look.active ? GOLD : IDLE_FRAME);
+    TTF_Font* font = dc.text_font;
+    const int counter_w = width_of(dc, look.counter, font, COUNTER_TEXT);
     const int room = box.w - counter_w - COUNTER_GAP;
-    draw_text(app, shorten_from_left(app, look.text, font, look.colour, room), font, look.colour,
+    draw_text(dc, shorten_from_left(dc, look.text, font, look.colour, room), font, look.colour,
               box.x + PADDING, box.y + PADDING);
-    draw_text(app, look.counter, font, COUNTER_TEXT, box.x + box.w - counter_w - PADDING, box.y + PADDING);
+    draw_text(dc, look.counter, font, COUNTER_TEXT, box.x + box.w - counter_w - PADDING, box.y + PADDING);
 }
 
 }  // namespace shell

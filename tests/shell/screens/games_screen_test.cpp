@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "coach/games_file.hpp"
 #include "shell/widgets/widgets.hpp"
 #include "support/play_app.hpp"
@@ -72,7 +74,8 @@ TEST(GamesScreen, NewestFirstARowOpensItsGameAndTheWayBack) {
         file += kept_game(day, day, day % 2 ? chess::WHITE : chess::BLACK, "1-0");
     write_file_bytes(t.folder() / "parties.pgn", file);
     t.click(450, 445);  // "Mes parties"
-    ASSERT_EQ(t.state().current_state(), STATE_GAMES);
+    t.settle_files();
+    ASSERT_EQ(t.current(), STATE_GAMES);
     const std::vector<std::string> rows = row_titles(t.app);
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(rows[0], "10/03/2025 14:03 · Noirs · Perdue · niveau 10");
@@ -87,33 +90,58 @@ TEST(GamesScreen, NewestFirstARowOpensItsGameAndTheWayBack) {
 
     // The second row: the game of 9 March, its moves in the review.
     t.click(450, 120 + 50 + 22);
-    ASSERT_EQ(t.state().current_state(), STATE_REVIEW);
+    ASSERT_EQ(t.current(), STATE_REVIEW);
     EXPECT_EQ(t.state().review.game.level, 9);
     EXPECT_EQ(t.state().review.game.moves.size(), size_t(9 % 5 + 1));
     EXPECT_EQ(t.state().review.ply, 0u);
     t.click(20, 20);  // "< Retour"
-    ASSERT_EQ(t.state().current_state(), STATE_GAMES);
+    ASSERT_EQ(t.current(), STATE_GAMES);
     t.click(450, 650 - 70 + 20);  // "< Retour"
-    EXPECT_EQ(t.state().current_state(), STATE_MENU);
+    EXPECT_EQ(t.current(), STATE_MENU);
 }
 
 TEST(GamesScreen, NoGamesAndAGameThatCannotBeRead) {
     PlayApp t(STATE_MENU);
     t.click(450, 445);
-    ASSERT_EQ(t.state().current_state(), STATE_GAMES);
+    t.settle_files();
+    ASSERT_EQ(t.current(), STATE_GAMES);
     EXPECT_TRUE(row_titles(t.app).empty());
     EXPECT_EQ(t.state().games.message, "");
     t.draw();
     SDL_Surface* none =
-        text_image(t.app, "Aucune partie enregistrée.", t.app.font_text.get(), SDL_Color{200, 200, 200, 255});
+        text_image(draw_context(t.app), "Aucune partie enregistrée.", t.app.font_text.get(), SDL_Color{200, 200, 200, 255});
     ASSERT_NE(none, nullptr);
     EXPECT_TRUE(shows_image(t.screen(), none, 450 - none->w / 2, 130, shell::BACKGROUND));
     t.click(450, 650 - 70 + 20);
 
     write_file_bytes(t.folder() / "parties.pgn", "[Event \"x\"]\n[FEN \"pas une position\"]\n\n1. e4 *\n");
     t.click(450, 445);
+    t.settle_files();
     ASSERT_EQ(row_titles(t.app).size(), 1u);
     t.click(450, 120 + 22);
-    EXPECT_EQ(t.state().current_state(), STATE_GAMES);
+    EXPECT_EQ(t.current(), STATE_GAMES);
     EXPECT_EQ(t.state().games.message, "Cette partie est illisible.");
+}
+
+// The games file is read off the frame loop: while the reader is busy, the click's frame shows the
+// list loading, and the games come with a later frame.
+TEST(GamesScreen, TheListIsReadOffTheFrameLoop) {
+    PlayApp t(STATE_MENU);
+    write_file_bytes(t.folder() / "parties.pgn", kept_game(4, 4, chess::WHITE, "1-0"));
+    std::promise<void> release;
+    auto busy = t.app.jobs->run<int>([gate = release.get_future().share()] {
+        gate.wait();
+        return 0;
+    });
+    t.click(450, 445);  // "Mes parties"
+    ASSERT_EQ(t.current(), STATE_GAMES);
+    EXPECT_TRUE(row_titles(t.app).empty());
+    t.draw();
+    SDL_Surface* loading = text_image(draw_context(t.app), "Chargement des parties…", t.app.font_text.get(),
+                                      SDL_Color{200, 200, 200, 255});
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(shows_image(t.screen(), loading, 450 - loading->w / 2, 130, shell::BACKGROUND));
+    release.set_value();
+    t.settle_files();
+    EXPECT_EQ(row_titles(t.app), std::vector<std::string>{"04/03/2025 14:03 · Blancs · Gagnée · niveau 4"});
 }

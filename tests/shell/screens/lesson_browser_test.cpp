@@ -119,22 +119,22 @@ class Browser : public ::testing::Test {
     }
     bool shows_text(const std::string& text, TTF_Font* font, SDL_Color colour, int x, int y,
                     SDL_Color under) {
-        return shows_image(t.screen(), text_image(t.app, text, font, colour), x, y, under);
+        return shows_image(t.screen(), text_image(draw_context(t.app), text, font, colour), x, y, under);
     }
     // What the box shows of `text` for a counter: the whole text, or "..." and its longest tail
     // that fits.
     std::string expected_shown(const std::string& text, SDL_Color colour, const std::string& counter) {
         TTF_Font* font = t.app.font_text.get();
-        const int room = 400 - text_image(t.app, counter, font, gfx::rgb(100, 100, 120))->w - 30;
-        if (text_image(t.app, text, font, colour)->w <= room) return text;
+        const int room = 400 - text_image(draw_context(t.app), counter, font, gfx::rgb(100, 100, 120))->w - 30;
+        if (text_image(draw_context(t.app), text, font, colour)->w <= room) return text;
         for (std::size_t start = 1; start < text.size(); ++start) {
             const std::string candidate = "..." + text.substr(start);
-            if (text_image(t.app, candidate, font, colour)->w <= room) return candidate;
+            if (text_image(draw_context(t.app), candidate, font, colour)->w <= room) return candidate;
         }
         return "...";
     }
     bool shows_title(const std::string& text) {
-        SDL_Surface* image = text_image(t.app, text, t.app.font_title.get(), GOLD);
+        SDL_Surface* image = text_image(draw_context(t.app), text, t.app.font_title.get(), GOLD);
         return image && shows_image(t.screen(), image, cx - image->w / 2, 50, BACKGROUND);
     }
 
@@ -270,7 +270,7 @@ TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
     EXPECT_EQ(t.pixel(cx - 200, 120), IDLE_FRAME);
     EXPECT_EQ(t.pixel(cx - 190, 105), BOX);
     // The family level counts the guided lessons' entry and the two families.
-    SDL_Surface* counter = text_image(t.app, "3 / 17", font, gfx::rgb(100, 100, 120));
+    SDL_Surface* counter = text_image(draw_context(t.app), "3 / 17", font, gfx::rgb(100, 100, 120));
     ASSERT_NE(counter, nullptr);
     EXPECT_TRUE(shows_text("3 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110,
                            gfx::rgb(45, 50, 60)));
@@ -290,7 +290,7 @@ TEST_F(Browser, TheSearchBoxShowsThePlaceholderOrTheQueryAndTheCounter) {
     EXPECT_TRUE(shows_text("neuf", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60)) ||
                 shows_text("neuf|", font, WHITE, cx - 190, 110, gfx::rgb(45, 50, 60)));
     EXPECT_TRUE(shows_title("RECHERCHE\u202F: neuf"));
-    counter = text_image(t.app, "9 / 17", font, gfx::rgb(100, 100, 120));
+    counter = text_image(draw_context(t.app), "9 / 17", font, gfx::rgb(100, 100, 120));
     EXPECT_TRUE(shows_text("9 / 17", font, gfx::rgb(100, 100, 120), cx + 200 - counter->w - 10, 110,
                            gfx::rgb(45, 50, 60)));
 
@@ -311,8 +311,8 @@ TEST_F(Browser, ThePlaceholderIsCutFromTheLeftWhenTheCounterLeavesTooLittleRoom)
     // The families' level counts its entries: "Leçons guidées" and the families.
     const std::string counter = std::to_string(t.app.lessons->get_opening_categories().size() + 1) + " / " +
                                 std::to_string(t.app.lessons->get_all_openings_flat().size());
-    const int room = 400 - text_image(t.app, counter, font, gfx::rgb(100, 100, 120))->w - 30;
-    ASSERT_GT(text_image(t.app, PLACEHOLDER, font, grey)->w, room)
+    const int room = 400 - text_image(draw_context(t.app), counter, font, gfx::rgb(100, 100, 120))->w - 30;
+    ASSERT_GT(text_image(draw_context(t.app), PLACEHOLDER, font, grey)->w, room)
         << "the fixture needs a placeholder too wide";
     const std::string expected = expected_shown(PLACEHOLDER, grey, counter);
     ASSERT_TRUE(expected.starts_with("...") && expected.size() > 3);
@@ -371,11 +371,11 @@ TEST_F(Browser, TheWheelMovesTheListAndTheDrawingBoundsIt) {
         EXPECT_EQ(s().browser.menu_offset, c.after_draw);
     }
     // Behind the play screen the wheel leaves the browser's list where it was.
-    shell::show_screen(s(), STATE_PRACTICE);
+    t.show(STATE_PRACTICE);
     s().browser.menu_offset = 5;
     t.wheel(-10);
     EXPECT_EQ(s().browser.menu_offset, 5);
-    shell::show_screen(s(), STATE_MENU);
+    t.show(STATE_MENU);
     t.frame();
     EXPECT_EQ(s().browser.menu_offset, 5);
 }
@@ -387,13 +387,13 @@ TEST_F(Browser, KeysActOnlyWhileTyping) {
     s().browser.menu_offset = 1;
     // Not typing: nothing reaches the query, on the browser or elsewhere.
     for (ScreenState state : {STATE_MENU, STATE_LESSON, STATE_SETTINGS}) {
-        shell::show_screen(s(), state);
+        t.show(state);
         key(SDLK_BACKSPACE);
         key(SDLK_a);
         type("a");
         EXPECT_EQ(s().browser.search_query, "né");
     }
-    shell::show_screen(s(), STATE_MENU);
+    t.show(STATE_MENU);
     s().browser.is_typing_search = true;
     struct Case {
         std::function<void()> act;
@@ -479,7 +479,7 @@ TEST_F(Browser, RetourClimbsBackFromASearchTypedInsideAFamily) {
     }
     t.click(cx, y);
     EXPECT_FALSE(s().browser.show_lessons);
-    EXPECT_EQ(s().current_state(), STATE_MENU);
+    EXPECT_EQ(t.current(), STATE_MENU);
 }
 
 TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
@@ -489,48 +489,48 @@ TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
     drawn();
     EXPECT_TRUE(shows_title("SCHÉMAS DE MAT"));
     t.click(cx, 140 + 20);
-    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.current(), STATE_LESSON);
     EXPECT_EQ(t.app.lessons->current_filename, "escalier.json");
     EXPECT_TRUE(s().browser.show_lessons);
 
     // A piece's lesson, then its practice series beside it.
-    shell::show_screen(s(), STATE_MENU);
+    t.show(STATE_MENU);
     s().browser.current_category = "Mouvements";
     t.click(cx, 140 + 50 + 20);
-    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.current(), STATE_LESSON);
     EXPECT_EQ(t.app.lessons->current_filename, "cavalier.json");
-    shell::show_screen(s(), STATE_MENU);
+    t.show(STATE_MENU);
     t.click(cx, 140 + 100 + 20);
-    EXPECT_EQ(s().current_state(), STATE_PRACTICE);
+    EXPECT_EQ(t.current(), STATE_PRACTICE);
     EXPECT_EQ(s().play.current_practice_piece, "cavalier");
 
     // The guided opening lessons above the families.
-    shell::show_screen(s(), STATE_MENU);
+    t.show(STATE_MENU);
     s().browser.current_category = "Ouvertures";
     t.click(cx, 160 + 20);
     EXPECT_EQ(s().browser.current_subcategory, GUIDED_LESSONS_ID);
     drawn();
     EXPECT_TRUE(shows_title("LEÇONS GUIDÉES"));
     t.click(cx, 160 + 20);
-    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.current(), STATE_LESSON);
     EXPECT_EQ(t.app.lessons->current_filename, "italienne.json");
 
     // A family, then one of its lines.
-    shell::show_screen(s(), STATE_MENU);
+    t.show(STATE_MENU);
     t.click(cx - 200, s().HEIGHT - 50);  // "< Retour": the families
     EXPECT_FALSE(s().browser.current_subcategory);
     t.click(cx, 160 + 50 + 20);  // a group's heading is no entry
     EXPECT_FALSE(s().browser.current_subcategory);
-    EXPECT_EQ(s().current_state(), STATE_MENU);
+    EXPECT_EQ(t.current(), STATE_MENU);
     t.click(cx, 160 + 2 * 50 + 20);
     ASSERT_TRUE(s().browser.current_subcategory);
     t.click(cx, 160 + 20);
-    EXPECT_EQ(s().current_state(), STATE_LESSON);
+    EXPECT_EQ(t.current(), STATE_LESSON);
     EXPECT_TRUE(t.app.lessons->current_filename->starts_with("openings/" + *s().browser.current_subcategory + "/"));
 
-    shell::show_screen(s(), STATE_MENU);
+    t.show(STATE_MENU);
     t.click(cx, s().HEIGHT - 50);
-    EXPECT_EQ(s().current_state(), STATE_RULES);
+    EXPECT_EQ(t.current(), STATE_RULES);
     EXPECT_TRUE(s().browser.show_lessons);
 }
 

@@ -31,7 +31,7 @@ constexpr Rgb DARK_SQUARE{181, 136, 99};
 
 // The rows of the card's text area at which `line` is drawn in the text font, at its left edge.
 std::vector<int> rows_showing(PlayApp& t, const std::string& line, const IntroCardLayout& l) {
-    SDL_Surface* image = text_image(t.app, line, t.app.font_text.get(), CARD_TEXT);
+    SDL_Surface* image = text_image(draw_context(t.app), line, t.app.font_text.get(), CARD_TEXT);
     std::vector<int> rows;
     for (int y = l.text.y; y + (image ? image->h : 0) <= l.text.y + l.text.h + INTRO_LINE_HEIGHT; ++y)
         if (shows_image(t.screen(), image, l.text.x, y, CARD)) rows.push_back(y);
@@ -78,7 +78,7 @@ TEST(LessonIntro, TheCardHidesTheBoardUntilCommencerWhileTheButtonsWork) {
     const SDL_Point e4 = t.centre(square_named("e4"));
 
     // The title in gold, the description, "Commencer"; no square shows.
-    EXPECT_TRUE(shows_image(t.screen(), text_image(t.app, "La Tour", t.app.font_title.get(), GOLD), l.text.x,
+    EXPECT_TRUE(shows_image(t.screen(), text_image(draw_context(t.app), "La Tour", t.app.font_title.get(), GOLD), l.text.x,
                             l.card.y + 20, CARD));
     EXPECT_FALSE(rows_showing(t, l.lines.front(), l).empty());
     EXPECT_FALSE(rows_showing(t, l.lines.back(), l).empty());
@@ -95,9 +95,9 @@ TEST(LessonIntro, TheCardHidesTheBoardUntilCommencerWhileTheButtonsWork) {
     EXPECT_TRUE(t.state().play.hint_mode);
     EXPECT_TRUE(intro_card_open(t.app));
     t.click(buttons[2].rect.x + 5, buttons[2].rect.y + 5);
-    ASSERT_EQ(t.state().current_state(), STATE_RULES);
+    ASSERT_EQ(t.current(), STATE_RULES);
     t.click(450, 600);  // "RETOUR"
-    ASSERT_EQ(t.state().current_state(), STATE_LESSON);
+    ASSERT_EQ(t.current(), STATE_LESSON);
     EXPECT_TRUE(intro_card_open(t.app));
 
     // "Commencer": the board, and the description in the sidebar.

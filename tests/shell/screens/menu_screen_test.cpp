@@ -70,7 +70,7 @@ void expect_menu(OffscreenApp& t, const std::vector<Expected>& expected) {
 
 // The title "TAVLINOR" is the cached image drawn centred at y = 50.
 void expect_title(OffscreenApp& t) {
-    SDL_Surface* title = text_image(t.app, "TAVLINOR", t.app.font_title.get(), GOLD);
+    SDL_Surface* title = text_image(draw_context(t.app), "TAVLINOR", t.app.font_title.get(), GOLD);
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(shows_image(t.screen(), title, t.state().WIDTH / 2 - title->w / 2, 50, BACKGROUND));
 }
@@ -160,12 +160,12 @@ TEST(HomeMenu, ResizeRecentresEverythingAndBackAgain) {
 TEST(HomeMenu, ResizeEmptiesTheTextCacheAndTheWrappedMessage) {
     OffscreenApp t;
     t.frame();
-    EXPECT_GT(t.app.caches.text_surf_cache.size(), 0u);
+    EXPECT_GT(t.app.caches.images.texts.size(), 0u);
     t.app.caches.last_message = "Bien joué";
     SDL_SetWindowSize(t.app.window.get(), 700, 600);
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle_event(t.app, e);
-    EXPECT_EQ(t.app.caches.text_surf_cache.size(), 0u);
+    EXPECT_EQ(t.app.caches.images.texts.size(), 0u);
     EXPECT_FALSE(t.app.caches.last_message.has_value());
     EXPECT_EQ(t.state().BOARD_SIZE, 400);
 }

@@ -8,6 +8,7 @@
 
 #include "settings/settings_manager.hpp"
 #include "shell/screens/play_promotion.hpp"
+#include "shell/screens/text_screen.hpp"
 #include "support/play_app.hpp"
 
 using namespace shell;
@@ -61,11 +62,10 @@ TEST(PlayInput, ControlsTakeThePressBeforeTheBoard) {
         t.set_position(chess::STARTING_FEN);
         t.state().play.message = "Partie lancée\u202F!";
         t.state().play.hint_mode = false;
-        t.state().text_screens.rules_scroll = 7;
         t.state().settings_screen.is_setup_mode = true;
         t.state().play.evaluation = 1.5;
         t.click(c.x, c.y);
-        EXPECT_EQ(t.state().current_state(), c.state);
+        EXPECT_EQ(t.current(), c.state);
         if (c.state == STATE_MENU) {
             EXPECT_EQ(t.state().play.message, "");
             EXPECT_EQ(t.state().play.evaluation, Evaluation(0.0));
@@ -74,7 +74,8 @@ TEST(PlayInput, ControlsTakeThePressBeforeTheBoard) {
             EXPECT_TRUE(t.state().play.hint_mode);
         }
         if (c.state == STATE_RULES) {
-            EXPECT_EQ(t.state().text_screens.rules_scroll, 0);
+            ASSERT_NE(t.app.screens.find<TextScreen>(), nullptr);
+            EXPECT_EQ(t.app.screens.find<TextScreen>()->title(), "RÈGLES DU JEU");
         }
         if (c.state == STATE_SETTINGS) {
             EXPECT_FALSE(t.state().settings_screen.is_setup_mode);

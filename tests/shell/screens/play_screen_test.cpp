@@ -27,7 +27,7 @@ const std::string FOOLS_MATE = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR
 
 // Whether the text is drawn with its top-left corner at (x, y) over the background.
 bool shows_text(PlayApp& t, const std::string& text, SDL_Color color, int x, int y) {
-    SDL_Surface* image = text_image(t.app, text, t.app.font_text.get(), color);
+    SDL_Surface* image = text_image(draw_context(t.app), text, t.app.font_text.get(), color);
     return image && shows_image(t.screen(), image, x, y, BACKGROUND);
 }
 
@@ -237,7 +237,7 @@ TEST(PlayScreen, LongTitlesShrinkThenTakeTwoLinesThenEndWithAnEllipsisInsideTheW
         // Never smaller than the text font.
         EXPECT_GE(first.h, TTF_FontAscent(t.app.font_text.get()) / 2);
         if (title == short_title) {
-            SDL_Surface* full = text_image(t.app, title, t.app.font_title.get(), GOLD);
+            SDL_Surface* full = text_image(draw_context(t.app), title, t.app.font_title.get(), GOLD);
             EXPECT_TRUE(shows_image(t.screen(), full, x, 50, BACKGROUND));
             EXPECT_TRUE(shows_text(t, "Trait aux BLANCS", {200, 255, 200, 255}, x, 80));
             continue;

@@ -58,7 +58,7 @@ void press_key(OffscreenApp& t, SDL_Keycode key) {
 TEST(ReviewScreen, MovesInPairsWithTheirMarksAndTheBetterMoveAfterAnError) {
     PlayApp t(STATE_FREE);
     open_review(t.app, queen_game(), 0);
-    ASSERT_EQ(t.state().current_state(), STATE_REVIEW);
+    ASSERT_EQ(t.current(), STATE_REVIEW);
     EXPECT_EQ(cell_titles(t.app), (std::vector<std::string>{"Dd5??", "Txd5", "a3??", "Td1#"}));
     EXPECT_FALSE(review_analysing(t.app));  // every position known; no engine anyway
 
@@ -121,7 +121,7 @@ TEST(ReviewScreen, ArrowKeysTheGraphAndBackToTheScreenUnder) {
     EXPECT_EQ(t.pixel(graph.x + graph.w - 3, graph.y + 3), (Rgb{40, 44, 52}));
 
     t.click(20, 20);
-    EXPECT_EQ(t.state().current_state(), STATE_FREE);
+    EXPECT_EQ(t.current(), STATE_FREE);
 }
 
 TEST(ReviewScreen, TheListFollowsTheMoveShownAndScrolls) {

@@ -25,14 +25,14 @@ constexpr int CX = 450;
 // Whether `text` stands centred on the window with its top at y, over `under`.
 bool centred(OffscreenApp& t, const std::string& text, TTF_Font* font, SDL_Color color, int y,
              SDL_Color under = BACKGROUND) {
-    SDL_Surface* image = text_image(t.app, text, font, color);
+    SDL_Surface* image = text_image(draw_context(t.app), text, font, color);
     return image && shows_image(t.screen(), image, CX - image->w / 2, y, under);
 }
 
 // Whether `text` is centred in `rect` over its fill.
 bool centred_in(OffscreenApp& t, const std::string& text, TTF_Font* font, const SDL_Rect& rect,
                 SDL_Color fill) {
-    SDL_Surface* image = text_image(t.app, text, font, WHITE);
+    SDL_Surface* image = text_image(draw_context(t.app), text, font, WHITE);
     return image && shows_image(t.screen(), image, rect.x + rect.w / 2 - image->w / 2,
                                 rect.y + rect.h / 2 - image->h / 2, fill);
 }
@@ -66,7 +66,7 @@ TEST(SettingsScreen, BothModesShowTheirTitleValuesAndButtons) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         OffscreenApp t(c.settings);
-        shell::show_screen(t.state(), STATE_SETTINGS);
+        t.show(STATE_SETTINGS);
         t.state().settings_screen.is_setup_mode = c.setup;
         t.draw();
         TTF_Font* title = t.app.font_title.get();
@@ -110,7 +110,7 @@ TEST(SettingsScreen, LevelStepsAreBoundedStoredAndSentEveryTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stored) + (c.plus ? " +" : " -"));
         OffscreenApp t(R"({"difficulty": )" + std::to_string(c.stored) + "}");
-        shell::show_screen(t.state(), STATE_SETTINGS);
+        t.show(STATE_SETTINGS);
         ASSERT_TRUE(t.settle_engine());
         write_file_bytes(log, "");
         t.click(c.plus ? CX + 140 : CX - 140, 240);
@@ -127,7 +127,7 @@ TEST(SettingsScreen, LevelStepsAreBoundedStoredAndSentEveryTime) {
 TEST(SettingsScreen, TogglesColourMenuAndLaunch) {
     OffscreenApp t;
     t.app.engine.reset();
-    shell::show_screen(t.state(), STATE_SETTINGS);
+    t.show(STATE_SETTINGS);
     t.state().settings_screen.is_setup_mode = true;
     auto stored = [&] { return SettingsManager((t.folder() / "settings.json").string()); };
 
@@ -140,33 +140,33 @@ TEST(SettingsScreen, TogglesColourMenuAndLaunch) {
     t.click(CX - 50, 467);
     EXPECT_FALSE(stored().get_bool("play_as_black", true));
     t.click(CX, 300);  // between the buttons: nothing
-    EXPECT_EQ(t.state().current_state(), STATE_SETTINGS);
+    EXPECT_EQ(t.current(), STATE_SETTINGS);
 
     // "DÉMARRER": a new game; "CONTINUER" later keeps the game on the board.
     t.state().play.game.board.push(*t.state().play.game.board.parse_uci("d2d4"));
     t.click(CX, 545);
-    EXPECT_EQ(t.state().current_state(), STATE_FREE);
+    EXPECT_EQ(t.current(), STATE_FREE);
     EXPECT_FALSE(t.state().settings_screen.is_setup_mode);
     EXPECT_EQ(t.state().play.message, "Partie lancée\u202F!");
     EXPECT_EQ(t.state().play.game.board.fen(), chess::STARTING_FEN);
 
     t.state().play.game.board.push(*t.state().play.game.board.parse_uci("e2e4"));
     t.state().play.message = "L'IA a joué e7e5";
-    shell::show_screen(t.state(), STATE_SETTINGS);
+    t.show(STATE_SETTINGS);
     t.click(CX, 545);
-    EXPECT_EQ(t.state().current_state(), STATE_FREE);
+    EXPECT_EQ(t.current(), STATE_FREE);
     EXPECT_EQ(t.state().play.message, "L'IA a joué e7e5");
     EXPECT_EQ(t.state().play.game.board.move_stack().size(), 1u);
 
-    shell::show_screen(t.state(), STATE_SETTINGS);
+    t.show(STATE_SETTINGS);
     t.click(95, 35);
-    EXPECT_EQ(t.state().current_state(), STATE_MENU);
+    EXPECT_EQ(t.current(), STATE_MENU);
 }
 
 TEST(SettingsScreen, TheCoachToggleStandsApartOnTheDotsRowAndTurnsTheCoachOff) {
     OffscreenApp t;
     t.app.engine.reset();
-    shell::show_screen(t.state(), STATE_SETTINGS);
+    t.show(STATE_SETTINGS);
     const std::vector<ButtonHit> hits = settings_layout(t.app);
     const auto coach = std::find_if(hits.begin(), hits.end(),
                                     [](const ButtonHit& h) { return h.action == Action::TOGGLE_COACH; });
@@ -181,7 +181,7 @@ TEST(SettingsScreen, TheCoachToggleStandsApartOnTheDotsRowAndTurnsTheCoachOff) {
     auto stored = [&] { return SettingsManager((t.folder() / "settings.json").string()); };
     TTF_Font* text = t.app.font_text.get();
     t.draw();
-    SDL_Surface* label = text_image(t.app, "Coach", text, SDL_Color{220, 220, 220, 255});
+    SDL_Surface* label = text_image(draw_context(t.app), "Coach", text, SDL_Color{220, 220, 220, 255});
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(shows_image(t.screen(), label, CX + 220 - label->w / 2, 330, BACKGROUND));
     EXPECT_TRUE(centred_in(t, "OUI", text, coach->rect, sdl(FILL)));

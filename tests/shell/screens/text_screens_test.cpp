@@ -1,12 +1,11 @@
-// The rules and documentation screens drawn off-screen: rows at their y for each scroll offset,
+// The text screen with its two contents, the rules and the documentation, drawn off-screen: rows at their y for each scroll offset,
 // the visibility band that follows the window height, and the "RETOUR" button.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "chess/types.hpp"
-#include "shell/screens/docs_screen.hpp"
-#include "shell/screens/rules_screen.hpp"
+#include "shell/screens/text_screen.hpp"
 #include "shell/widgets/widgets.hpp"
 #include "support/offscreen_app.hpp"
 
@@ -16,7 +15,7 @@ namespace {
 
 // Whether the screen shows `text` in the text font and `color` with its top-left corner at (x, y).
 bool shows(OffscreenApp& t, const std::string& text, SDL_Color color, int x, int y) {
-    return shows_image(t.screen(), text_image(t.app, text, t.app.font_text.get(), color), x, y, BACKGROUND);
+    return shows_image(t.screen(), text_image(draw_context(t.app), text, t.app.font_text.get(), color), x, y, BACKGROUND);
 }
 
 bool shows_section(OffscreenApp& t, const std::string& text, int y) {
@@ -35,9 +34,9 @@ bool blank_rows(OffscreenApp& t, int y0, int y1) {
 
 TEST(RulesScreen, RowsAtScrollZero) {
     OffscreenApp t;
-    shell::show_screen(t.state(), STATE_RULES);
+    t.show(STATE_RULES);
     t.draw();
-    SDL_Surface* title = text_image(t.app, "RÈGLES DU JEU", t.app.font_title.get(), GOLD);
+    SDL_Surface* title = text_image(draw_context(t.app), "RÈGLES DU JEU", t.app.font_title.get(), GOLD);
     EXPECT_TRUE(shows_image(t.screen(), title, 450 - title->w / 2, 40, BACKGROUND));
     EXPECT_TRUE(shows_section(t, "OBJECTIF DU JEU", 115));
     EXPECT_TRUE(shows_line(t, "Le but est de mettre le roi adverse en «\u202Féchec et mat\u202F».", 140));
@@ -56,15 +55,15 @@ TEST(RulesScreen, RowsAtScrollZero) {
     EXPECT_EQ(t.pixel(450, 581), to_rgb(BUTTON_FILL));
     EXPECT_EQ(t.pixel(350, 580), to_rgb(BACKGROUND));  // rounded corner
     EXPECT_EQ(t.pixel(349, 600), to_rgb(BACKGROUND));
-    SDL_Surface* back = text_image(t.app, "RETOUR", t.app.font_text.get(), WHITE);
+    SDL_Surface* back = text_image(draw_context(t.app), "RETOUR", t.app.font_text.get(), WHITE);
     EXPECT_TRUE(shows_image(t.screen(), back, 450 - back->w / 2, 600 - back->h / 2, BUTTON_FILL));
 }
 
 TEST(RulesScreen, OneNotchDownHidesTheFirstSectionTitleAndKeepsItsLine) {
     OffscreenApp t;
-    shell::show_screen(t.state(), STATE_RULES);
+    t.show(STATE_RULES);
     t.wheel(-1);
-    ASSERT_EQ(t.state().text_screens.rules_scroll, 30);
+    ASSERT_EQ(t.app.screens.find<TextScreen>()->scroll(), 30);
     t.draw();
     EXPECT_TRUE(blank_rows(t, 80, 110));  // "OBJECTIF DU JEU" would stand at 85
     EXPECT_TRUE(shows_line(t, "Le but est de mettre le roi adverse en «\u202Féchec et mat\u202F».", 110));
@@ -75,7 +74,7 @@ TEST(RulesScreen, OneNotchDownHidesTheFirstSectionTitleAndKeepsItsLine) {
 
 TEST(RulesScreen, BandEndsOneHundredAboveTheBottom) {
     OffscreenApp t(std::string{R"({"height": 600})"});
-    shell::show_screen(t.state(), STATE_RULES);
+    t.show(STATE_RULES);
     t.draw();
     EXPECT_TRUE(shows_section(t, "FIN DE PARTIE", 477));
     // Its lines (tops 502, 524 and below) stay hidden until scrolled; "RETOUR" is at 530.
@@ -89,8 +88,8 @@ TEST(RulesScreen, BandEndsOneHundredAboveTheBottom) {
 
 TEST(RulesScreen, ScrolledPastTheEndShowsOnlyTitleAndButton) {
     OffscreenApp t;
-    shell::show_screen(t.state(), STATE_RULES);
-    t.state().text_screens.rules_scroll = 3000;
+    t.show(STATE_RULES);
+    t.wheel(-100);
     t.draw();
     EXPECT_TRUE(blank_rows(t, 90, 575));
 }
@@ -113,11 +112,11 @@ TEST(DocsScreen, TechnicalRowsNameThisBuild) {
 
 TEST(DocsScreen, RowsAtScrollZero) {
     OffscreenApp t;
-    shell::show_screen(t.state(), STATE_DOCS);
+    t.show(STATE_DOCS);
     t.draw();
-    SDL_Surface* title = text_image(t.app, "DOCUMENTATION TECHNIQUE", t.app.font_title.get(), GOLD);
+    SDL_Surface* title = text_image(draw_context(t.app), "DOCUMENTATION TECHNIQUE", t.app.font_title.get(), GOLD);
     EXPECT_TRUE(shows_image(t.screen(), title, 450 - title->w / 2, 40, BACKGROUND));
     EXPECT_TRUE(shows_section(t, "OBJECTIFS DE L'APPLICATION", 115));
-    EXPECT_TRUE(shows_line(t, t.app.tech_docs[6].line, 312));
+    EXPECT_TRUE(shows_line(t, t.app.screens.find<TextScreen>()->rows()[6].line, 312));
     EXPECT_TRUE(shows_line(t, "Optimisation du rendu via cache de surfaces pour les textes.", 484));
 }
