@@ -73,11 +73,11 @@ void play_long_game(shell::App& app, int half_moves) {
 }
 
 // The folder of the family with the most lines.
-std::string largest_family(LessonManager& lessons) {
+std::string largest_family(const LessonCatalogue& catalogue) {
     std::string best;
     std::size_t most = 0;
-    for (const OpeningCategory& family : lessons.get_opening_categories()) {
-        const std::size_t n = lessons.get_openings_in_category(family.id).size();
+    for (const OpeningCategory& family : catalogue.families()) {
+        const std::size_t n = catalogue.lines_of(family.id).size();
         if (n > most) most = n, best = family.id;
     }
     return best;
@@ -143,12 +143,13 @@ int main() {
         shell::update(app, 0);  // the board is turned, the list position brought in range
         if (copy_ms == 0) copy_ms = window_copy_ms(app.screen);
         if (screen.browser) {
-            app.lessons = std::make_unique<LessonManager>(fs::path(TAVLINOR_SOURCE_DIR) / "data/lessons");
+            // The shipped library, built as start-up builds it (timed by lessons_bench).
+            app.lessons_dir = fs::path(TAVLINOR_SOURCE_DIR) / "data/lessons";
+            app.catalogue = std::make_shared<const LessonCatalogue>(build_lesson_catalogue(app.lessons_dir));
             app.state.browser.show_lessons = true;
             if (screen.category) app.state.browser.current_category = screen.category;
-            if (screen.family) app.state.browser.current_subcategory = largest_family(*app.lessons);
+            if (screen.family) app.state.browser.current_subcategory = largest_family(*app.catalogue);
             app.state.browser.search_query = screen.query;
-            app.lessons->get_all_openings_flat();  // read once at the first use, timed by lessons_bench
         }
         auto t0 = steady_clock::now();
         shell::draw_screen(app);

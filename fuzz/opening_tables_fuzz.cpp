@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fuzz_folder.hpp"
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson_catalogue.hpp"
 #include "lessons/opening_index.hpp"
 
 namespace {
@@ -33,16 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& [name, line] : read_opening_index(openings))
         if (name.empty()) std::abort();
 
-    LessonManager lessons(folder.path, LessonManager::RandomEngine(7));
-    const auto families = lessons.get_opening_categories();
+    const LessonCatalogue catalogue = build_lesson_catalogue(folder.path);
+    const auto& families = catalogue.families();
     if (families.size() != 2) std::abort();
     for (const auto& family : families) {
-        if (family.title.empty() || family.title != lessons.opening_family_title(family.id)) std::abort();
-        (void)lessons.get_openings_in_category(family.id);
+        if (family.title.empty() || family.title != catalogue.family_title(family.id)) std::abort();
+        if (catalogue.lines_of(family.id).size() > 2) std::abort();
     }
     // The index is trusted for a file of the indexed size (it is a cache the library ships with):
     // what it says of the three lines is listed and searched.
-    if (lessons.get_all_openings_flat().size() > 3) std::abort();
-    (void)lessons.search_openings("attaque sibérienne");
+    if (catalogue.all_lines().size() > 3) std::abort();
+    (void)catalogue.search("attaque sibérienne");
     return 0;
 }

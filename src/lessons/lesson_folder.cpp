@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 
 Folder::Folder(const std::filesystem::path& path)
@@ -50,27 +49,8 @@ std::vector<FolderEntry> Folder::entries() const {
     return out;
 }
 
-namespace {
-FileStamp stamp_of(const struct stat& st) {
-    return FileStamp{std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
-                     std::uint64_t(st.st_size)};
-}
-}  // namespace
-
-std::optional<FileStamp> Folder::stamp(const std::string& name) const {
+std::optional<std::uint64_t> Folder::file_size(const std::string& name) const {
     struct stat st;
     if (_fd < 0 || fstatat(_fd, name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return stamp_of(st);
-}
-
-std::optional<FileStamp> Folder::own_stamp() const {
-    struct stat st;
-    if (_fd < 0 || fstat(_fd, &st) != 0) return std::nullopt;
-    return stamp_of(st);
-}
-
-std::int64_t now_ns() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return std::uint64_t(st.st_size);
 }

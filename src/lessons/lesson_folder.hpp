@@ -1,5 +1,5 @@
 // Listing a folder of the lesson library with as few system calls as the catalogue can afford:
-// the browser lists a family of several hundred files on every frame.
+// its build lists every family of the opening library, thousands of files.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +15,6 @@ struct FolderEntry {
     bool is_link = false;
 };
 
-// The size and modification time of a file, in nanoseconds since the epoch.
-struct FileStamp {
-    std::int64_t mtime_ns = 0;
-    std::uint64_t size = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
 // An open folder; every call fails softly (empty list, none) when it could not be opened.
 class Folder {
   public:
@@ -33,14 +26,9 @@ class Folder {
     bool is_open() const { return _fd >= 0; }
     // The entries in the order the file system gives them, without "." and "..".
     std::vector<FolderEntry> entries() const;
-    // The stamp of the plain file `name` in this folder (links followed), or none.
-    std::optional<FileStamp> stamp(const std::string& name) const;
-    // The folder's own stamp: its time changes whenever an entry is added, removed or renamed.
-    std::optional<FileStamp> own_stamp() const;
+    // The size of the plain file `name` in this folder (links followed), or none.
+    std::optional<std::uint64_t> file_size(const std::string& name) const;
 
   private:
     int _fd = -1;
 };
-
-// Nanoseconds since the epoch, on the clock that file times use.
-std::int64_t now_ns();

@@ -8,16 +8,6 @@
 
 namespace {
 
-// The first move a step names, as text.
-std::optional<std::string> first_expected(const LessonStep& step) {
-    if (!step.is_object()) return std::nullopt;
-    auto it = step.find("move");
-    if (it == step.end()) return std::nullopt;
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_array() && !it->empty() && it->front().is_string()) return it->front().get<std::string>();
-    return std::nullopt;
-}
-
 // The standard start position's move that leads to `position`, if one does.
 std::optional<chess::Move> move_from_start(const chess::Position& position) {
     const chess::Position start = chess::Position::from_fen(chess::STARTING_FEN);
@@ -31,11 +21,9 @@ std::optional<chess::Move> move_from_start(const chess::Position& position) {
 
 }  // namespace
 
-std::string complete_line(const LessonData& lesson) {
-    std::optional<chess::Position> position = chess::Position::try_from_fen(lesson_text(lesson, "fen"));
-    if (!position || !lesson.is_object()) return "";
-    auto steps = lesson.find("steps");
-    if (steps == lesson.end() || !steps->is_array() || steps->empty()) return "";
+std::string complete_line(const Lesson& lesson) {
+    std::optional<chess::Position> position = chess::Position::try_from_fen(lesson.fen);
+    if (!position || !lesson.steps || lesson.steps->empty()) return "";
 
     chess::Position start = *position;
     std::vector<chess::Move> moves;
@@ -46,13 +34,11 @@ std::string complete_line(const LessonData& lesson) {
         }
     }
     chess::Position walk = *position;
-    for (const LessonStep& step : *steps) {
+    for (const LessonStep& step : *lesson.steps) {
         // A step that names no move ends the line there.
-        const std::optional<std::string> expected = first_expected(step);
-        if (!expected) break;
-        std::vector<std::string> texts = {*expected};
-        const std::string reply = lesson_text(step, "auto");
-        if (!reply.empty()) texts.push_back(reply);
+        if (!step.moves || step.moves->empty()) break;
+        std::vector<std::string> texts = {step.moves->front()};
+        if (step.reply) texts.push_back(*step.reply);
         for (const std::string& text : texts) {
             std::optional<chess::Move> move = walk.parse_uci(text);
             if (!move) return chess::numbered_line(start, moves);

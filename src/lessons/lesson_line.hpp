@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson.hpp"
 
 // The lesson's line in French notation with its move numbers ("1.e4 e5 2.Cf3 Cc6"): from its
-// "fen", each step's first expected move and its "auto", as far as they are legal. A line whose
+// "fen", each step's first expected move and its reply, as far as they are legal. A line whose
 // "fen" is one move from the standard start position begins with that move ("1.e4 c5 2.Cf3", not
 // "1...c5 2.Cf3"). Empty when the lesson has no playable position or no step to play.
-std::string complete_line(const LessonData& lesson);
+std::string complete_line(const Lesson& lesson);

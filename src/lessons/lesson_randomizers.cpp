@@ -1,11 +1,11 @@
-// The two tactic lessons that start from a new random position at every load: the back-rank
-// mate and the knight fork. Both rewrite keys of the lesson just loaded.
+// The two tactic lessons that start from a new random position at every start: the back-rank
+// mate and the knight fork. Both rewrite fields of the lesson as its file wrote it.
+#include "lessons/lesson_randomizers.hpp"
+
 #include <array>
-#include <vector>
 
 #include "chess/position.hpp"
 #include "lessons/fork_check.hpp"
-#include "lessons/lesson_manager.hpp"
 #include "sys/typography.hpp"
 
 namespace {
@@ -40,44 +40,42 @@ constexpr std::array<ForkScenario, 3> FORK_SCENARIOS = {{
 constexpr chess::Piece WHITE_ROOK{chess::ROOK, chess::WHITE};
 constexpr chess::Piece WHITE_KNIGHT{chess::KNIGHT, chess::WHITE};
 
-// The lesson's step at `index` when "steps" is a list that long and that step is an object.
-nlohmann::json* step_object(LessonData& lesson, std::size_t index) {
-    auto steps = lesson.find("steps");
-    if (steps == lesson.end() || !steps->is_array() || steps->size() <= index) return nullptr;
-    auto& step = (*steps)[index];
-    return step.is_object() ? &step : nullptr;
+// The lesson's step at `index` when it has that many steps and that step is an object. Written
+// into, it asks for something.
+LessonStep* step_object(Lesson& lesson, std::size_t index) {
+    if (!lesson.steps || lesson.steps->size() <= index) return nullptr;
+    LessonStep& step = (*lesson.steps)[index];
+    if (!step.object) return nullptr;
+    step.blank = false;
+    return &step;
 }
 
-bool has_steps(const LessonData& lesson, std::size_t count) {
-    auto steps = lesson.find("steps");
-    return steps != lesson.end() && steps->is_array() && steps->size() >= count;
+bool has_steps(const Lesson& lesson, std::size_t count) {
+    return lesson.steps && lesson.steps->size() >= count;
 }
 
 template <typename T>
-const T& draw(const std::vector<T>& choices, std::mt19937& random) {
+const T& draw(const std::vector<T>& choices, LessonRandomEngine& random) {
     std::uniform_int_distribution<std::size_t> pick(0, choices.size() - 1);
     return choices[pick(random)];
 }
 
-}  // namespace
-
-void LessonManager::_randomize_mat_couloir() {
+Lesson back_rank_mate(const Lesson& lesson, LessonRandomEngine& random) {
     std::uniform_int_distribution<int> file_pick(0, 4), rank_pick(0, 6);
-    int file = file_pick(_random);
-    int rank = rank_pick(_random);
+    int file = file_pick(random);
+    int rank = rank_pick(random);
     chess::Square from = chess::make_square(file, rank);
     chess::Square to = chess::make_square(file, 7);
 
     auto position = chess::Position::from_fen(MAT_COULOIR_FEN);
     position.set_piece_at(from, WHITE_ROOK);
 
-    LessonData& lesson = *current_lesson;
-    lesson["fen"] = position.fen();
-    if (auto* first = step_object(lesson, 0))
-        (*first)["move"] = chess::square_name(from) + chess::square_name(to);
+    Lesson drawn = lesson;
+    drawn.fen = position.fen();
+    if (LessonStep* first = step_object(drawn, 0))
+        first->moves = std::vector<std::string>{chess::square_name(from) + chess::square_name(to)};
+    return drawn;
 }
-
-namespace {
 
 // The start squares of a row: the empty squares from which a knight reaches `target`, those that
 // no black piece attacks when there are any, in square order.
@@ -131,7 +129,58 @@ const std::vector<ForkChoice>& sound_fork_choices() {
     return CHOICES;
 }
 
+Lesson knight_fork(const Lesson& lesson, LessonRandomEngine& random) {
+    const auto& choices = sound_fork_choices();
+    if (choices.empty()) return lesson;  // no row of the table wins the rook: the file stays as written
+    const ForkChoice& choice = draw(choices, random);
+    const ForkScenario& row = *choice.row;
+    const std::string tour_sq = row.tour_to_take ? row.tour_to_take : row.tour;
+    const std::string target_sq = row.target;
+
+    const chess::Square start = draw(choice.starts, random);
+    auto position = chess::Position::from_fen(row.base_fen);
+    position.set_piece_at(start, WHITE_KNIGHT);
+
+    Lesson drawn = lesson;
+    drawn.fen = position.fen();
+    drawn.description = french_spacing(std::string("Le Cavalier est redoutable. ") + row.desc);
+    if (!has_steps(drawn, 2)) return drawn;
+
+    if (LessonStep* first = step_object(drawn, 0)) {
+        first->moves = std::vector<std::string>{chess::square_name(start) + target_sq};
+        first->reply = row.auto_reply;
+        first->message = french_spacing("FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " +
+                                        tour_sq + ". Échec !");
+        first->error =
+            "Cherchez une case d’où votre Cavalier donnerait échec au Roi noir tout en "
+            "attaquant sa Tour.";
+    }
+    if (LessonStep* second = step_object(drawn, 1)) {
+        second->moves = std::vector<std::string>{target_sq + tour_sq};
+        second->message = french_spacing("Parfait ! Le Roi a dû fuir, votre cavalier capture la Tour !");
+        second->error = french_spacing("Le Roi noir a bougé. La Tour en " + tour_sq +
+                                       " est maintenant sans défense : capturez-la !");
+    }
+    return drawn;
+}
+
 }  // namespace
+
+LessonRandomEngine lesson_random_engine(std::optional<unsigned> seed) {
+    return seed ? LessonRandomEngine(*seed) : LessonRandomEngine(std::random_device{}());
+}
+
+Lesson drawn_lesson(const Lesson& lesson, LessonRandomEngine& random) {
+    switch (lesson.randomizer) {
+        case Randomizer::BACK_RANK_MATE:
+            return back_rank_mate(lesson, random);
+        case Randomizer::KNIGHT_FORK:
+            return knight_fork(lesson, random);
+        case Randomizer::NONE:
+            break;
+    }
+    return lesson;
+}
 
 std::vector<std::string> knight_fork_positions() {
     std::vector<std::string> fens;
@@ -143,38 +192,4 @@ std::vector<std::string> knight_fork_positions() {
         }
     }
     return fens;
-}
-
-void LessonManager::_randomize_fourchette() {
-    const auto& choices = sound_fork_choices();
-    if (choices.empty()) return;  // no row of the table wins the rook: the file stays as written
-    const ForkChoice& choice = draw(choices, _random);
-    const ForkScenario& row = *choice.row;
-    const std::string tour_sq = row.tour_to_take ? row.tour_to_take : row.tour;
-    const std::string target_sq = row.target;
-
-    const chess::Square start = draw(choice.starts, _random);
-    auto position = chess::Position::from_fen(row.base_fen);
-    position.set_piece_at(start, WHITE_KNIGHT);
-
-    LessonData& lesson = *current_lesson;
-    lesson["fen"] = position.fen();
-    lesson["description"] = french_spacing(std::string("Le Cavalier est redoutable. ") + row.desc);
-    if (!has_steps(lesson, 2)) return;
-
-    if (auto* first = step_object(lesson, 0)) {
-        (*first)["move"] = chess::square_name(start) + target_sq;
-        (*first)["auto"] = row.auto_reply;
-        (*first)["msg"] = french_spacing("FOURCHETTE ! Le cavalier attaque à la fois le Roi et la Tour " +
-                                         tour_sq + ". Échec !");
-        (*first)["err"] =
-            "Cherchez une case d’où votre Cavalier donnerait échec au Roi noir tout en "
-            "attaquant sa Tour.";
-    }
-    if (auto* second = step_object(lesson, 1)) {
-        (*second)["move"] = target_sq + tour_sq;
-        (*second)["msg"] = french_spacing("Parfait ! Le Roi a dû fuir, votre cavalier capture la Tour !");
-        (*second)["err"] = french_spacing("Le Roi noir a bougé. La Tour en " + tour_sq +
-                                          " est maintenant sans défense : capturez-la !");
-    }
 }

@@ -25,14 +25,14 @@ void walk(const fs::path& folder, const std::string& prefix, const OpeningIndex&
             continue;
         }
         if (!entry.is_file || !entry.name.ends_with(".json")) continue;
-        const std::optional<FileStamp> stamp = listing.stamp(entry.name);
-        if (!stamp) continue;  // gone since the listing
+        const std::optional<std::uint64_t> size = listing.file_size(entry.name);
+        if (!size) continue;  // gone since the listing
         std::string name = prefix + entry.name;
         auto indexed = known.find(name);
-        if (indexed != known.end() && indexed->second.size == stamp->size) {
+        if (indexed != known.end() && indexed->second.size == *size) {
             out.push_back({std::move(name), indexed->second});
         } else {
-            IndexedLine line{stamp->size, std::nullopt, std::nullopt};
+            IndexedLine line{*size, std::nullopt, std::nullopt};
             if (auto header = read_lesson_header(folder / entry.name, entry.name)) {
                 line.title = std::move(header->title);
                 line.evaluation = std::move(header->evaluation);

@@ -5,8 +5,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,9 @@
 #include "gfx/arrow.hpp"
 #include "gfx/font.hpp"
 #include "gfx/text.hpp"
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson_catalogue.hpp"
+#include "lessons/lesson_randomizers.hpp"
+#include "lessons/lesson_runner.hpp"
 #include "practice/practice_manager.hpp"
 #include "settings/settings_manager.hpp"
 #include "shell/frame_clock.hpp"
@@ -96,7 +100,13 @@ struct App {
     std::unique_ptr<BoardView> view;
     // The engine, on its own thread; none when the program runs without one.
     std::unique_ptr<engine::EngineWorker> engine;
-    std::unique_ptr<LessonManager> lessons;
+    // The folder lessons are loaded from, the lesson being played, and the draws of the
+    // randomised lessons.
+    std::filesystem::path lessons_dir;
+    std::optional<LessonRunner> lesson_runner;
+    LessonRandomEngine lesson_random;
+    // The opening library as the browser lists it; none until it is built.
+    std::shared_ptr<const LessonCatalogue> catalogue;
     std::unique_ptr<PracticeManager> practice;
 
     gfx::FontPtr font_title;  // "Segoe UI" 28 bold: titles, banners, large labels

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lessons/lesson_file.hpp"
 #include "lessons/lesson_line.hpp"
 #include "shell/app.hpp"
 #include "shell/engine_play.hpp"
@@ -13,32 +14,33 @@ namespace shell {
 namespace {
 
 // The lesson's start position on the board, its description shown, nothing selected or highlighted.
-void set_up_lesson(App& app, const LessonData& lesson) {
+void set_up_lesson(App& app, const Lesson& lesson) {
     PlaySession& p = app.state.play;
     reset_motion(app);
     p.current_lesson = lesson;
     p.unrated = false;
-    p.initial_fen = lesson_text(lesson, "fen");
+    p.initial_fen = lesson.fen;
     p.game = GameLogic(p.initial_fen);
     // The player makes the first move of every step: the side to move at the start.
     p.player = p.game.board.turn();
-    p.message = lesson_text(lesson, "description");
+    p.message = lesson.description;
     p.success = false;
     p.last_move.reset();
     p.ladder = LadderShown{};
     clear_selection(app);
 }
 
-// Loads the lesson `name` and sets it up, keeping the state as it is. False, with one error line
-// printed and nothing changed, when the lesson cannot be loaded.
+// Loads the lesson `name` (a randomised one drawn anew) and sets it up, keeping the state as it
+// is. False, with one error line printed and nothing changed, when the lesson cannot be loaded.
 bool load_and_set_up(App& app, const std::string& name) {
-    const LessonData* lesson = app.lessons ? app.lessons->load_lesson(name) : nullptr;
-    if (!lesson) {
+    const std::optional<Lesson> loaded = load_lesson(app.lessons_dir, name);
+    if (!loaded) {
         app.diagnostics.report("Impossible de charger la leçon «\u202F" + name + "\u202F».",
                                "Erreur : impossible de charger la leçon " + name);
         return false;
     }
-    set_up_lesson(app, *lesson);
+    app.lesson_runner.emplace(drawn_lesson(*loaded, app.lesson_random));
+    set_up_lesson(app, app.lesson_runner->lesson());
     return true;
 }
 
@@ -58,9 +60,9 @@ void new_challenge(App& app) {
 
 // Adds the running lesson to the completed lessons, once.
 void record_completion(App& app) {
-    if (!app.settings || !app.lessons || !app.lessons->current_filename) return;
+    if (!app.settings || !app.lesson_runner) return;
     std::vector<std::string> done = app.settings->get_string_list("completed_lessons");
-    const std::string& name = *app.lessons->current_filename;
+    const std::string& name = app.lesson_runner->lesson().file;
     if (std::find(done.begin(), done.end(), name) != done.end()) return;
     done.push_back(name);
     app.settings->update("completed_lessons", SettingsManager::Json(done));
@@ -121,23 +123,23 @@ void start_practice(App& app, const std::string& piece) {
 
 void refuse_lesson_move(App& app, chess::Move move) {
     PlaySession& p = app.state.play;
-    if (!app.lessons) return;
-    LessonCheck check = app.lessons->check_move(move);
+    if (!app.lesson_runner) return;
+    LessonCheck check = app.lesson_runner->check_move(move);
     p.message = std::move(check.text);
     p.ladder = LadderShown{check.rung, check.expected};
 }
 
 void lesson_move(App& app, chess::Move move) {
     PlaySession& p = app.state.play;
-    if (!app.lessons) return;
+    if (!app.lesson_runner) return;
     // A new move makes a verdict still awaited on an earlier one pointless.
     p.engine.alternative.reset();
-    if (!app.lessons->accepts(move)) {
+    if (!app.lesson_runner->accepts(move)) {
         // In an opening line the engine may find it as good as the line's move first.
         if (!ask_alternative(app, move)) refuse_lesson_move(app, move);
         return;
     }
-    LessonCheck check = app.lessons->check_move(move);
+    LessonCheck check = app.lesson_runner->check_move(move);
     p.ladder = LadderShown{};
     p.animating_move = move;
     p.anim_progress = 0.0;
@@ -145,14 +147,14 @@ void lesson_move(App& app, chess::Move move) {
 
     if (check.text == "success") {
         p.message =
-            p.current_lesson ? lesson_text(*p.current_lesson, "success_message", "Bravo\u202F!") : "Bravo\u202F!";
+            p.current_lesson ? p.current_lesson->success_message.value_or("Bravo\u202F!") : "Bravo\u202F!";
         p.success = true;
     } else {
         p.message = std::move(check.text);
-        p.success = app.lessons->is_finished();
+        p.success = app.lesson_runner->is_finished();
     }
     if (p.success) record_completion(app);
-    if (p.success && p.current_lesson && is_opening_lesson(*p.current_lesson)) {
+    if (p.success && p.current_lesson && p.current_lesson->opening) {
         hand_over_to_engine(app);
     } else if (check.auto_move) {
         p.pending_auto_move = std::move(check.auto_move);
@@ -174,13 +176,14 @@ void practice_move(App& app, chess::Move move) {
 }
 
 void reset_opening_lesson(App& app) {
-    if (!app.lessons) return;
-    if (const LessonData* lesson = app.lessons->restart_lesson()) set_up_lesson(app, *lesson);
+    if (!app.lesson_runner) return;
+    app.lesson_runner->restart();
+    set_up_lesson(app, app.lesson_runner->lesson());
 }
 
 bool undo_opening_step(App& app) {
     PlaySession& p = app.state.play;
-    if (!app.lessons || !app.lessons->undo_last_step()) return false;
+    if (!app.lesson_runner || !app.lesson_runner->undo_last_step()) return false;
     chess::Position& board = p.game.board;
     const std::size_t taken_back = std::min<std::size_t>(board.move_stack().size(), 2);
     for (std::size_t i = 0; i < taken_back; ++i) board.pop();
@@ -194,7 +197,7 @@ bool undo_opening_step(App& app) {
 }
 
 bool randomised_lesson(const PlaySession& p) {
-    return p.current_lesson && !lesson_randomizer(*p.current_lesson).empty();
+    return p.current_lesson && p.current_lesson->randomizer != Randomizer::NONE;
 }
 
 void end_blink(App& app) {
@@ -207,11 +210,11 @@ void end_blink(App& app) {
         p.blink_square.reset();
         return;
     }
-    if (mode != STATE_LESSON || !randomised_lesson(p) || !app.lessons || !app.lessons->current_filename) return;
+    if (mode != STATE_LESSON || !randomised_lesson(p) || !app.lesson_runner) return;
     p.blink_square.reset();
     // The same file again draws a new position. A lesson state without a lesson would leave the
     // player nowhere: back to the browser.
-    if (!load_and_set_up(app, *app.lessons->current_filename)) return_to_browser(app);
+    if (!load_and_set_up(app, std::string(app.lesson_runner->lesson().file))) return_to_browser(app);
 }
 
 std::optional<chess::Move> ladder_move(const App& app, teaching::Rung from) {
@@ -233,18 +236,11 @@ std::optional<chess::Move> teaching_hint(const App& app) {
             if (m.from() == first.from() && m.to() == first.to()) return m;
         return std::nullopt;
     }
-    if (mode != STATE_LESSON || !app.lessons) return std::nullopt;
-    const LessonStep* step = app.lessons->get_current_step();
+    if (mode != STATE_LESSON || !app.lesson_runner) return std::nullopt;
+    const LessonStep* step = app.lesson_runner->current_step();
     if (!step) return p.best_move;
-    if (!step->is_object()) return std::nullopt;
-    auto it = step->find("move");
-    if (it == step->end()) return std::nullopt;
-    if (it->is_string()) return legal_here(p, it->get<std::string>());
-    if (it->is_array()) {
-        for (const auto& text : *it)
-            if (text.is_string()) return legal_here(p, text.get<std::string>());
-    }
-    return std::nullopt;
+    if (!step->moves || step->moves->empty()) return std::nullopt;
+    return legal_here(p, step->moves->front());
 }
 
 }  // namespace shell

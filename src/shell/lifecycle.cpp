@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "lessons/lesson_file.hpp"
 #include "shell/app.hpp"
 #include "shell/coach_play.hpp"
 #include "shell/router.hpp"
@@ -139,17 +140,22 @@ bool startup(App& app, const std::string& settings_file) {
 
     // 13-14. The lessons and the practice challenges, drawn anew at each run unless a seed is given.
     if (const std::optional<unsigned> seed = seed_from_environment()) {
-        app.lessons = std::make_unique<LessonManager>(std::nullopt, LessonManager::RandomEngine(*seed));
+        app.lesson_random = lesson_random_engine(*seed);
         app.practice = std::make_unique<PracticeManager>(*seed);
     } else {
-        app.lessons = std::make_unique<LessonManager>();
+        app.lesson_random = lesson_random_engine();
         app.practice = std::make_unique<PracticeManager>();
     }
+    // The opening library, read here before the first frame (tens of milliseconds with its index).
+    app.lessons_dir = default_lesson_folder();
+    app.catalogue = std::make_shared<const LessonCatalogue>(build_lesson_catalogue(app.lessons_dir));
 
     // 15. The start-up lesson, when it is there (the shipped lessons do not include it).
-    if (const LessonData* lesson = app.lessons->load_lesson(STARTUP_LESSON)) {
-        s.play.current_lesson = *lesson;
-        s.play.game = GameLogic(lesson_text(*lesson, "fen"));
+    if (std::optional<Lesson> loaded = load_lesson(app.lessons_dir, STARTUP_LESSON)) {
+        Lesson lesson = drawn_lesson(*loaded, app.lesson_random);
+        app.lesson_runner.emplace(lesson);
+        s.play.game = GameLogic(lesson.fen);
+        s.play.current_lesson = std::move(lesson);
     }
 
     // 16. The two fonts of the screens.

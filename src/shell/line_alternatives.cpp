@@ -33,15 +33,15 @@ bool is_good_alternative(const Evaluation& played, const Evaluation& line, chess
 
 bool ask_alternative(App& app, chess::Move move) {
     PlaySession& p = app.state.play;
-    if (!app.engine || app.engine->has_engine() == false || !app.lessons) return false;
-    if (!p.current_lesson || !is_opening_lesson(*p.current_lesson)) return false;
+    if (!app.engine || app.engine->has_engine() == false || !app.lesson_runner) return false;
+    if (!p.current_lesson || !p.current_lesson->opening) return false;
     const chess::Position& board = p.game.board;
-    const std::optional<chess::Move> expected = app.lessons->expected_move();
+    const std::optional<chess::Move> expected = app.lesson_runner->expected_move();
     const std::optional<chess::Move> line = expected ? board.parse_uci(expected->uci()) : std::nullopt;
     if (!line || !board.is_legal(move)) return false;
 
     AlternativeCheck check;
-    check.step = app.lessons->current_step_idx;
+    check.step = app.lesson_runner->step_index();
     check.before = board;
     check.played = move;
     check.line = *line;
@@ -70,8 +70,8 @@ bool take_alternative_answer(App& app, const engine::EngineAnswer& answer) {
     const AlternativeCheck done = std::move(check);
     p.engine.alternative.reset();
     // The lesson moved on meanwhile (a step taken back, another lesson): the verdict is for nothing.
-    if (play_mode(app) != STATE_LESSON || !app.lessons || app.lessons->current_step_idx != done.step ||
-        !same_position(done.before, p.game.board)) {
+    if (play_mode(app) != STATE_LESSON || !app.lesson_runner ||
+        app.lesson_runner->step_index() != done.step || !same_position(done.before, p.game.board)) {
         return false;
     }
     if (is_good_alternative(*done.played_evaluation, *done.line_evaluation, done.before.turn())) {

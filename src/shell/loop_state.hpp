@@ -17,7 +17,7 @@
 #include "board/game_logic.hpp"
 #include "chess/position.hpp"
 #include "engine/stockfish_analyzer.hpp"
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson.hpp"
 #include "shell/coach_state.hpp"
 #include "shell/layout.hpp"
 #include "teaching/hint_ladder.hpp"
@@ -166,7 +166,7 @@ struct TextScrolls {
 struct PlaySession {
     // `game` is replaced by a new holder whenever a new position is set up.
     GameLogic game;
-    std::optional<LessonData> current_lesson;
+    std::optional<Lesson> current_lesson;
     std::string initial_fen = chess::STARTING_FEN;
     std::optional<chess::Square> selected_square;
     std::vector<chess::Move> legal_moves_for_selected;

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson_catalogue.hpp"
 #include "settings/settings_manager.hpp"
 #include "support/installed_program.hpp"
 #include "support/temp_cwd.hpp"
@@ -70,14 +70,14 @@ TEST_F(Installed, TreeHoldsTheProgramItsResourcesAndItsDesktopIntegration) {
     EXPECT_EQ(names_in(prefix.path() / "bin"), std::set<std::string>{"tavlinor"});
 
     // The opening library as the program reads it from the installed tree.
-    LessonManager lessons(root / "data" / "lessons");
+    const LessonCatalogue catalogue = build_lesson_catalogue(root / "data" / "lessons");
     std::size_t families = 0;
     for (const fs::directory_entry& entry :
          fs::directory_iterator(fs::path(TAVLINOR_SOURCE_DIR) / "data" / "lessons" / "openings"))
         families += entry.is_directory() ? 1 : 0;
     EXPECT_GT(families, 100u);
-    EXPECT_EQ(lessons.get_opening_categories().size(), families);
-    EXPECT_GT(lessons.get_all_openings_flat().size(), 3000u);
+    EXPECT_EQ(catalogue.families().size(), families);
+    EXPECT_GT(catalogue.all_lines().size(), 3000u);
 
     const std::string entry = desktop_entry();
     EXPECT_EQ(entry_value(entry, "Name"), "Tavlinor");

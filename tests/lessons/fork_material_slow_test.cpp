@@ -8,7 +8,8 @@
 
 #include "chess/position.hpp"
 #include "engine/uci_engine.hpp"
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson_file.hpp"
+#include "lessons/lesson_randomizers.hpp"
 
 namespace {
 
@@ -19,23 +20,28 @@ constexpr const char* STOCKFISH = "/usr/games/stockfish";
 TEST(ForkMaterial, TheLineAfterEveryForkKeepsTheRook) {
     const std::vector<std::string> positions = knight_fork_positions();
     ASSERT_FALSE(positions.empty());
+    const std::optional<Lesson> file =
+        load_lesson(std::filesystem::path(TAVLINOR_SOURCE_DIR) / "data" / "lessons", "fourchette.json");
+    ASSERT_TRUE(file);
     uci::UciEngine engine(STOCKFISH);
     for (const std::string& fen : positions) {
         SCOPED_TRACE(fen);
         // The lesson's own line for this position, as the randomiser writes it.
-        const auto folder = std::filesystem::path(TAVLINOR_SOURCE_DIR) / "data" / "lessons";
-        LessonData lesson;
-        for (unsigned seed = 0; seed < 300 && lesson_text(lesson, "fen") != fen; ++seed) {
-            LessonManager lessons(folder, LessonManager::RandomEngine(seed));
-            if (const LessonData* drawn = lessons.load_lesson("fourchette.json")) lesson = *drawn;
+        Lesson lesson;
+        for (unsigned seed = 0; seed < 300 && lesson.fen != fen; ++seed) {
+            LessonRandomEngine random(seed);
+            lesson = drawn_lesson(*file, random);
         }
-        ASSERT_EQ(lesson_text(lesson, "fen"), fen);
+        ASSERT_EQ(lesson.fen, fen);
+        ASSERT_TRUE(lesson.steps);
         auto position = chess::Position::from_fen(fen);
         std::vector<chess::Move> line;
-        for (const auto& step : lesson["steps"]) {
-            for (const char* key : {"move", "auto"}) {
-                if (!step.contains(key)) continue;
-                auto move = position.parse_uci(step[key].get<std::string>());
+        for (const LessonStep& step : *lesson.steps) {
+            ASSERT_TRUE(step.moves && !step.moves->empty());
+            std::vector<std::string> texts = {step.moves->front()};
+            if (step.reply) texts.push_back(*step.reply);
+            for (const std::string& text : texts) {
+                auto move = position.parse_uci(text);
                 ASSERT_TRUE(move);
                 position.push(*move);
                 line.push_back(*move);

@@ -1,6 +1,5 @@
-// Broken lesson files: the loader refuses what cannot be played and keeps the lesson it had;
-// a playable file with a bad part runs as if that part were absent; the catalogue lists only
-// files that hold a JSON object.
+// Broken lesson files: the loader refuses what cannot be played; a playable file with a bad part
+// runs as if that part were absent; the catalogue lists only files that hold a JSON object.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,7 +9,10 @@
 #include <string>
 
 #include "chess/position.hpp"
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson_catalogue.hpp"
+#include "lessons/lesson_file.hpp"
+#include "lessons/lesson_randomizers.hpp"
+#include "lessons/lesson_runner.hpp"
 #include "support/temp_cwd.hpp"
 
 namespace fs = std::filesystem;
@@ -54,25 +56,16 @@ std::string deeply_nested_lesson(int depth) {
 
 }  // namespace
 
-TEST(LessonBadInput, RefusedFilesLeaveTheLessonAsItWas) {
-    LessonManager lessons(BAD);
-    ASSERT_NE(lessons.load_lesson("sound.json"), nullptr);
-    lessons.check_move(move("e2e4"));
-    const LessonData before = *lessons.current_lesson;
-
+TEST(LessonBadInput, TheLoaderRefusesWhatCannotBePlayed) {
+    ASSERT_TRUE(load_lesson(BAD, "sound.json"));
     for (const auto& c : REFUSED) {
         SCOPED_TRACE(c.file);
         ASSERT_TRUE(fs::exists(BAD / c.file));
-        EXPECT_EQ(lessons.load_lesson(c.file), nullptr);
-        EXPECT_EQ(*lessons.current_lesson, before);
-        EXPECT_EQ(lessons.current_step_idx, 1u);
-        EXPECT_EQ(lessons.current_filename, "sound.json");
+        EXPECT_FALSE(load_lesson(BAD, c.file));
     }
-    // Names that leave the lesson folder.
-    for (const std::string& name : {std::string("../bad/sound.json"), (BAD / "sound.json").string()}) {
-        EXPECT_EQ(lessons.load_lesson(name), nullptr) << name;
-        EXPECT_EQ(lessons.current_filename, "sound.json");
-    }
+    // Names that leave the lesson folder, though the file is there.
+    for (const std::string& name : {std::string("../bad/sound.json"), (BAD / "sound.json").string()})
+        EXPECT_FALSE(load_lesson(BAD, name)) << name;
 }
 
 // Playable files with a key of the wrong type: that key counts as absent.
@@ -96,27 +89,34 @@ TEST(LessonBadInput, BadPartsCountAsAbsent) {
     };
     for (const auto& c : CASES) {
         SCOPED_TRACE(std::string(c.file) + " " + c.uci);
-        LessonManager lessons(BAD);
-        ASSERT_NE(lessons.load_lesson(c.file), nullptr);
-        LessonCheck check = lessons.check_move(move(c.uci));
+        std::optional<Lesson> lesson = load_lesson(BAD, c.file);
+        ASSERT_TRUE(lesson);
+        LessonRunner runner(std::move(*lesson));
+        LessonCheck check = runner.check_move(move(c.uci));
         EXPECT_EQ(check.accepted, c.accepted);
         EXPECT_EQ(check.text, c.text);
         EXPECT_FALSE(check.auto_move);
-        EXPECT_EQ(lessons.current_step_idx, c.step_after);
+        EXPECT_EQ(runner.step_index(), c.step_after);
     }
 
-    LessonManager lessons(BAD);
-    ASSERT_NE(lessons.load_lesson("steps_number.json"), nullptr);
-    EXPECT_EQ(lessons.get_current_step(), nullptr);
-    EXPECT_FALSE(lessons.is_finished());
+    std::optional<Lesson> steps_number = load_lesson(BAD, "steps_number.json");
+    ASSERT_TRUE(steps_number);
+    const LessonRunner runner(*steps_number);
+    EXPECT_EQ(runner.current_step(), nullptr);
+    EXPECT_FALSE(runner.is_finished());
 
-    ASSERT_NE(lessons.load_lesson("category_number.json"), nullptr);
-    EXPECT_FALSE(is_opening_lesson(*lessons.current_lesson));
+    std::optional<Lesson> category_number = load_lesson(BAD, "category_number.json");
+    ASSERT_TRUE(category_number);
+    EXPECT_FALSE(category_number->opening);
 
     // The fork randomiser draws a position and leaves the bad "steps" alone.
-    ASSERT_NE(lessons.load_lesson("fork_steps_number.json"), nullptr);
-    EXPECT_TRUE(chess::Position::try_from_fen(lesson_text(*lessons.current_lesson, "fen")));
-    EXPECT_EQ((*lessons.current_lesson)["steps"], 3);
+    std::optional<Lesson> fork = load_lesson(BAD, "fork_steps_number.json");
+    ASSERT_TRUE(fork);
+    LessonRandomEngine random(1);
+    const Lesson drawn = drawn_lesson(*fork, random);
+    EXPECT_NE(drawn.fen, fork->fen);
+    EXPECT_TRUE(chess::Position::try_from_fen(drawn.fen));
+    EXPECT_FALSE(drawn.steps);
 }
 
 // No crash on a record nested without bound, nor on a name that is a folder or a pipe.
@@ -127,11 +127,11 @@ TEST(LessonBadInput, DeepNestingFoldersAndPipes) {
     fs::create_directory(cwd.path() / "folder.json");
     ASSERT_EQ(mkfifo((cwd.path() / "pipe.json").c_str(), 0600), 0);
 
-    LessonManager lessons(cwd.path());
     for (const char* name : {"deep.json", "folder.json", "pipe.json"})
-        EXPECT_EQ(lessons.load_lesson(name), nullptr) << name;
-    ASSERT_NE(lessons.load_lesson("nested_ok.json"), nullptr);
-    EXPECT_EQ(lessons.check_move(move("e2e4")).text, "ok");
+        EXPECT_FALSE(load_lesson(cwd.path(), name)) << name;
+    std::optional<Lesson> nested = load_lesson(cwd.path(), "nested_ok.json");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(LessonRunner(*nested).check_move(move("e2e4")).text, "ok");
 }
 
 // In the opening library, a family listing and the flat list skip what holds no JSON object.
@@ -148,10 +148,10 @@ TEST(LessonBadInput, CatalogueSkipsWhatIsNoObject) {
     for (const auto& c : REFUSED)
         if (!c.object) expected.erase("openings/bad/" + std::string(c.file));
 
-    LessonManager lessons(cwd.path() / "lessons");
+    const LessonCatalogue catalogue = build_lesson_catalogue(cwd.path() / "lessons");
     std::set<std::string> listed, flat;
-    for (const auto& entry : lessons.get_openings_in_category("bad")) listed.insert(entry.file);
-    for (const auto& entry : lessons.get_all_openings_flat()) flat.insert(entry.file);
+    for (const auto& entry : catalogue.lines_of("bad")) listed.insert(entry.file);
+    for (const auto& entry : catalogue.all_lines()) flat.insert(entry.file);
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(flat, expected);
 }

@@ -1,22 +1,23 @@
-// The opening library: families, one family's lines, the flat list kept after its first build,
-// and the tag search over it. The fixture tree holds, besides good lines, a file that is not
-// JSON, one that is no object, a line without title, a file and a folder where no family
+// The opening library's catalogue: families, one family's lines, the flat list, and the tag search
+// over it, as built once from the disk. The fixture tree holds, besides good lines, a file that is
+// not JSON, one that is no object, a line without title, a file and a folder where no family
 // listing looks, and folder names with "__" and with a letter beyond "z".
+#include "lessons/lesson_catalogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson_file.hpp"
 #include "support/temp_cwd.hpp"
 
 namespace fs = std::filesystem;
@@ -51,16 +52,11 @@ void write(const fs::path& path, const std::string& title) {
         {"title", title}, {"description", "d"}, {"fen", "8/8/8/8/8/8/k7/6K1 w - - 0 1"}};
 }
 
-// A copy of the fixture library that a test may change, its files dated an hour back.
+// A copy of the fixture library that a test may change.
 struct LibraryCopy {
     TempCwd cwd;
     fs::path lessons = cwd.path() / "lessons";
-    LibraryCopy() {
-        fs::copy(CATALOGUE, lessons, fs::copy_options::recursive);
-        const auto past = fs::file_time_type::clock::now() - std::chrono::hours(1);
-        for (const auto& entry : fs::recursive_directory_iterator(lessons))
-            fs::last_write_time(entry.path(), past);
-    }
+    LibraryCopy() { fs::copy(CATALOGUE, lessons, fs::copy_options::recursive); }
 };
 
 void replace_in_file(const fs::path& path, const std::string& from, const std::string& to) {
@@ -108,7 +104,7 @@ TEST(OpeningCatalogue, DisplayTitles) {
 // A name given for a folder that does not exist adds no family. The families the file names come
 // in its order, the others after them in name order.
 TEST(OpeningCatalogue, FamiliesComeInTheOrderOfTheirFile) {
-    LessonManager lessons(CATALOGUE);
+    const LessonCatalogue catalogue = build_lesson_catalogue(CATALOGUE);
     const Pairs expected = {
         {"italian_game", "Partie italienne"},
         {"sicilian_defense", "Défense sicilienne"},
@@ -116,19 +112,26 @@ TEST(OpeningCatalogue, FamiliesComeInTheOrderOfTheirFile) {
         {"zukertort_opening", "Zukertort Opening"},
         {"écossaise", "Écossaise"},
     };
-    EXPECT_EQ(pairs(lessons.get_opening_categories()), expected);
+    EXPECT_EQ(pairs(catalogue.families()), expected);
+    for (const auto& [id, title] : expected) EXPECT_EQ(catalogue.family_title(id), title);
+    // A folder the catalogue does not hold: the names file's name, or the folder's own.
+    EXPECT_EQ(catalogue.family_title("missing_family"), "Famille absente");
+    EXPECT_EQ(catalogue.family_title("queen_s_gambit"), "Queen S Gambit");
 }
 
-// The names file is read again when it changes; without it every family falls back. A third field
-// gives the family's group, and the file's order is the list's.
+// A catalogue built again reads the names file again; without it every family falls back. A third
+// field gives the family's group, and the file's order is the list's. A catalogue already built
+// keeps the names it read.
 TEST(OpeningCatalogue, FamilyNamesFollowTheirFile) {
     LibraryCopy library;
-    LessonManager lessons(library.lessons);
-    ASSERT_EQ(lessons.get_opening_categories()[0].title, "Partie italienne");
+    const LessonCatalogue first = build_lesson_catalogue(library.lessons);
+    ASSERT_EQ(first.families()[0].title, "Partie italienne");
     const fs::path names = library.lessons / "openings" / "familles.tsv";
     std::ofstream(names) << "zukertort_opening\tOuverture Zukertort\tDébuts de flanc\n"
                          << "italian_game\tPartie italienne (nouvelle)\tDébuts ouverts\n";
-    auto categories = lessons.get_opening_categories();
+    EXPECT_EQ(first.families()[0].title, "Partie italienne");
+    EXPECT_EQ(first.family_title("italian_game"), "Partie italienne");
+    auto categories = build_lesson_catalogue(library.lessons).families();
     ASSERT_EQ(categories.size(), 5u);
     EXPECT_EQ(categories[0].title, "Ouverture Zukertort");
     EXPECT_EQ(categories[0].group, "Débuts de flanc");
@@ -138,9 +141,9 @@ TEST(OpeningCatalogue, FamilyNamesFollowTheirFile) {
     EXPECT_EQ(categories[2].group, "");
     EXPECT_EQ(categories[3].title, "Sicilian Defense");
     std::ofstream(names) << "italian_game\t\xff\xfe\n";  // not UTF-8: no name
-    EXPECT_EQ(lessons.get_opening_categories()[0].title, "Italian Game");
+    EXPECT_EQ(build_lesson_catalogue(library.lessons).families()[0].title, "Italian Game");
     fs::remove(names);
-    EXPECT_EQ(lessons.get_opening_categories()[3].title, "Zukertort Opening");
+    EXPECT_EQ(build_lesson_catalogue(library.lessons).families()[3].title, "Zukertort Opening");
 }
 
 // The shipped library names every family in French, as French players write it.
@@ -149,9 +152,9 @@ TEST(OpeningCatalogue, ShippedFamiliesHaveTheirFrenchNames) {
     std::set<std::string> listed;  // every folder has its line in the names file
     std::ifstream names(data / "openings" / FAMILY_NAMES_FILE);
     for (std::string line; std::getline(names, line);) listed.insert(line.substr(0, line.find('\t')));
-    LessonManager lessons(data);
+    const LessonCatalogue catalogue = build_lesson_catalogue(data);
     std::map<std::string, std::string> titles;
-    for (const auto& category : lessons.get_opening_categories()) {
+    for (const auto& category : catalogue.families()) {
         EXPECT_TRUE(listed.count(category.id)) << category.id;
         titles[category.id] = category.title;
     }
@@ -174,24 +177,23 @@ TEST(OpeningCatalogue, ShippedFamiliesHaveTheirFrenchNames) {
 }
 
 TEST(OpeningCatalogue, OneFamilyInFileNameOrder) {
-    LessonManager lessons(CATALOGUE);
+    const LessonCatalogue catalogue = build_lesson_catalogue(CATALOGUE);
     const Pairs italian = {
         {"Partie Italienne", "openings/italian_game/italian_game.json"},
         {"Partie Italienne : Variante Classique",
          "openings/italian_game/italian_game__classical_variation.json"},
         {"italian_game__no_title.json", "openings/italian_game/italian_game__no_title.json"},
     };
-    EXPECT_EQ(pairs(lessons.get_openings_in_category("italian_game")), italian);
-    EXPECT_EQ(pairs(lessons.get_openings_in_category("italian_game")), italian);  // from the cache
-    EXPECT_EQ(pairs(lessons.get_openings_in_category("écossaise")),
+    EXPECT_EQ(pairs(catalogue.lines_of("italian_game")), italian);
+    EXPECT_EQ(pairs(catalogue.lines_of("écossaise")),
               (Pairs{{"Partie Écossaise", "openings/écossaise/écossaise.json"}}));
-    for (const char* id : {"no_such_family", "..", "italian_game/deeper", ""})
-        EXPECT_TRUE(lessons.get_openings_in_category(id).empty()) << id;
+    for (const char* id : {"no_such_family", "..", ".", "italian_game/deeper", "deeper", "loose.json", ""})
+        EXPECT_TRUE(catalogue.lines_of(id).empty()) << id;
 }
 
 TEST(OpeningCatalogue, FlatListHoldsEveryReadableLineOnce) {
-    LessonManager lessons(CATALOGUE);
-    const auto& flat = lessons.get_all_openings_flat();
+    const LessonCatalogue catalogue = build_lesson_catalogue(CATALOGUE);
+    const auto& flat = catalogue.all_lines();
     Pairs got = pairs(flat), expected = EVERY_LINE;
     std::sort(got.begin(), got.end());
     std::sort(expected.begin(), expected.end());
@@ -206,12 +208,11 @@ TEST(OpeningCatalogue, FlatListHoldsEveryReadableLineOnce) {
     EXPECT_LT(index("openings/italian_game/italian_game__no_title.json"),
               index("openings/italian_game/deeper/italian_game__deeper.json"));
 
-    EXPECT_EQ(&lessons.get_all_openings_flat(), &flat);
     // Every line of the list loads under its relative name, but for the one without a title,
     // which the play screen could not name.
     for (const auto& entry : flat) {
         bool titled = entry.file != "openings/italian_game/italian_game__no_title.json";
-        EXPECT_EQ(lessons.load_lesson(entry.file) != nullptr, titled) << entry.file;
+        EXPECT_EQ(load_lesson(CATALOGUE, entry.file).has_value(), titled) << entry.file;
     }
 }
 
@@ -241,14 +242,14 @@ TEST(OpeningCatalogue, TagSearch) {
         {"drag  zukertort", {}},
         {"dragons", {}},
     };
-    LessonManager lessons(CATALOGUE);
+    const LessonCatalogue catalogue = build_lesson_catalogue(CATALOGUE);
     const auto flat = files([&] {
         std::vector<const OpeningEntry*> out;
-        for (const auto& e : lessons.get_all_openings_flat()) out.push_back(&e);
+        for (const auto& e : catalogue.all_lines()) out.push_back(&e);
         return out;
     }());
     for (const auto& [query, expected] : CASES) {
-        auto found = files(lessons.search_openings(query));
+        auto found = files(catalogue.search(query));
         EXPECT_EQ(std::set<std::string>(found.begin(), found.end()), expected) << '"' << query << '"';
         // The matches keep the flat list's order.
         std::vector<std::string> in_order;
@@ -258,57 +259,79 @@ TEST(OpeningCatalogue, TagSearch) {
     }
 }
 
-// A line added or retitled while the program runs shows in its family at once; the flat list
-// and the search stay as first built.
-TEST(OpeningCatalogue, ChangesShowInFamiliesButNotInTheFlatList) {
+// A catalogue is what the disk held when it was built: a line added, one retitled and one removed
+// since show in a catalogue built again, in its family, its flat list and its search alike, and
+// not in the first.
+TEST(OpeningCatalogue, ARebuiltCatalogueSeesTheChanges) {
     LibraryCopy library;
-    LessonManager lessons(library.lessons);
-    const std::size_t lines = lessons.get_all_openings_flat().size();
-    ASSERT_EQ(lessons.get_openings_in_category("sicilian_defense").size(), 3u);
+    const LessonCatalogue first = build_lesson_catalogue(library.lessons);
+    const std::vector<OpeningEntry> lines = first.all_lines();
+    const std::vector<OpeningEntry> sicilian = first.lines_of("sicilian_defense");
+    ASSERT_EQ(sicilian.size(), 3u);
 
     const fs::path family = library.lessons / "openings" / "sicilian_defense";
     write(family / "sicilian_defense__alapin_variation.json", "Défense Sicilienne : Alapine");
-    // Same size, new time.
     replace_in_file(family / "sicilian_defense__najdorf_variation.json", "Najdorf", "NAJDORF");
-    auto entries = lessons.get_openings_in_category("sicilian_defense");
-    ASSERT_EQ(entries.size(), 4u);
-    EXPECT_EQ(entries[0].title, "Défense Sicilienne : Alapine");
-    EXPECT_EQ(entries[3].title, "Défense Sicilienne : NAJDORF");
-
     fs::remove(family / "sicilian_defense__dragon_variation.json");
-    EXPECT_EQ(lessons.get_openings_in_category("sicilian_defense").size(), 3u);
 
-    EXPECT_EQ(lessons.get_all_openings_flat().size(), lines);
-    EXPECT_TRUE(lessons.search_openings("alapine").empty());
-    EXPECT_EQ(lessons.search_openings("najdorf").size(), 1u);
+    EXPECT_EQ(first.all_lines(), lines);
+    EXPECT_EQ(first.lines_of("sicilian_defense"), sicilian);
+    EXPECT_TRUE(first.search("alapine").empty());
+    EXPECT_EQ(first.search("najdorf").size(), 1u);
+    EXPECT_EQ(first.search("variante du dragon").size(), 1u);
+
+    const LessonCatalogue again = build_lesson_catalogue(library.lessons);
+    const Pairs changed = {
+        {"Défense Sicilienne : Alapine", "openings/sicilian_defense/sicilian_defense__alapin_variation.json"},
+        {"Défense Sicilienne : Dragon, Attaque Yougoslave",
+         "openings/sicilian_defense/sicilian_defense__dragon_variation__yugoslav_attack.json"},
+        {"Défense Sicilienne : NAJDORF",
+         "openings/sicilian_defense/sicilian_defense__najdorf_variation.json"},
+    };
+    EXPECT_EQ(pairs(again.lines_of("sicilian_defense")), changed);
+    EXPECT_EQ(again.all_lines().size(), lines.size());
+    EXPECT_EQ(files(again.search("alapine")),
+              std::vector<std::string>{"openings/sicilian_defense/sicilian_defense__alapin_variation.json"});
+    EXPECT_EQ(files(again.search("NAJDORF")),
+              std::vector<std::string>{"openings/sicilian_defense/sicilian_defense__najdorf_variation.json"});
+    EXPECT_TRUE(again.search("variante du dragon").empty());
 }
 
-// A line rewritten in place (same size, the folder unchanged) shows its new title within half a
-// second, the longest a family listing trusts its files without looking at them.
-TEST(OpeningCatalogue, RewrittenLineShowsItsNewTitle) {
+// A family folder that is a link to a folder is listed with its lines; the flat list, which
+// follows no link to a folder, leaves them out.
+TEST(OpeningCatalogue, AFamilyThatIsALinkIsListed) {
     LibraryCopy library;
-    LessonManager lessons(library.lessons);
-    ASSERT_EQ(lessons.get_openings_in_category("sicilian_defense")[2].title, "Défense Sicilienne : Najdorf");
+    const fs::path elsewhere = library.cwd.path() / "ailleurs";
+    fs::create_directories(elsewhere);
+    write(elsewhere / "vienne.json", "Partie viennoise");
+    fs::create_directory_symlink(elsewhere, library.lessons / "openings" / "vienna_game");
 
-    const fs::path family = library.lessons / "openings" / "sicilian_defense";
-    const auto folder_time = fs::last_write_time(family);
-    replace_in_file(family / "sicilian_defense__najdorf_variation.json", "Najdorf", "NAJDORF");
-    ASSERT_EQ(fs::last_write_time(family), folder_time);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    EXPECT_EQ(lessons.get_openings_in_category("sicilian_defense")[2].title, "Défense Sicilienne : NAJDORF");
+    const LessonCatalogue catalogue = build_lesson_catalogue(library.lessons);
+    const auto& families = catalogue.families();
+    EXPECT_NE(std::find(families.begin(), families.end(), OpeningCategory{"vienna_game", "Vienna Game", ""}),
+              families.end());
+    EXPECT_EQ(pairs(catalogue.lines_of("vienna_game")),
+              (Pairs{{"Partie viennoise", "openings/vienna_game/vienne.json"}}));
+    EXPECT_TRUE(catalogue.search("viennoise").empty());
 }
 
-// Without an opening folder everything is empty, and the flat list is looked for again later.
+// Without an opening folder everything is empty; a catalogue built once the folder is there
+// lists it.
 TEST(OpeningCatalogue, NoOpeningFolder) {
     TempCwd cwd;
-    LessonManager lessons(cwd.path() / "lessons");
-    EXPECT_TRUE(lessons.get_opening_categories().empty());
-    EXPECT_TRUE(lessons.get_openings_in_category("italian_game").empty());
-    EXPECT_TRUE(lessons.get_all_openings_flat().empty());
-    EXPECT_TRUE(lessons.search_openings(" ").empty());
+    const LessonCatalogue empty = build_lesson_catalogue(cwd.path() / "lessons");
+    EXPECT_TRUE(empty.families().empty());
+    EXPECT_TRUE(empty.lines_of("italian_game").empty());
+    EXPECT_TRUE(empty.all_lines().empty());
+    EXPECT_TRUE(empty.search(" ").empty());
+    EXPECT_TRUE(LessonCatalogue().all_lines().empty());
 
     write(cwd.path() / "lessons" / "openings" / "italian_game" / "italian_game.json", "Partie Italienne");
-    EXPECT_EQ(lessons.get_all_openings_flat().size(), 1u);
+    EXPECT_TRUE(empty.all_lines().empty());
+    const LessonCatalogue one = build_lesson_catalogue(cwd.path() / "lessons");
+    EXPECT_EQ(one.all_lines().size(), 1u);
+    EXPECT_EQ(one.lines_of("italian_game").size(), 1u);
     write(cwd.path() / "lessons" / "openings" / "italian_game" / "italian_game__later.json", "Plus tard");
-    EXPECT_EQ(lessons.get_all_openings_flat().size(), 1u);
+    EXPECT_EQ(one.all_lines().size(), 1u);
+    EXPECT_EQ(build_lesson_catalogue(cwd.path() / "lessons").all_lines().size(), 2u);
 }

@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
@@ -13,8 +12,10 @@
 
 #include "chess/french.hpp"
 #include "chess/position.hpp"
+#include "lessons/lesson_file.hpp"
 #include "lessons/lesson_line.hpp"
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson_randomizers.hpp"
+#include "lessons/lesson_runner.hpp"
 #include "sys/text_case.hpp"
 #include "sys/typography.hpp"
 
@@ -32,14 +33,24 @@ std::vector<std::string> shipped_lessons() {
     return names;
 }
 
+// The lesson `name` as its file writes it.
+Lesson read_lesson(const std::string& name) {
+    std::optional<Lesson> lesson = load_lesson(LESSONS, name);
+    EXPECT_TRUE(lesson) << name << " does not load";
+    return lesson.value_or(Lesson{});
+}
+
 std::vector<std::string> expected_texts(const LessonStep& step) {
-    const auto& move = step.at("move");
-    if (move.is_string()) return {move.get<std::string>()};
-    return move.get<std::vector<std::string>>();
+    return step.moves.value_or(std::vector<std::string>{});
+}
+
+// A step's text, or an empty one when it has none.
+std::string text_of(const std::optional<std::string>& text) {
+    return text.value_or("");
 }
 
 bool announces_mate(const LessonStep& step) {
-    return utf8_lower(lesson_text(step, "msg")).find("échec et mat") != std::string::npos;
+    return utf8_lower(text_of(step.message)).find("échec et mat") != std::string::npos;
 }
 
 // What playing a lesson along every choice that its steps accept gives.
@@ -50,18 +61,19 @@ struct Replay {
 };
 
 // Plays step `i` and the following ones from `position` through the runner, once for each of
-// the step's expected moves that is legal there, and reports every fault with the lesson's name.
-void walk(LessonManager& lessons, const nlohmann::json& steps, std::size_t i, const chess::Position& position,
-          const std::string& name, Replay& out) {
+// the step's expected moves that is legal there (each on a copy of the runner at that step), and
+// reports every fault with the lesson's name.
+void walk(const LessonRunner& runner, const std::vector<LessonStep>& steps, std::size_t i,
+          const chess::Position& position, const std::string& name, Replay& out) {
     if (i == steps.size()) {
-        EXPECT_TRUE(lessons.is_finished()) << name;
+        EXPECT_TRUE(runner.is_finished()) << name;
         out.ends.push_back(position);
         return;
     }
-    const auto& step = steps[i];
+    const LessonStep& step = steps[i];
     SCOPED_TRACE(name + ", step " + std::to_string(i + 1));
-    EXPECT_TRUE(step.contains("move") && !expected_texts(step).empty()) << "a step without a move never ends";
-    if (!step.contains("move")) return;
+    EXPECT_TRUE(step.moves && !step.moves->empty()) << "a step without a move never ends";
+    if (!step.moves) return;
     bool any = false;
     for (const auto& text : expected_texts(step)) {
         auto move = position.parse_uci(text);
@@ -69,8 +81,9 @@ void walk(LessonManager& lessons, const nlohmann::json& steps, std::size_t i, co
         any = true;
         out.played[i].insert(text);
         out.movers[i].insert(position.piece_at(move->from())->type);
-        lessons.current_step_idx = i;
-        LessonCheck check = lessons.check_move(*move);
+        LessonRunner branch = runner;
+        EXPECT_EQ(branch.step_index(), i);
+        LessonCheck check = branch.check_move(*move);
         EXPECT_TRUE(check.accepted) << check.text;
         EXPECT_FALSE(check.text.empty());
         chess::Position next = position;
@@ -81,26 +94,25 @@ void walk(LessonManager& lessons, const nlohmann::json& steps, std::size_t i, co
             if (!reply) continue;
             next.push(*reply);
         }
-        walk(lessons, steps, i + 1, next, name, out);
+        walk(branch, steps, i + 1, next, name, out);
     }
     EXPECT_TRUE(any) << "no expected move is legal in " << position.fen();
 }
 
-// Plays the lesson held by the runner along every path its steps accept: each expected move must
+// Plays `lesson` through a runner along every path its steps accept: each expected move must
 // be legal on some path, every path must finish the lesson, and a lesson whose last step
 // announces mate must mate on every path.
-Replay replay(LessonManager& lessons, const std::string& name) {
-    const LessonData lesson = *lessons.current_lesson;
-    chess::Position position = chess::Position::from_fen(lesson.at("fen").get<std::string>());
-    const auto& steps = lesson.contains("steps") ? lesson["steps"] : nlohmann::json::array();
+Replay replay(const Lesson& lesson, const std::string& name) {
+    chess::Position position = chess::Position::from_fen(lesson.fen);
     Replay out;
-    EXPECT_TRUE(steps.is_array() && !steps.empty()) << name << ": no steps";
-    if (!steps.is_array() || steps.empty()) return out;
+    EXPECT_TRUE(lesson.steps && !lesson.steps->empty()) << name << ": no steps";
+    if (!lesson.steps || lesson.steps->empty()) return out;
+    const std::vector<LessonStep>& steps = *lesson.steps;
     out.movers.resize(steps.size());
     out.played.resize(steps.size());
-    walk(lessons, steps, 0, position, name, out);
+    walk(LessonRunner(lesson), steps, 0, position, name, out);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (!steps[i].contains("move")) continue;
+        if (!steps[i].moves) continue;
         for (const auto& text : expected_texts(steps[i]))
             EXPECT_TRUE(out.played[i].count(text))
                 << name << ", step " << i + 1 << ": " << text << " is legal on no path";
@@ -138,15 +150,16 @@ std::set<chess::PieceType> pieces_named(const std::string& text) {
 }  // namespace
 
 TEST(LessonContent, EveryShippedLessonLoadsAndReplays) {
-    LessonManager lessons(LESSONS, LessonManager::RandomEngine(1));
+    LessonRandomEngine random(1);
     auto names = shipped_lessons();
     ASSERT_FALSE(names.empty());
     for (const auto& name : names) {
-        const LessonData* lesson = lessons.load_lesson(name);
-        ASSERT_NE(lesson, nullptr) << name << " does not load";
-        EXPECT_FALSE(lesson_text(*lesson, "title").empty()) << name;
-        EXPECT_FALSE(lesson_text(*lesson, "description").empty()) << name;
-        replay(lessons, name);
+        const std::optional<Lesson> loaded = load_lesson(LESSONS, name);
+        ASSERT_TRUE(loaded) << name << " does not load";
+        const Lesson lesson = drawn_lesson(*loaded, random);
+        EXPECT_FALSE(lesson.title.empty()) << name;
+        EXPECT_FALSE(lesson.description.empty()) << name;
+        replay(lesson, name);
     }
 }
 
@@ -156,27 +169,19 @@ TEST(LessonContent, TheFifteenTopLevelLessonsAreThere) {
     const std::set<std::string> others = {"baiser_mort.json", "cavalier.json", "dame.json",
                                           "escalier.json",    "fou.json",      "fourchette.json",
                                           "mat_couloir.json", "roi.json",      "tour.json"};
-    LessonManager lessons(LESSONS);
-    for (const auto& name : openings) {
-        ASSERT_NE(lessons.load_lesson(name), nullptr) << name;
-        EXPECT_TRUE(is_opening_lesson(*lessons.current_lesson)) << name;
-    }
-    for (const auto& name : others) {
-        ASSERT_NE(lessons.load_lesson(name), nullptr) << name;
-        EXPECT_FALSE(is_opening_lesson(*lessons.current_lesson)) << name;
-    }
+    for (const auto& name : openings) EXPECT_TRUE(read_lesson(name).opening) << name;
+    for (const auto& name : others) EXPECT_FALSE(read_lesson(name).opening) << name;
     // Each step of our own lessons, as its file writes it, explains the right move and hints at
     // it after a wrong one, and the hint names a piece that makes one of the expected moves.
     for (const auto& names : {openings, others}) {
         for (const auto& name : names) {
-            std::ifstream in(LESSONS / name);
-            lessons.current_lesson = nlohmann::json::parse(in);
-            lessons.current_step_idx = 0;
-            const auto steps = lessons.current_lesson->at("steps");
-            Replay played = replay(lessons, name);
+            const Lesson lesson = read_lesson(name);
+            ASSERT_TRUE(lesson.steps) << name;
+            const std::vector<LessonStep>& steps = *lesson.steps;
+            Replay played = replay(lesson, name);
             for (std::size_t i = 0; i < steps.size(); ++i) {
-                EXPECT_FALSE(lesson_text(steps[i], "msg").empty()) << name;
-                const std::string hint = lesson_text(steps[i], "err");
+                EXPECT_FALSE(text_of(steps[i].message).empty()) << name;
+                const std::string hint = text_of(steps[i].error);
                 EXPECT_FALSE(hint.empty()) << name;
                 std::set<chess::PieceType> both;
                 for (chess::PieceType type : pieces_named(hint))
@@ -199,18 +204,17 @@ TEST(LessonContent, HintsAreReadForThePiecesTheyName) {
 // The mating patterns end in a real mate, and so does every draw of the back-rank lesson.
 TEST(LessonContent, MatingLessonsMate) {
     for (const char* name : {"escalier.json", "baiser_mort.json"}) {
-        LessonManager lessons(LESSONS);
-        ASSERT_NE(lessons.load_lesson(name), nullptr);
-        Replay played = replay(lessons, name);
+        Replay played = replay(read_lesson(name), name);
         EXPECT_FALSE(played.ends.empty()) << name;
         for (const auto& end : played.ends) EXPECT_TRUE(end.is_checkmate()) << name;
     }
     std::set<std::string> positions;
+    const Lesson back_rank = read_lesson("mat_couloir.json");
     for (unsigned seed = 0; seed < 300; ++seed) {
-        LessonManager lessons(LESSONS, LessonManager::RandomEngine(seed));
-        ASSERT_NE(lessons.load_lesson("mat_couloir.json"), nullptr);
-        positions.insert(lesson_text(*lessons.current_lesson, "fen"));
-        Replay played = replay(lessons, "mat_couloir.json");
+        LessonRandomEngine random(seed);
+        const Lesson drawn = drawn_lesson(back_rank, random);
+        positions.insert(drawn.fen);
+        Replay played = replay(drawn, "mat_couloir.json");
         ASSERT_EQ(played.ends.size(), 1u);
         EXPECT_TRUE(played.ends[0].is_checkmate());
     }
@@ -220,11 +224,12 @@ TEST(LessonContent, MatingLessonsMate) {
 // Every draw of the knight fork replays: the fork, the king's step aside, the rook taken.
 TEST(LessonContent, EveryForkDrawReplays) {
     std::set<std::string> positions;
+    const Lesson fork = read_lesson("fourchette.json");
     for (unsigned seed = 0; seed < 300; ++seed) {
-        LessonManager lessons(LESSONS, LessonManager::RandomEngine(seed));
-        ASSERT_NE(lessons.load_lesson("fourchette.json"), nullptr);
-        positions.insert(lesson_text(*lessons.current_lesson, "fen"));
-        Replay played = replay(lessons, "fourchette.json");
+        LessonRandomEngine random(seed);
+        const Lesson drawn = drawn_lesson(fork, random);
+        positions.insert(drawn.fen);
+        Replay played = replay(drawn, "fourchette.json");
         ASSERT_EQ(played.ends.size(), 1u);
         EXPECT_EQ(played.ends[0].pieces(chess::BLACK, chess::ROOK), 0u) << played.ends[0].fen();
     }
@@ -234,14 +239,13 @@ TEST(LessonContent, EveryForkDrawReplays) {
 namespace {
 
 // The texts of a lesson that the player reads.
-std::vector<std::string> player_texts(const LessonData& lesson) {
-    std::vector<std::string> texts;
-    for (const char* key : {"title", "description", "success_message"})
-        if (lesson.contains(key) && lesson[key].is_string()) texts.push_back(lesson[key]);
-    if (lesson.contains("steps"))
-        for (const auto& step : lesson["steps"])
-            for (const char* key : {"msg", "err"})
-                if (step.contains(key) && step[key].is_string()) texts.push_back(step[key]);
+std::vector<std::string> player_texts(const Lesson& lesson) {
+    std::vector<std::string> texts = {lesson.title, lesson.description};
+    if (lesson.success_message) texts.push_back(*lesson.success_message);
+    if (lesson.steps)
+        for (const LessonStep& step : *lesson.steps)
+            for (const auto* text : {&step.message, &step.error})
+                if (*text) texts.push_back(**text);
     return texts;
 }
 
@@ -274,18 +278,19 @@ TEST(LessonContent, WhatThePlayerReadsIsCleanFrench) {
     for (const char* pattern : FALSE_CLAIMS)
         false_claims.emplace_back(std::regex_replace(std::string(pattern), std::regex(R"([()])"), R"(\$&)"));
     for (unsigned seed : {1u, 2u, 3u}) {  // the randomised lessons write texts of their own
-        LessonManager lessons(LESSONS, LessonManager::RandomEngine(seed));
+        LessonRandomEngine random(seed);
         for (const auto& name : shipped_lessons()) {
             if (seed > 1 && name.rfind("openings/", 0) == 0) continue;
-            const LessonData* lesson = lessons.load_lesson(name);
-            ASSERT_NE(lesson, nullptr) << name;
-            for (const std::string& text : player_texts(*lesson)) {
+            const std::optional<Lesson> loaded = load_lesson(LESSONS, name);
+            ASSERT_TRUE(loaded) << name;
+            const Lesson lesson = drawn_lesson(*loaded, random);
+            for (const std::string& text : player_texts(lesson)) {
                 EXPECT_FALSE(has_loose_punctuation(text)) << name << ": " << text;
                 EXPECT_FALSE(std::regex_search(text, UCI)) << name << ": " << text;
                 for (const auto& claim : false_claims)
                     EXPECT_FALSE(std::regex_search(text, claim)) << name << ": " << text;
             }
-            const std::string title = lesson_text(*lesson, "title");
+            const std::string& title = lesson.title;
             for (std::size_t i = 0; i < faulty_titles.size(); ++i)
                 EXPECT_FALSE(std::regex_search(title, faulty_titles[i]))
                     << name << ": " << title << " (" << FAULTY_TITLES[i] << ")";
@@ -324,8 +329,8 @@ std::vector<std::string> move_words(const std::string& text) {
 // The description gives the line away when it names two of its moves in a row ("1.e4 c5"), as a
 // description that lists the line does; one move ("Les Blancs ont déjà joué 1.e4") tells nothing.
 // The title it starts with is the line's name, which the player chose it by ("1...e5 2.b3").
-bool gives_the_line(const std::string& description, const LessonData& lesson) {
-    const std::string title = lesson_text(lesson, "title");
+bool gives_the_line(const std::string& description, const Lesson& lesson) {
+    const std::string& title = lesson.title;
     const std::string text = description.starts_with(title) ? description.substr(title.size()) : description;
     const std::vector<std::string> line = move_words(complete_line(lesson));
     const std::vector<std::string> words = move_words(text);
@@ -342,22 +347,23 @@ bool gives_the_line(const std::string& description, const LessonData& lesson) {
 // description that follows it on the card, after a blank line, is the same for every line of the
 // family and may quote the moves its trap starts with.
 TEST(LessonContent, NoDescriptionGivesTheLineBeforeTheFirstMove) {
-    LessonManager lessons(LESSONS);
+    LessonRandomEngine random(1);
     std::size_t with_a_line = 0;
     for (const auto& name : shipped_lessons()) {
-        const LessonData* lesson = lessons.load_lesson(name);
-        ASSERT_NE(lesson, nullptr) << name;
-        if (move_words(complete_line(*lesson)).size() >= 2) ++with_a_line;
-        const std::string full = lesson_text(*lesson, "description");
+        const std::optional<Lesson> loaded = load_lesson(LESSONS, name);
+        ASSERT_TRUE(loaded) << name;
+        const Lesson lesson = drawn_lesson(*loaded, random);
+        if (move_words(complete_line(lesson)).size() >= 2) ++with_a_line;
+        const std::string& full = lesson.description;
         const std::string description = full.substr(0, full.find("\n\n"));
-        EXPECT_FALSE(gives_the_line(description, *lesson)) << name << ": " << description;
+        EXPECT_FALSE(gives_the_line(description, lesson)) << name << ": " << description;
         EXPECT_EQ(description.find("La ligne complète"), std::string::npos) << name << ": " << description;
     }
     EXPECT_GT(with_a_line, 3000u) << "the library's lines are looked at";
 
     // The check finds a line given away, in the form the library once had, for either side.
-    LessonData sicilian = *lessons.load_lesson("sicilienne.json");
-    EXPECT_FALSE(gives_the_line(lesson_text(sicilian, "description"), sicilian));
+    const Lesson sicilian = read_lesson("sicilienne.json");
+    EXPECT_FALSE(gives_the_line(sicilian.description, sicilian));
     EXPECT_TRUE(gives_the_line("Vous jouez les Noirs. La ligne complète\u202F: 1.e4 c5 2.Cf3 d6.", sicilian));
     EXPECT_TRUE(gives_the_line("Le plan\u202F: 2.Cf3 d6, puis d4.", sicilian));
     EXPECT_FALSE(gives_the_line("Les Blancs ont déjà joué 1.e4\u202F; à vous de jouer.", sicilian));
@@ -375,23 +381,23 @@ TEST(LessonContent, OpeningExplanationsGoWithTheMovesPlayed) {
         return utf8_lower(clause.substr(0, clause.find(' ', clause.find(' ') + 1)));
     };
     std::size_t lessons_seen = 0;
-    LessonManager lessons(LESSONS);
     for (const auto& name : shipped_lessons()) {
         if (name.rfind("openings/", 0) != 0) continue;
-        const LessonData* lesson = lessons.load_lesson(name);
-        ASSERT_NE(lesson, nullptr) << name;
+        const Lesson lesson = read_lesson(name);
+        ASSERT_TRUE(lesson.steps) << name;
         ++lessons_seen;
-        auto pos = chess::Position::from_fen(lesson_text(*lesson, "fen"));
-        for (const auto& step : (*lesson)["steps"]) {
-            const std::string msg = lesson_text(step, "msg");
-            auto move = pos.parse_uci(step["move"].get<std::string>());
+        auto pos = chess::Position::from_fen(lesson.fen);
+        for (const LessonStep& step : *lesson.steps) {
+            const std::string msg = text_of(step.message);
+            ASSERT_TRUE(step.moves && !step.moves->empty()) << name;
+            auto move = pos.parse_uci(step.moves->front());
             ASSERT_TRUE(move) << name;
             const std::string played = label(pos, *move);
             ASSERT_EQ(msg.rfind(played + COLON, 0), 0u) << name << ": " << msg;
             const std::string clause = msg.substr(played.size() + COLON.size());
             pos.push(*move);
-            if (!step.contains("auto")) continue;
-            auto reply = pos.parse_uci(step["auto"].get<std::string>());
+            if (!step.reply) continue;
+            auto reply = pos.parse_uci(*step.reply);
             ASSERT_TRUE(reply) << name;
             const std::string replied = " répondent " + label(pos, *reply);
             const std::size_t at = msg.find(replied);

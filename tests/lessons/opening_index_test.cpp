@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson_catalogue.hpp"
 #include "support/temp_cwd.hpp"
 
 namespace fs = std::filesystem;
@@ -18,9 +18,9 @@ namespace {
 const fs::path CATALOGUE = TAVLINOR_SOURCE_DIR "/tests/fixtures/lessons/catalogue";
 
 std::vector<std::pair<std::string, std::string>> flat(const fs::path& lessons) {
-    LessonManager manager(lessons);
+    const LessonCatalogue catalogue = build_lesson_catalogue(lessons);
     std::vector<std::pair<std::string, std::string>> out;
-    for (const OpeningEntry& e : manager.get_all_openings_flat()) out.emplace_back(e.file, e.title);
+    for (const OpeningEntry& e : catalogue.all_lines()) out.emplace_back(e.file, e.title);
     return out;
 }
 

@@ -11,7 +11,8 @@
 #include <thread>
 
 #include "chess/position.hpp"
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson_catalogue.hpp"
+#include "lessons/lesson_file.hpp"
 #include "settings/settings_manager.hpp"
 #include "support/board_shot.hpp"
 #include "support/pixels.hpp"
@@ -182,12 +183,12 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     // An opening line found by typing in the library's search box on a French keyboard, where
     // "é" is a key of its own.
     const std::string query = "défense des deux cavaliers foie";
-    LessonManager library(SHIPPED);
-    const std::vector<const OpeningEntry*> found = library.search_openings(query);
+    const LessonCatalogue library = build_lesson_catalogue(SHIPPED);
+    const std::vector<const OpeningEntry*> found = library.search(query);
     ASSERT_FALSE(found.empty());
-    const LessonData* line = library.load_lesson(found.front()->file);
-    ASSERT_NE(line, nullptr);
-    const nlohmann::json& steps = (*line)["steps"];
+    const std::optional<Lesson> line = load_lesson(SHIPPED, found.front()->file);
+    ASSERT_TRUE(line && line->steps);
+    const std::vector<LessonStep>& steps = *line->steps;
     ASSERT_GE(steps.size(), 2u);
 
     click(CX, 600);  // "< Retour" to the categories
@@ -216,22 +217,23 @@ TEST_F(LearningJourney, MateOpeningAndPracticeFromTheBrowser) {
     ASSERT_TRUE(start);
 
     // The first step with its reply, taken back by "Annuler".
-    const std::string first = steps[0]["move"].get<std::string>();
-    const std::string first_reply = steps[0].value("auto", "");
+    ASSERT_TRUE(steps[0].moves && !steps[0].moves->empty());
+    const std::string first = steps[0].moves->front();
+    const std::string first_reply = steps[0].reply.value_or("");
     ASSERT_FALSE(first_reply.empty());
     play(first);
     wait_reply(first_reply);
     click(830, 540);  // "Annuler"
     ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return same_board(s, start.get()); }));
 
-    chess::Position position = *chess::Position::try_from_fen(lesson_text(*line, "fen"));
+    chess::Position position = *chess::Position::try_from_fen(line->fen);
     std::set<chess::Square> last_reply;
-    for (const nlohmann::json& step : steps) {
-        const std::string move =
-            step["move"].is_array() ? step["move"][0].get<std::string>() : step["move"].get<std::string>();
+    for (const LessonStep& step : steps) {
+        ASSERT_TRUE(step.moves && !step.moves->empty());
+        const std::string move = step.moves->front();
         play(move);
         position.push(*position.parse_uci(move));
-        const std::string reply = step.value("auto", "");
+        const std::string reply = step.reply.value_or("");
         if (&step == &steps.back()) break;
         ASSERT_FALSE(reply.empty());
         wait_reply(reply);

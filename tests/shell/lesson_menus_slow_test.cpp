@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -15,7 +14,7 @@
 
 #include "gfx/font.hpp"
 #include "gfx/text.hpp"
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson_file.hpp"
 #include "support/board_shot.hpp"
 #include "support/pixels.hpp"
 #include "support/program_window.hpp"
@@ -49,14 +48,17 @@ struct Click {
     int button = 1;
 };
 
-LessonData read_lesson(const std::string& name) {
-    std::ifstream in(LESSONS / name);
-    return nlohmann::json::parse(in);
+// The lesson `name` as its file writes it.
+Lesson read_lesson(const std::string& name) {
+    const std::optional<Lesson> lesson = load_lesson(LESSONS, name);
+    EXPECT_TRUE(lesson && lesson->steps) << name;
+    Lesson out = lesson.value_or(Lesson{});
+    if (!out.steps) out.steps.emplace();  // the failure is reported above; the test reads no step
+    return out;
 }
 
 std::string first_move(const LessonStep& step) {
-    const auto& move = step.at("move");
-    return move.is_array() ? move[0].get<std::string>() : move.get<std::string>();
+    return step.moves && !step.moves->empty() ? step.moves->front() : "";
 }
 
 class LessonMenus : public ProgramWindow {
@@ -144,7 +146,7 @@ TEST_F(LessonMenus, EachOfOurFifteenLessonsOpensFromTheMenus) {
         SCOPED_TRACE(row.file);
         for (const Click& c : row.clicks) press(c);
         // The randomised tactics keep their title; every card shows the lesson's own.
-        const std::string title = lesson_text(read_lesson(row.file), "title");
+        const std::string title = read_lesson(row.file).title;
         EXPECT_TRUE(wait_for([&](SDL_Surface* s) { return card_title_shown(s, title); })) << title;
         // Back to the home menu: "< Menu", then "< Retour" up to the top.
         press({MENU_BOX.x, MENU_BOX.y});
@@ -161,17 +163,16 @@ TEST_F(LessonMenus, EachOfOurFifteenLessonsOpensFromTheMenus) {
 
 TEST_F(LessonMenus, TheRookLessonPlayedToItsEnd) {
     for (const Click& c : {Click{CX, 205}, Click{CX, 162}, Click{CX, 412}}) press(c);
-    const LessonData lesson = read_lesson("tour.json");
-    ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return card_title_shown(s, lesson_text(lesson, "title")); }));
+    const Lesson lesson = read_lesson("tour.json");
+    ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return card_title_shown(s, lesson.title); }));
     press({COMMENCER.x, COMMENCER.y});
     // The description goes to the sidebar once the board is shown.
-    EXPECT_TRUE(
-        wait_for([&](SDL_Surface* s) { return message_shown(s, lesson_text(lesson, "description")); }));
+    EXPECT_TRUE(wait_for([&](SDL_Surface* s) { return message_shown(s, lesson.description); }));
 
-    const nlohmann::json& steps = lesson.at("steps");
+    const std::vector<LessonStep>& steps = *lesson.steps;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         play(first_move(steps[i]));
-        const std::string reply = steps[i].value("auto", "");
+        const std::string reply = steps[i].reply.value_or("");
         if (reply.empty()) continue;
         const std::set<chess::Square> squares = {square_named(reply.substr(0, 2)),
                                                  square_named(reply.substr(2, 2))};
@@ -198,16 +199,18 @@ TEST_F(LessonMenus, TheRookLessonPlayedToItsEnd) {
 TEST_F(LessonMenus, TheItalianLessonClimbsTheHintLadderOnTheScreen) {
     // "Apprendre (leçons)", "Ouvertures", "Leçons guidées", "L’italienne".
     for (const Click& c : {Click{CX, 205}, Click{CX, 262}, Click{CX, 182}, Click{CX, 182}}) press(c);
-    const LessonData lesson = read_lesson("italienne.json");
-    ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return card_title_shown(s, lesson_text(lesson, "title")); }));
+    const Lesson lesson = read_lesson("italienne.json");
+    ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return card_title_shown(s, lesson.title); }));
     press({COMMENCER.x, COMMENCER.y});
-    const nlohmann::json& steps = lesson.at("steps");
+    const std::vector<LessonStep>& steps = *lesson.steps;
+    ASSERT_GE(steps.size(), 2u);
     ASSERT_EQ(first_move(steps[1]), "g1f3") << "the rungs below name the knight and Cf3";
 
     // The first step, then three times a bishop given away where the line develops the knight:
     // the engine finds it far worse, so each one climbs the ladder.
     play(first_move(steps[0]));
-    const std::string reply = steps[0].at("auto");
+    const std::string reply = steps[0].reply.value_or("");
+    ASSERT_EQ(reply.size(), 4u);
     const std::set<chess::Square> squares = {square_named(reply.substr(0, 2)),
                                              square_named(reply.substr(2, 2))};
     ASSERT_TRUE(wait_for([&](SDL_Surface* s) { return highlighted_squares(s) == squares; }));
@@ -225,7 +228,7 @@ TEST_F(LessonMenus, TheItalianLessonClimbsTheHintLadderOnTheScreen) {
         bool ring, arrow;
     };
     const Rung RUNGS[] = {
-        {lesson_text(steps[1], "err", "Ce n’est pas le coup attendu."), false, false},
+        {steps[1].error.value_or("Ce n’est pas le coup attendu."), false, false},
         {"Regardez la pièce en surbrillance\u202F: c’est le Cavalier g1 qui doit jouer.", true, false},
         {"Le coup attendu était Cf3. Suivez la flèche pour le jouer.", true, true},
     };
@@ -241,7 +244,8 @@ TEST_F(LessonMenus, TheItalianLessonClimbsTheHintLadderOnTheScreen) {
     }
     // The move the arrow shows is the one the lesson takes.
     play("g1f3");
-    const std::string next = steps[1].at("auto");
+    const std::string next = steps[1].reply.value_or("");
+    ASSERT_EQ(next.size(), 4u);
     const std::set<chess::Square> after = {square_named(next.substr(0, 2)), square_named(next.substr(2, 2))};
     EXPECT_TRUE(
         wait_for([&](SDL_Surface* s) { return highlighted_squares(s) == after && !ringed(s) && !arrow(s); }));

@@ -12,6 +12,7 @@
 
 #include "settings/settings_manager.hpp"
 #include "shell/screens/play_screen.hpp"
+#include "support/lesson_folder.hpp"
 #include "support/offscreen_app.hpp"
 
 using namespace shell;
@@ -33,7 +34,7 @@ class LessonPlay : public ::testing::Test {
         s().browser.show_lessons = true;
     }
 
-    void use_lessons(const fs::path& dir) { t.app.lessons = std::make_unique<LessonManager>(dir); }
+    void use_lessons(const fs::path& dir) { use_lesson_folder(t.app, dir); }
 
     LoopState& s() { return t.state(); }
     chess::Move move(const std::string& uci) {
@@ -67,10 +68,10 @@ class LessonPlay : public ::testing::Test {
     // Plays the expected move of every step until the lesson reports success.
     void solve_lesson() {
         for (int i = 0; i < 20 && !s().play.success; ++i) {
-            const LessonStep* step = t.app.lessons->get_current_step();
-            ASSERT_NE(step, nullptr);
-            const nlohmann::json& expected = (*step)["move"];
-            play(expected.is_array() ? expected[0].get<std::string>() : expected.get<std::string>());
+            ASSERT_TRUE(t.app.lesson_runner);
+            const LessonStep* step = t.app.lesson_runner->current_step();
+            ASSERT_TRUE(step && step->moves && !step->moves->empty());
+            play(step->moves->front());
             if (!s().play.success) settle();
         }
         ASSERT_TRUE(s().play.success);
@@ -91,8 +92,10 @@ TEST_F(LessonPlay, StartingALessonSetsUpItsFirstStepWithNothingHighlighted) {
     EXPECT_EQ(s().play.message, "Jouez e4, puis sortez le cavalier.");
     EXPECT_FALSE(s().play.success);
     EXPECT_FALSE(s().play.last_move);
-    EXPECT_EQ(lesson_text(*s().play.current_lesson, "title"), "Deux étapes");
-    EXPECT_EQ(t.app.lessons->current_filename, "deux_etapes.json");
+    EXPECT_EQ(s().play.current_lesson->title, "Deux étapes");
+    ASSERT_TRUE(t.app.lesson_runner);
+    EXPECT_EQ(t.app.lesson_runner->lesson().file, "deux_etapes.json");
+    EXPECT_EQ(t.app.lesson_runner->step_index(), 0u);
 }
 
 TEST_F(LessonPlay, ALessonThatCannotBeLoadedLeavesTheBrowserAsItWasWithOneErrorLine) {
@@ -120,10 +123,10 @@ TEST_F(LessonPlay, ARefusedMoveKeepsTheStepAndThePosition) {
     EXPECT_EQ(s().play.game.board.fen(), START);
     EXPECT_FALSE(s().play.animating_move);
     EXPECT_FALSE(s().play.success);
-    EXPECT_EQ(t.app.lessons->current_step_idx, 0u);
+    EXPECT_EQ(t.app.lesson_runner->step_index(), 0u);
     play("e2e4");
     EXPECT_EQ(s().play.message, "Bien.");
-    EXPECT_EQ(t.app.lessons->current_step_idx, 1u);
+    EXPECT_EQ(t.app.lesson_runner->step_index(), 1u);
 }
 
 TEST_F(LessonPlay, RepliesSlideAfterTheMoveAndTheLastOneFollowsTheFinishingMove) {
@@ -205,7 +208,7 @@ TEST_F(LessonPlay, AnnulerTakesBackTheLastStepOrNothingAtTheFirst) {
     EXPECT_FALSE(s().play.last_move);
     EXPECT_EQ(s().play.message, "Coup annulé. À vous\u202F!");
     EXPECT_FALSE(s().play.success);
-    EXPECT_EQ(t.app.lessons->current_step_idx, 0u);
+    EXPECT_EQ(t.app.lesson_runner->step_index(), 0u);
 
     // A move with its reply: both, and the highlight goes to the player's own earlier move.
     play("e2e4");
@@ -218,7 +221,7 @@ TEST_F(LessonPlay, AnnulerTakesBackTheLastStepOrNothingAtTheFirst) {
     EXPECT_EQ(history(), std::vector<std::string>{"e2e4"});
     EXPECT_EQ(s().play.last_move->uci(), "e2e4");
     EXPECT_FALSE(s().play.selected_square);
-    EXPECT_EQ(t.app.lessons->current_step_idx, 1u);
+    EXPECT_EQ(t.app.lesson_runner->step_index(), 1u);
     play("e7e5");
     EXPECT_EQ(s().play.message, "Symétrie.");
 }
@@ -236,7 +239,7 @@ TEST_F(LessonPlay, ResetGoesBackToTheStartWithoutReadingTheFileAgain) {
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(s().play.message, "Jouez les deux camps.");
     EXPECT_FALSE(s().play.last_move);
-    EXPECT_EQ(t.app.lessons->current_step_idx, 0u);
+    EXPECT_EQ(t.app.lesson_runner->step_index(), 0u);
     play("e2e4");
     EXPECT_EQ(s().play.message, "Le pion du roi.");
 }
@@ -245,11 +248,12 @@ TEST_F(LessonPlay, TheRulesOpenedFromALessonGoBackToTheSameStep) {
     use_lessons(SHIPPED);
     ASSERT_TRUE(start_lesson(t.app, "italienne.json"));
     for (int step = 0; step < 3; ++step) {
-        const nlohmann::json& expected = (*t.app.lessons->get_current_step())["move"];
-        play(expected.is_array() ? expected[0].get<std::string>() : expected.get<std::string>());
+        const LessonStep* expected = t.app.lesson_runner->current_step();
+        ASSERT_TRUE(expected && expected->moves);
+        play(expected->moves->front());
         settle();
     }
-    ASSERT_EQ(t.app.lessons->current_step_idx, 3u);
+    ASSERT_EQ(t.app.lesson_runner->step_index(), 3u);
     const std::string fen = s().play.game.board.fen();
     const std::string message = s().play.message;
     const SDL_Rect rules = play_screen_layout(t.app)[2].rect;
@@ -257,7 +261,7 @@ TEST_F(LessonPlay, TheRulesOpenedFromALessonGoBackToTheSameStep) {
     ASSERT_EQ(t.current(), STATE_RULES);
     t.click(450, 600);  // "RETOUR"
     EXPECT_EQ(t.current(), STATE_LESSON);
-    EXPECT_EQ(t.app.lessons->current_step_idx, 3u);
+    EXPECT_EQ(t.app.lesson_runner->step_index(), 3u);
     EXPECT_EQ(s().play.game.board.fen(), fen);
     EXPECT_EQ(s().play.message, message);
     // The "Paramètres" screen, left with "< Menu", leaves the lesson for the menu.
@@ -337,7 +341,7 @@ TEST_F(LessonPlay, TheTwoRandomisedLessonsStartOverAfterTheirBlinkAndCountOnce) 
     for (const std::string file : {"mat_couloir.json", "fourchette.json"}) {
         SCOPED_TRACE(file);
         ASSERT_TRUE(start_lesson(t.app, file));
-        const std::string title = lesson_text(*s().play.current_lesson, "title");
+        const std::string title = s().play.current_lesson->title;
         for (int round = 0; round < 2; ++round) {
             solve_lesson();
             const chess::Move last = *s().play.animating_move;
@@ -346,12 +350,12 @@ TEST_F(LessonPlay, TheTwoRandomisedLessonsStartOverAfterTheirBlinkAndCountOnce) 
             EXPECT_EQ(s().play.blink_square, last.to());
             settle();
             EXPECT_EQ(t.current(), STATE_LESSON);
-            EXPECT_EQ(lesson_text(*s().play.current_lesson, "title"), title);
+            EXPECT_EQ(s().play.current_lesson->title, title);
             EXPECT_FALSE(s().play.success);
             EXPECT_FALSE(s().play.blink_square);
             EXPECT_TRUE(s().play.game.board.move_stack().empty());
-            EXPECT_EQ(s().play.message, lesson_text(*s().play.current_lesson, "description"));
-            EXPECT_EQ(t.app.lessons->current_step_idx, 0u);
+            EXPECT_EQ(s().play.message, s().play.current_lesson->description);
+            EXPECT_EQ(t.app.lesson_runner->step_index(), 0u);
         }
         const std::vector<std::string> done = completed();
         EXPECT_EQ(std::count(done.begin(), done.end(), file), 1);
@@ -362,7 +366,7 @@ TEST_F(LessonPlay, AFailedReloadAtTheBlinkEndReturnsToTheBrowser) {
     use_lessons(SHIPPED);
     ASSERT_TRUE(start_lesson(t.app, "mat_couloir.json"));
     solve_lesson();
-    t.app.lessons->lessons_dir = lessons_dir;  // no "mat_couloir.json" there
+    t.app.lessons_dir = lessons_dir;  // no "mat_couloir.json" there
     settle();
     EXPECT_EQ(t.app.diagnostics.lines(),
               std::vector<std::string>{"Impossible de charger la leçon «\u202Fmat_couloir.json\u202F»."});

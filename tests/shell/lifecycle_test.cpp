@@ -137,9 +137,39 @@ TEST_F(Lifecycle, StartUpLessonIsLoadedWhenItsFileIsThere) {
     App app;
     ASSERT_TRUE(startup(app));
     ASSERT_TRUE(app.state.play.current_lesson.has_value());
-    EXPECT_EQ(lesson_text(*app.state.play.current_lesson, "title"), "La Tour");
+    EXPECT_EQ(app.state.play.current_lesson->title, "La Tour");
+    ASSERT_TRUE(app.lesson_runner);
+    EXPECT_EQ(app.lesson_runner->lesson().file, "tour_1.json");
     EXPECT_EQ(app.state.play.game.get_fen(), fen);
     EXPECT_EQ(current_state(app), STATE_MENU);
+    shutdown(app);
+}
+
+// The opening library is read at start-up, from the lesson folder under the resource root (here
+// the working folder): the browser lists what was there then.
+TEST_F(Lifecycle, StartUpBuildsTheOpeningCatalogue) {
+    {
+        App app;
+        ASSERT_TRUE(startup(app));
+        ASSERT_TRUE(app.catalogue);
+        EXPECT_TRUE(app.catalogue->families().empty());
+        shutdown(app);
+    }
+    std::filesystem::create_directories("data/lessons/openings/partie_italienne");
+    write_file_bytes("data/lessons/openings/familles.tsv",
+                     "partie_italienne\tPartie italienne\tDébuts ouverts\n");
+    write_file_bytes("data/lessons/openings/partie_italienne/partie_italienne.json",
+                     R"({"title": "Partie italienne", "description": "d", "fen": ")" +
+                         std::string(chess::STARTING_FEN) + R"("})");
+    App app;
+    ASSERT_TRUE(startup(app));
+    EXPECT_EQ(app.lessons_dir, std::filesystem::current_path() / "data" / "lessons");
+    ASSERT_TRUE(app.catalogue);
+    const std::vector<OpeningCategory> families = {{"partie_italienne", "Partie italienne", "Débuts ouverts"}};
+    EXPECT_EQ(app.catalogue->families(), families);
+    const std::vector<OpeningEntry> lines = {
+        {"Partie italienne", "openings/partie_italienne/partie_italienne.json"}};
+    EXPECT_EQ(app.catalogue->all_lines(), lines);
     shutdown(app);
 }
 

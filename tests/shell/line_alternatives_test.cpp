@@ -11,6 +11,7 @@
 
 #include "shell/app.hpp"
 #include "shell/lesson_play.hpp"
+#include "support/lesson_folder.hpp"
 #include "support/play_app.hpp"
 #include "support/script.hpp"
 
@@ -52,7 +53,7 @@ class LineAlternatives : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(t.started);
-        t.app.lessons = std::make_unique<LessonManager>(FIXTURES);
+        use_lesson_folder(t.app, FIXTURES);
     }
     // The engine is the stand-in scoring ...Nc6 at `knight_cp`.
     void use_engine(int knight_cp) {
@@ -104,7 +105,7 @@ TEST_F(LineAlternatives, AMoveWithinThreeTenthsOfAPawnIsAGoodMoveTooAndTheLadder
         ASSERT_TRUE(t.settle_engine());
         EXPECT_FALSE(p().engine.alternative);
         EXPECT_EQ(p().game.board.fen(), fen);
-        EXPECT_EQ(t.app.lessons->current_step_idx, 1u);
+        EXPECT_EQ(t.app.lesson_runner->step_index(), 1u);
         if (c.good) {
             EXPECT_EQ(p().message, GOOD);
             EXPECT_EQ(p().ladder.rung, teaching::Rung::NONE);
@@ -142,7 +143,7 @@ TEST_F(LineAlternatives, AVerdictForAStepLeftBehindIsDropped) {
     ASSERT_TRUE(t.settle_engine());
     t.finish_slides();
     EXPECT_EQ(p().message, "Le pion d6.");
-    EXPECT_EQ(t.app.lessons->current_step_idx, 2u);
+    EXPECT_EQ(t.app.lesson_runner->step_index(), 2u);
 
     // "Annuler" while awaited: the step goes back, and the verdict is for nothing.
     play("b8c6");
@@ -152,7 +153,7 @@ TEST_F(LineAlternatives, AVerdictForAStepLeftBehindIsDropped) {
     ASSERT_TRUE(t.settle_engine());
     EXPECT_EQ(p().message, "Coup annulé. À vous\u202F!");
     EXPECT_EQ(p().ladder.rung, teaching::Rung::NONE);
-    EXPECT_EQ(t.app.lessons->current_step_idx, 1u);
+    EXPECT_EQ(t.app.lesson_runner->step_index(), 1u);
 
     // An answer that comes for another step than the runner's is dropped as well.
     play("b8c6");

@@ -115,7 +115,7 @@ BrowserList browser_list(const App& app) {
     BrowserList list;
     if (!s.search_query.empty()) {
         list.kind = BrowserList::FOUND;
-        if (app.lessons) list.found = app.lessons->search_openings(s.search_query);
+        if (app.catalogue) list.found = app.catalogue->search(s.search_query);
     } else if (!s.current_category) {
         for (const LearningCategory& category : learning_data())
             list.items.push_back(labelled(category.name, category.name, "cat"));
@@ -123,11 +123,11 @@ BrowserList browser_list(const App& app) {
         list.items = fixed_items(OPENINGS_CATEGORY);
     } else if (*s.current_category == OPENINGS_CATEGORY) {
         if (!s.current_subcategory) list.items.push_back(labelled(GUIDED_LESSONS, GUIDED_LESSONS_ID, "sub"));
-        if (!app.lessons) return list;
+        if (!app.catalogue) return list;
         if (!s.current_subcategory) {
             // The families under their groups' headings, which are no entries.
             std::string group;
-            for (OpeningCategory& family : app.lessons->get_opening_categories()) {
+            for (const OpeningCategory& family : app.catalogue->families()) {
                 if (!family.group.empty() && family.group != group) {
                     group = family.group;
                     MenuItem heading;
@@ -135,11 +135,11 @@ BrowserList browser_list(const App& app) {
                     heading.type = HEADING;
                     list.items.push_back(std::move(heading));
                 }
-                list.items.push_back(labelled(std::move(family.title), std::move(family.id), "sub"));
+                list.items.push_back(labelled(family.title, family.id, "sub"));
             }
         } else {
             list.kind = BrowserList::OPENINGS;
-            list.openings = app.lessons->get_openings_in_category(*s.current_subcategory);
+            list.openings = app.catalogue->lines_of(*s.current_subcategory);
         }
     } else {
         list.items = fixed_items(*s.current_category);
@@ -159,11 +159,11 @@ std::string browser_title(const App& app) {
     if (!s.current_subcategory) return utf8_upper(*s.current_category);
     if (*s.current_subcategory == GUIDED_LESSONS_ID) return utf8_upper(GUIDED_LESSONS);
     const std::string& folder = *s.current_subcategory;
-    return utf8_upper(app.lessons ? app.lessons->opening_family_title(folder) : opening_display_title(folder));
+    return utf8_upper(app.catalogue ? app.catalogue->family_title(folder) : opening_display_title(folder));
 }
 
 int opening_total(const App& app) {
-    return app.lessons ? int(app.lessons->get_all_openings_flat().size()) : 0;
+    return app.catalogue ? int(app.catalogue->all_lines().size()) : 0;
 }
 
 }  // namespace shell

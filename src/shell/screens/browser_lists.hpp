@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/lesson_catalogue.hpp"
 #include "shell/loop_state.hpp"
 
 namespace shell {

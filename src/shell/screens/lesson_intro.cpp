@@ -61,8 +61,8 @@ IntroCardLayout intro_card_layout(const App& app) {
     l.card = SDL_Rect{squares.x + MARGIN, squares.y + MARGIN, squares.w - 2 * MARGIN, squares.h - 2 * MARGIN};
     const int inner_x = l.card.x + PADDING;
     const int inner_w = l.card.w - 2 * PADDING;
-    const std::string title = p.current_lesson ? lesson_text(*p.current_lesson, "title", "Leçon") : "";
-    const std::string description = p.current_lesson ? lesson_text(*p.current_lesson, "description") : "";
+    const std::string title = p.current_lesson ? p.current_lesson->title : "";
+    const std::string description = p.current_lesson ? p.current_lesson->description : "";
 
     l.title_lines = gfx::wrap_text(title, app.font_title.get(), inner_w);
     l.title_line_height = app.font_title ? TTF_FontLineSkip(app.font_title.get()) : 0;

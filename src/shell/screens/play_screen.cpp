@@ -100,7 +100,7 @@ bool shows_bar_and_history(const App& app) {
 
 bool in_opening_lesson(const App& app) {
     const PlaySession& p = app.state.play;
-    return play_mode(app) == STATE_LESSON && p.current_lesson && is_opening_lesson(*p.current_lesson);
+    return play_mode(app) == STATE_LESSON && p.current_lesson && p.current_lesson->opening;
 }
 
 std::optional<chess::Move> hint_move(const App& app) {

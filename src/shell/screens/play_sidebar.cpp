@@ -38,7 +38,7 @@ struct TitleImages {
 };
 
 std::string lesson_title(const PlaySession& p) {
-    return p.current_lesson ? lesson_text(*p.current_lesson, "title", "Leçon") : "Leçon";
+    return p.current_lesson ? p.current_lesson->title : "Leçon";
 }
 
 std::string sidebar_title(const App& app) {

@@ -15,6 +15,7 @@
 #include "shell/screens/browser_lists.hpp"
 #include "shell/screens/lesson_browser_screen.hpp"
 #include "shell/widgets/widgets.hpp"
+#include "support/lesson_folder.hpp"
 #include "support/offscreen_app.hpp"
 
 using namespace shell;
@@ -74,9 +75,11 @@ class Browser : public ::testing::Test {
     // A library of its own in the test folder.
     void use_library(const std::vector<std::pair<std::string, int>>& families) {
         write_library(t.folder() / "lib", families);
-        t.app.lessons = std::make_unique<LessonManager>(t.folder() / "lib");
+        use_lesson_folder(t.app, t.folder() / "lib");
     }
-    void use_shipped() { t.app.lessons = std::make_unique<LessonManager>(SHIPPED); }
+    void use_shipped() { use_lesson_folder(t.app, SHIPPED); }
+    // The file of the lesson started last, or nothing.
+    std::string started_file() const { return t.app.lesson_runner ? t.app.lesson_runner->lesson().file : ""; }
 
     void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
     void key(SDL_Keycode sym) {
@@ -173,7 +176,7 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     use_shipped();
     s().browser.current_category = "Ouvertures";
     std::vector<ButtonHit> hits = drawn();
-    const std::size_t families = t.app.lessons->get_opening_categories().size();
+    const std::size_t families = t.app.catalogue->families().size();
     ASSERT_EQ(families, 124u);
     EXPECT_TRUE(shows_title("OUVERTURES"));
     // Inside a family, its French name from the library's family table, in capitals.
@@ -191,7 +194,7 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     EXPECT_EQ(title_of(hits[2]), "Débuts ouverts (1.e4 e5)");
     EXPECT_EQ(std::get<MenuItem>(hits[3].item).type, "sub");
     EXPECT_EQ(title_of(hits[3]), "Partie espagnole");
-    EXPECT_EQ(title_of(hits[3]), t.app.lessons->get_opening_categories().front().title);
+    EXPECT_EQ(title_of(hits[3]), t.app.catalogue->families().front().title);
     // The heading is its words in gold on the background, with no button around it.
     EXPECT_EQ(t.pixel(cx - 195, hits[2].rect.y + hits[2].rect.h / 2), BG);
     EXPECT_EQ(hits[1].rect.y, 160);
@@ -226,7 +229,7 @@ TEST_F(Browser, TheShippedFamiliesScrollWithATwentyFourPixelHandle) {
     EXPECT_EQ(s().browser.menu_offset, 123);
     hits = drawn();
     // The last eight rows: the end of the irregular openings.
-    const std::vector<OpeningCategory> all = t.app.lessons->get_opening_categories();
+    const std::vector<OpeningCategory> all = t.app.catalogue->families();
     EXPECT_EQ(title_of(hits[1]), all[116].title);
     EXPECT_EQ(title_of(hits[8]), all[123].title);
     EXPECT_EQ(all[123].group, "Débuts irréguliers");
@@ -309,8 +312,8 @@ TEST_F(Browser, ThePlaceholderIsCutFromTheLeftWhenTheCounterLeavesTooLittleRoom)
     TTF_Font* font = t.app.font_text.get();
     const SDL_Color grey = gfx::rgb(150, 150, 150);
     // The families' level counts its entries: "Leçons guidées" and the families.
-    const std::string counter = std::to_string(t.app.lessons->get_opening_categories().size() + 1) + " / " +
-                                std::to_string(t.app.lessons->get_all_openings_flat().size());
+    const std::string counter = std::to_string(t.app.catalogue->families().size() + 1) + " / " +
+                                std::to_string(t.app.catalogue->all_lines().size());
     const int room = 400 - text_image(draw_context(t.app), counter, font, gfx::rgb(100, 100, 120))->w - 30;
     ASSERT_GT(text_image(draw_context(t.app), PLACEHOLDER, font, grey)->w, room)
         << "the fixture needs a placeholder too wide";
@@ -490,7 +493,7 @@ TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
     EXPECT_TRUE(shows_title("SCHÉMAS DE MAT"));
     t.click(cx, 140 + 20);
     EXPECT_EQ(t.current(), STATE_LESSON);
-    EXPECT_EQ(t.app.lessons->current_filename, "escalier.json");
+    EXPECT_EQ(started_file(), "escalier.json");
     EXPECT_TRUE(s().browser.show_lessons);
 
     // A piece's lesson, then its practice series beside it.
@@ -498,7 +501,7 @@ TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
     s().browser.current_category = "Mouvements";
     t.click(cx, 140 + 50 + 20);
     EXPECT_EQ(t.current(), STATE_LESSON);
-    EXPECT_EQ(t.app.lessons->current_filename, "cavalier.json");
+    EXPECT_EQ(started_file(), "cavalier.json");
     t.show(STATE_MENU);
     t.click(cx, 140 + 100 + 20);
     EXPECT_EQ(t.current(), STATE_PRACTICE);
@@ -513,7 +516,7 @@ TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
     EXPECT_TRUE(shows_title("LEÇONS GUIDÉES"));
     t.click(cx, 160 + 20);
     EXPECT_EQ(t.current(), STATE_LESSON);
-    EXPECT_EQ(t.app.lessons->current_filename, "italienne.json");
+    EXPECT_EQ(started_file(), "italienne.json");
 
     // A family, then one of its lines.
     t.show(STATE_MENU);
@@ -526,7 +529,7 @@ TEST_F(Browser, EntriesOpenTheirLevelOrStartTheirLessonOrChallenge) {
     ASSERT_TRUE(s().browser.current_subcategory);
     t.click(cx, 160 + 20);
     EXPECT_EQ(t.current(), STATE_LESSON);
-    EXPECT_TRUE(t.app.lessons->current_filename->starts_with("openings/" + *s().browser.current_subcategory + "/"));
+    EXPECT_TRUE(started_file().starts_with("openings/" + *s().browser.current_subcategory + "/"));
 
     t.show(STATE_MENU);
     t.click(cx, s().HEIGHT - 50);

@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
-#include "lessons/lesson_manager.hpp"
+#include "lessons/lesson_file.hpp"
 #include "shell/lesson_play.hpp"
 #include "shell/screens/play_screen.hpp"
 #include "shell/widgets/widgets.hpp"
@@ -48,12 +47,11 @@ std::string longest_description() {
     std::size_t longest = 0;
     for (const auto& entry : fs::recursive_directory_iterator(LESSONS / "openings")) {
         if (entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path());
-        const nlohmann::json lesson = nlohmann::json::parse(in, nullptr, false);
-        const std::string description = lesson_text(lesson, "description");
-        if (description.size() > longest) {
-            longest = description.size();
-            name = entry.path().lexically_relative(LESSONS).generic_string();
+        const std::string relative = entry.path().lexically_relative(LESSONS).generic_string();
+        const std::optional<Lesson> lesson = load_lesson(LESSONS, relative);
+        if (lesson && lesson->description.size() > longest) {
+            longest = lesson->description.size();
+            name = relative;
         }
     }
     return name;
@@ -74,7 +72,7 @@ TEST(LessonIntro, TheCardHidesTheBoardUntilCommencerWhileTheButtonsWork) {
     ASSERT_TRUE(intro_card_open(t.app));
     t.frame();
     const IntroCardLayout l = intro_card_layout(t.app);
-    const LessonData& lesson = *t.state().play.current_lesson;
+    const Lesson lesson = *t.state().play.current_lesson;
     const SDL_Point e4 = t.centre(square_named("e4"));
 
     // The title in gold, the description, "Commencer"; no square shows.
@@ -105,7 +103,7 @@ TEST(LessonIntro, TheCardHidesTheBoardUntilCommencerWhileTheButtonsWork) {
     EXPECT_FALSE(intro_card_open(t.app));
     t.frame();
     EXPECT_TRUE(board_colour(t.pixel(e4.x, e4.y)));
-    EXPECT_EQ(t.state().play.message, lesson_text(lesson, "description"));
+    EXPECT_EQ(t.state().play.message, lesson.description);
     t.click_square("g1");
     EXPECT_EQ(t.state().play.selected_square, square_named("g1"));
 }
@@ -116,7 +114,7 @@ TEST(LessonIntro, TheLongestOpeningDescriptionIsReadToItsLastWordsAndScrolls) {
     PlayApp t(STATE_MENU);
     ASSERT_TRUE(start_lesson(t.app, name));
     t.frame();
-    const std::string description = lesson_text(*t.state().play.current_lesson, "description");
+    const std::string description = t.state().play.current_lesson->description;
     IntroCardLayout l = intro_card_layout(t.app);
     std::vector<std::string> lines = gfx::wrap_text(description, t.app.font_text.get(), l.text.w);
     ASSERT_NE(lines.back().find(last_word(description)), std::string::npos);
@@ -127,8 +125,7 @@ TEST(LessonIntro, TheLongestOpeningDescriptionIsReadToItsLastWordsAndScrolls) {
     EXPECT_FALSE(rows_showing(t, lines.back(), l).empty()) << lines.back();
     t.wheel(100);
     for (const std::string& title_line : l.title_lines)
-        EXPECT_NE(lesson_text(*t.state().play.current_lesson, "title")
-                      .find(title_line.substr(0, title_line.size() - 1)),
+        EXPECT_NE(t.state().play.current_lesson->title.find(title_line.substr(0, title_line.size() - 1)),
                   std::string::npos);
 
     // In a small window it does not fit: the wheel brings the last words up, and back.

@@ -9,6 +9,7 @@
 
 #include "shell/lesson_play.hpp"
 #include "shell/screens/play_screen.hpp"
+#include "support/lesson_folder.hpp"
 #include "support/play_app.hpp"
 #include "support/temp_cwd.hpp"
 
@@ -50,7 +51,7 @@ bool arrow_over(PlayApp& t, const char* square) {
 
 TEST(PlayLadder, EachWrongMoveOfAStepShowsMoreAndTheNextStepStartsClean) {
     PlayApp t(STATE_MENU);
-    t.app.lessons = std::make_unique<LessonManager>(FIXTURES);
+    use_lesson_folder(t.app, FIXTURES);
     ASSERT_TRUE(start_lesson(t.app, "deux_etapes.json"));
     t.state().play.scrolls.intro_open = false;  // "Commencer" pressed
     PlaySession& p = t.state().play;
@@ -109,7 +110,7 @@ TEST(PlayLadder, TheRingIsSeenUnderAnArrowInEachOfTheFourDirections) {
             "description": "La tour.", "fen": "4k3/8/8/8/3R4/8/8/4K3 w - - 0 1",
             "steps": [{"move": ")" + std::string(c.move) +
                                                        R"(", "msg": "Bien.", "err": "Jouez la tour."}]})");
-        t.app.lessons = std::make_unique<LessonManager>(t.folder());
+        use_lesson_folder(t.app, t.folder());
         ASSERT_TRUE(start_lesson(t.app, "tour.json"));
         t.state().play.scrolls.intro_open = false;
         PlaySession& p = t.state().play;

@@ -130,7 +130,10 @@ TEST(PlayScreen, ButtonsBarRatingAndHistoryByState) {
         SCOPED_TRACE(std::string(c.category) + " " + std::to_string(int(c.state)));
         PlayApp t(c.state);
         t.set_position(chess::STARTING_FEN);
-        t.state().play.current_lesson = LessonData{{"title", "Titre"}, {"category", c.category}};
+        Lesson lesson;
+        lesson.title = "Titre";
+        lesson.opening = std::string(c.category) == "ouverture";
+        t.state().play.current_lesson = lesson;
         t.draw();
         const int b = t.state().BOARD_SIZE, h = t.state().HEIGHT;
         EXPECT_EQ(t.pixel(b + 85, h - 125) == RESET_FILL, c.reset);
@@ -225,7 +228,9 @@ TEST(PlayScreen, LongTitlesShrinkThenTakeTwoLinesThenEndWithAnEllipsisInsideTheW
         SCOPED_TRACE(title);
         PlayApp t(STATE_LESSON);
         t.set_position(chess::STARTING_FEN);
-        t.state().play.current_lesson = LessonData{{"title", title}, {"category", "tactique"}};
+        Lesson lesson;
+        lesson.title = title;
+        t.state().play.current_lesson = lesson;
         t.draw();
         const int x = t.state().BOARD_SIZE + 70;
         const SDL_Rect right_margin{t.state().WIDTH - 10, 50, 10, 60};
