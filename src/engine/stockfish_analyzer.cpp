@@ -126,27 +126,3 @@ std::optional<chess::Move> StockfishAnalyzer::get_best_move(const chess::Positio
 void StockfishAnalyzer::quit() {
     if (engine) engine->quit();
 }
-
-std::string evaluation_text(const Evaluation& evaluation) {
-    if (const Mate* mate = std::get_if<Mate>(&evaluation))
-        return (mate->white_mates ? "M" : "M-") + std::to_string(mate->moves);
-    if (const double* pawns = std::get_if<double>(&evaluation)) {
-        std::string text = std::to_string(*pawns);  // fixed, six decimals: trim the zeros
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text += '0';
-        return text;
-    }
-    return "";
-}
-
-double get_elo_for_level(int level) {
-    return 1350 + level * 87.5;
-}
-
-int calculate_new_elo(int player_elo, double opponent_elo, double result, int k) {
-    double expected = 1.0 / (1.0 + std::pow(10.0, (opponent_elo - player_elo) / 400.0));
-    double updated = std::trunc(player_elo + k * (result - expected));
-    if (std::isnan(updated)) return player_elo;
-    if (updated <= INT_MIN) return INT_MIN;
-    return updated < INT_MAX ? int(updated) : INT_MAX;
-}

@@ -1,31 +1,14 @@
-// The engine opponent and evaluation: finds and drives one Stockfish process, and the rating
-// arithmetic (estimated rating of an engine level, Elo update of the player's rating).
+// The engine opponent and evaluation: finds and drives one Stockfish process.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "chess/position.hpp"
 #include "engine/uci_engine.hpp"
-
-// A forced mate as the engine sees it, told from White's point of view.
-struct Mate {
-    bool white_mates = true;
-    int moves = 0;  // moves to mate, never negative (0: the side to move is mated already)
-
-    bool operator==(const Mate&) const = default;
-};
-
-// A number of pawns from White's point of view (always a double, 0.0 included), or a mate, or none
-// (std::monostate) when no engine runs.
-using Evaluation = std::variant<std::monostate, double, Mate>;
-
-// The evaluation as written in the program's design: "0.35", "-1.2", "M3" (White mates in three),
-// "M-2" (Black mates in two), and an empty text for none.
-std::string evaluation_text(const Evaluation& evaluation);
+#include "rating/evaluation.hpp"
 
 // An evaluation with the move the engine found best on the way: the first move of its main line,
 // which a reduced skill level does not change (it changes only the move the engine plays).
@@ -76,9 +59,3 @@ class StockfishAnalyzer {
 // The engine commands tried in turn: `path`, the resource root's "stockfish" and
 // "stockfish_linux", then "stockfish" on PATH, "/usr/games/stockfish", "/usr/local/bin/stockfish".
 std::vector<std::string> engine_candidates(const std::string& path);
-
-// The estimated rating of engine level `level` (0 to 20): 1350 + level × 87.5.
-double get_elo_for_level(int level);
-
-// The Elo update after a game scoring `result` (1 win, 0.5 draw, 0 loss), truncated toward zero.
-int calculate_new_elo(int player_elo, double opponent_elo, double result, int k = 32);
