@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/stockfish_analyzer.hpp"
+
 namespace engine {
 
 namespace {
@@ -54,7 +56,7 @@ std::uint64_t EngineWorker::ask(Ask ask, const chess::Position& position, double
         _queue_before_background(std::move(job));
         if (priority == Priority::URGENT && _running && _running_background) {
             _preempted = true;
-            _stop = true;
+            _stop.request_stop();
         }
     }
     _changed.notify_all();
@@ -78,7 +80,7 @@ void EngineWorker::cancel() {
     std::lock_guard lock(_mutex);
     std::erase_if(_jobs, [](const Job& job) { return job.kind == Job::REQUEST && !job.background; });
     std::erase_if(_answers, [](const EngineAnswer& answer) { return !answer.background; });
-    if (_running && !_running_background) _stop = true;
+    if (_running && !_running_background) _stop.request_stop();
 }
 
 std::vector<EngineAnswer> EngineWorker::take_answers() {
@@ -122,49 +124,49 @@ void EngineWorker::quit() {
         _quitting = true;
         _jobs.clear();
         _answers.clear();
-        _stop = true;
+        _stop.request_stop();
     }
     _changed.notify_all();
     if (_thread.joinable()) _thread.join();
 }
 
-EngineAnswer EngineWorker::_answer(StockfishAnalyzer& analyzer, const Job& job) {
+EngineAnswer EngineWorker::_answer(Analyzer& analyzer, const Job& job, std::stop_token stop) {
     EngineAnswer answer;
     answer.id = job.id;
     answer.ask = job.ask;
     answer.position = job.position;
     answer.background = job.background;
     if (job.ask == Ask::EVALUATION || job.ask == Ask::TWO_BEST) {
-        Analysis analysis =
-            analyzer.get_analysis(job.position, job.limit_seconds, job.ask == Ask::TWO_BEST ? 2 : 1);
+        Analysis analysis = analyzer.get_analysis(job.position, job.limit_seconds,
+                                                  job.ask == Ask::TWO_BEST ? 2 : 1, std::move(stop));
         answer.evaluation = analysis.evaluation;
         answer.move = analysis.best;
         answer.second = analysis.second;
     } else {
-        answer.move = analyzer.get_best_move(job.position, job.limit_seconds);
+        answer.move = analyzer.get_best_move(job.position, job.limit_seconds, std::move(stop));
     }
     return answer;
 }
 
 void EngineWorker::_run(Factory make) {
-    std::unique_ptr<StockfishAnalyzer> analyzer;
+    std::unique_ptr<Analyzer> analyzer;
     try {
         analyzer = make();
     } catch (...) {
         // No analyzer: every request is answered as without an engine.
     }
     if (!analyzer) analyzer = std::make_unique<StockfishAnalyzer>("", std::vector<std::string>{}, uci::Timeouts{});
-    analyzer->stop_flag = &_stop;
     {
         std::lock_guard lock(_mutex);
-        _has_engine = analyzer->engine != nullptr;
-        _engine_pid = analyzer->engine ? analyzer->engine->pid() : -1;
-        _engine_path = analyzer->path;
+        _has_engine = analyzer->has_engine();
+        _engine_pid = analyzer->engine_pid();
+        _engine_path = analyzer->engine_path();
     }
     _changed.notify_all();
 
     for (;;) {
         Job job;
+        std::stop_token stop;
         {
             std::unique_lock lock(_mutex);
             _changed.wait(lock, [&] { return _quitting || !_jobs.empty(); });
@@ -174,13 +176,14 @@ void EngineWorker::_run(Factory make) {
             _running = true;
             _running_background = job.background;
             _preempted = false;
-            _stop = false;
+            _stop = std::stop_source();
+            stop = _stop.get_token();
         }
         std::optional<EngineAnswer> answer;
         if (job.kind == Job::SKILL) {
             analyzer->set_skill_level(job.level);
         } else {
-            answer = _answer(*analyzer, job);
+            answer = _answer(*analyzer, job, std::move(stop));
         }
         bool ready = false;
         {
@@ -189,12 +192,11 @@ void EngineWorker::_run(Factory make) {
             if (_preempted && !_quitting) {
                 // Given way to an urgent request: the first of the background jobs again.
                 _queue_before_background(std::move(job));
-            } else if (answer && !_stop && !_quitting) {
+            } else if (answer && !_stop.stop_requested() && !_quitting) {
                 _answers.push_back(std::move(*answer));
                 ready = true;
             }
             _preempted = false;
-            _stop = false;
         }
         _changed.notify_all();
         if (ready && _wake) _wake();

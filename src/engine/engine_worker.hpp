@@ -10,7 +10,6 @@
 // move in a game) stops a background search in progress, which then runs again after it.
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -18,11 +17,13 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "chess/position.hpp"
-#include "engine/stockfish_analyzer.hpp"
+#include "engine/analyzer.hpp"
 
 namespace engine {
 
@@ -57,7 +58,7 @@ struct EngineAnswer {
 
 class EngineWorker {
   public:
-    using Factory = std::function<std::unique_ptr<StockfishAnalyzer>()>;
+    using Factory = std::function<std::unique_ptr<Analyzer>()>;
 
     // Starts the thread, which builds the analyzer with `make` (engine discovery and handshake run
     // there, off the caller's thread). `wake`, when given, is called from the thread each time an
@@ -103,7 +104,7 @@ class EngineWorker {
 
     // The process id of the engine, or -1 (for tests that make the engine die).
     int engine_pid() const;
-    // The command that started the engine (see StockfishAnalyzer::path), once start-up has ended.
+    // The command that started the engine (see Analyzer::engine_path), once start-up has ended.
     std::string engine_path() const;
 
   private:
@@ -121,7 +122,7 @@ class EngineWorker {
     void _queue_before_background(Job job);
 
     void _run(Factory make);
-    EngineAnswer _answer(StockfishAnalyzer& analyzer, const Job& job);
+    EngineAnswer _answer(Analyzer& analyzer, const Job& job, std::stop_token stop);
 
     mutable std::mutex _mutex;
     std::condition_variable _changed;
@@ -135,7 +136,7 @@ class EngineWorker {
     std::optional<bool> _has_engine;
     int _engine_pid = -1;
     std::string _engine_path;
-    std::atomic<bool> _stop{false};  // cuts the search in progress short
+    std::stop_source _stop;  // cuts the search in progress short; a new one for each job
     std::function<void()> _wake;
     std::thread _thread;
 };

@@ -72,26 +72,28 @@ bool StockfishAnalyzer::_can_analyse(const chess::Position& board) {
     return board.has_any_king() && board.is_valid();
 }
 
-uci::SearchResult StockfishAnalyzer::_search(const chess::Position& board, double limit_seconds, int lines) {
+uci::SearchResult StockfishAnalyzer::_search(const chess::Position& board, double limit_seconds, int lines,
+                                             std::stop_token stop) {
     if (lines != _lines) {
         engine->set_option("MultiPV", std::to_string(lines));
         _lines = lines;
     }
-    return engine->search(uci::position_command(board), movetime_ms(limit_seconds), stop_flag);
+    return engine->search(uci::position_command(board), movetime_ms(limit_seconds), std::move(stop));
 }
 
 Evaluation StockfishAnalyzer::get_evaluation(const chess::Position& board, double limit_seconds) {
     return get_analysis(board, limit_seconds).evaluation;
 }
 
-Analysis StockfishAnalyzer::get_analysis(const chess::Position& board, double limit_seconds, int lines) {
+Analysis StockfishAnalyzer::get_analysis(const chess::Position& board, double limit_seconds, int lines,
+                                         std::stop_token stop) {
     Analysis analysis;  // no engine: no evaluation
     if (!engine) return analysis;
     // From here a search that cannot tell is an even position.
     analysis.evaluation = 0.0;
     try {
         if (!_can_analyse(board)) return analysis;
-        const uci::SearchResult result = _search(board, limit_seconds, lines);
+        const uci::SearchResult result = _search(board, limit_seconds, lines, std::move(stop));
         if (!result.score) return analysis;
         const bool white = board.turn() == chess::WHITE;
         analysis.evaluation = to_evaluation(*result.score, white);
@@ -105,11 +107,11 @@ Analysis StockfishAnalyzer::get_analysis(const chess::Position& board, double li
 }
 
 std::optional<chess::Move> StockfishAnalyzer::get_best_move(const chess::Position& board,
-                                                            double limit_seconds) {
+                                                            double limit_seconds, std::stop_token stop) {
     if (!engine) return std::nullopt;
     try {
         if (!_can_analyse(board)) return std::nullopt;
-        std::string text = _search(board, limit_seconds).best_move;
+        std::string text = _search(board, limit_seconds, 1, std::move(stop)).best_move;
         if (uci::names_no_move(text)) {
             if (board.legal_moves().empty()) return std::nullopt;
             throw uci::EngineError("le moteur ne propose aucun coup dans une position qui en a");

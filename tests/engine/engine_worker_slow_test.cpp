@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+#include "engine/stockfish_analyzer.hpp"
 #include "support/script.hpp"
 #include "support/temp_cwd.hpp"
 
