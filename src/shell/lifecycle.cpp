@@ -137,6 +137,7 @@ bool startup(App& app, const std::string& settings_file) {
                                                             wake.type = wake_event;
                                                             SDL_PushEvent(&wake);
                                                         });
+    app.channels = EngineChannels::open(*app.engine);
 
     // 13-14. The lessons and the practice challenges, drawn anew at each run unless a seed is given.
     if (const std::optional<unsigned> seed = seed_from_environment()) {
