@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: the plain build (all tests, the slow ones included), the sanitized build (unit
-# tests), and a short fuzzing run of every reader of outside input. Starts Xvfb when no display is
-# set. Ends with the time each stage took, set-up's stages included when setup.sh started it.
+# tests), the ThreadSanitizer build (the thread tests), and a short fuzzing run of every reader of
+# outside input. Starts Xvfb when no display is set. Ends with the time each stage took, set-up's
+# stages included when setup.sh started it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/stage_times.sh
@@ -28,6 +29,17 @@ build_sanitized() {
 sanitized_tests() { (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$cores" -L unit); }
 stage "sanitized build (AddressSanitizer, UndefinedBehaviorSanitizer)" build_sanitized
 stage "sanitized build: unit tests" sanitized_tests
+
+# Only the tests of code that runs threads (label "thread": the engine worker against its scripted
+# engine, the file writer) and the libraries they use. Any report of ThreadSanitizer fails the test.
+build_tsan() {
+  cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTAVLINOR_TSAN=ON \
+    -DTAVLINOR_WERROR="${TAVLINOR_WERROR:-ON}" >/dev/null
+  cmake --build build-tsan -j "$cores" --target thread_tests
+}
+tsan_tests() { (cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$cores" -L thread); }
+stage "ThreadSanitizer build" build_tsan
+stage "ThreadSanitizer build: thread tests" tsan_tests
 
 build_fuzzers() {
   CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

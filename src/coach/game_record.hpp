@@ -11,7 +11,7 @@
 
 #include "chess/position.hpp"
 #include "coach/verdict.hpp"
-#include "engine/stockfish_analyzer.hpp"
+#include "rating/evaluation.hpp"
 
 namespace coach {
 

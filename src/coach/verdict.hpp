@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chess/types.hpp"
-#include "engine/stockfish_analyzer.hpp"
+#include "rating/evaluation.hpp"
 
 namespace coach {
 

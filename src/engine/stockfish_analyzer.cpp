@@ -72,26 +72,28 @@ bool StockfishAnalyzer::_can_analyse(const chess::Position& board) {
     return board.has_any_king() && board.is_valid();
 }
 
-uci::SearchResult StockfishAnalyzer::_search(const chess::Position& board, double limit_seconds, int lines) {
+uci::SearchResult StockfishAnalyzer::_search(const chess::Position& board, double limit_seconds, int lines,
+                                             std::stop_token stop) {
     if (lines != _lines) {
         engine->set_option("MultiPV", std::to_string(lines));
         _lines = lines;
     }
-    return engine->search(uci::position_command(board), movetime_ms(limit_seconds), stop_flag);
+    return engine->search(uci::position_command(board), movetime_ms(limit_seconds), std::move(stop));
 }
 
 Evaluation StockfishAnalyzer::get_evaluation(const chess::Position& board, double limit_seconds) {
     return get_analysis(board, limit_seconds).evaluation;
 }
 
-Analysis StockfishAnalyzer::get_analysis(const chess::Position& board, double limit_seconds, int lines) {
+Analysis StockfishAnalyzer::get_analysis(const chess::Position& board, double limit_seconds, int lines,
+                                         std::stop_token stop) {
     Analysis analysis;  // no engine: no evaluation
     if (!engine) return analysis;
     // From here a search that cannot tell is an even position.
     analysis.evaluation = 0.0;
     try {
         if (!_can_analyse(board)) return analysis;
-        const uci::SearchResult result = _search(board, limit_seconds, lines);
+        const uci::SearchResult result = _search(board, limit_seconds, lines, std::move(stop));
         if (!result.score) return analysis;
         const bool white = board.turn() == chess::WHITE;
         analysis.evaluation = to_evaluation(*result.score, white);
@@ -105,11 +107,11 @@ Analysis StockfishAnalyzer::get_analysis(const chess::Position& board, double li
 }
 
 std::optional<chess::Move> StockfishAnalyzer::get_best_move(const chess::Position& board,
-                                                            double limit_seconds) {
+                                                            double limit_seconds, std::stop_token stop) {
     if (!engine) return std::nullopt;
     try {
         if (!_can_analyse(board)) return std::nullopt;
-        std::string text = _search(board, limit_seconds).best_move;
+        std::string text = _search(board, limit_seconds, 1, std::move(stop)).best_move;
         if (uci::names_no_move(text)) {
             if (board.legal_moves().empty()) return std::nullopt;
             throw uci::EngineError("le moteur ne propose aucun coup dans une position qui en a");
@@ -125,28 +127,4 @@ std::optional<chess::Move> StockfishAnalyzer::get_best_move(const chess::Positio
 
 void StockfishAnalyzer::quit() {
     if (engine) engine->quit();
-}
-
-std::string evaluation_text(const Evaluation& evaluation) {
-    if (const Mate* mate = std::get_if<Mate>(&evaluation))
-        return (mate->white_mates ? "M" : "M-") + std::to_string(mate->moves);
-    if (const double* pawns = std::get_if<double>(&evaluation)) {
-        std::string text = std::to_string(*pawns);  // fixed, six decimals: trim the zeros
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text += '0';
-        return text;
-    }
-    return "";
-}
-
-double get_elo_for_level(int level) {
-    return 1350 + level * 87.5;
-}
-
-int calculate_new_elo(int player_elo, double opponent_elo, double result, int k) {
-    double expected = 1.0 / (1.0 + std::pow(10.0, (opponent_elo - player_elo) / 400.0));
-    double updated = std::trunc(player_elo + k * (result - expected));
-    if (std::isnan(updated)) return player_elo;
-    if (updated <= INT_MIN) return INT_MIN;
-    return updated < INT_MAX ? int(updated) : INT_MAX;
 }

@@ -1,43 +1,17 @@
-// The engine opponent and evaluation: finds and drives one Stockfish process, and the rating
-// arithmetic (estimated rating of an engine level, Elo update of the player's rating).
+// The engine opponent and evaluation: finds and drives one Stockfish process.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "chess/position.hpp"
+#include "engine/analyzer.hpp"
 #include "engine/uci_engine.hpp"
+#include "rating/evaluation.hpp"
 
-// A forced mate as the engine sees it, told from White's point of view.
-struct Mate {
-    bool white_mates = true;
-    int moves = 0;  // moves to mate, never negative (0: the side to move is mated already)
-
-    bool operator==(const Mate&) const = default;
-};
-
-// A number of pawns from White's point of view (always a double, 0.0 included), or a mate, or none
-// (std::monostate) when no engine runs.
-using Evaluation = std::variant<std::monostate, double, Mate>;
-
-// The evaluation as written in the program's design: "0.35", "-1.2", "M3" (White mates in three),
-// "M-2" (Black mates in two), and an empty text for none.
-std::string evaluation_text(const Evaluation& evaluation);
-
-// An evaluation with the move the engine found best on the way: the first move of its main line,
-// which a reduced skill level does not change (it changes only the move the engine plays).
-struct Analysis {
-    Evaluation evaluation;
-    std::optional<chess::Move> best;  // a legal move of the position, or none
-    // In a search on two lines: the evaluation after the engine's second-best move, from White's
-    // point of view as `evaluation`; none when not asked, or when the position has one legal move.
-    Evaluation second;
-};
-
-class StockfishAnalyzer {
+class StockfishAnalyzer : public engine::Analyzer {
   public:
     // Starts the first of engine_candidates(path) that completes the UCI handshake; prints the
     // start-up error line when none does, and then works without an engine.
@@ -46,29 +20,33 @@ class StockfishAnalyzer {
     // engine_candidates(path) and the default bounds).
     StockfishAnalyzer(std::string path, const std::vector<std::string>& candidates, uci::Timeouts timeouts);
 
-    void set_skill_level(int level);
+    void set_skill_level(int level) override;
     Evaluation get_evaluation(const chess::Position& board, double limit_seconds = 0.1);
     // The same search as get_evaluation, with the first move of the engine's main line; with
     // `lines` 2, the engine searches its two best moves at once and the second one's evaluation
-    // comes too.
-    Analysis get_analysis(const chess::Position& board, double limit_seconds = 0.1, int lines = 1);
+    // comes too. A stop requested on `stop` cuts the search short (see uci::UciEngine::search).
+    Analysis get_analysis(const chess::Position& board, double limit_seconds = 0.1, int lines = 1,
+                          std::stop_token stop = {}) override;
     // A legal move of `board`, or none.
-    std::optional<chess::Move> get_best_move(const chess::Position& board, double limit_seconds = 0.5);
-    void quit();
+    std::optional<chess::Move> get_best_move(const chess::Position& board, double limit_seconds = 0.5,
+                                             std::stop_token stop = {}) override;
+    void quit() override;
+
+    bool has_engine() const override { return engine != nullptr; }
+    int engine_pid() const override { return engine ? engine->pid() : -1; }
+    std::string engine_path() const override { return path; }
 
     // The command that started the engine; until one has started, the constructor's argument.
     std::string path;
     // The running engine, or none when no candidate could be started. Never cleared.
     std::unique_ptr<uci::UciEngine> engine;
-    // When set, a search in progress is cut short as soon as the flag becomes true (see
-    // uci::UciEngine::search); the caller then drops whatever the call returns.
-    const std::atomic<bool>* stop_flag = nullptr;
 
   private:
     // True when `board` may be sent to the engine: it has its kings and is a valid position.
     static bool _can_analyse(const chess::Position& board);
     // Searches `lines` moves at once (option "MultiPV", sent only when it changes).
-    uci::SearchResult _search(const chess::Position& board, double limit_seconds, int lines = 1);
+    uci::SearchResult _search(const chess::Position& board, double limit_seconds, int lines,
+                              std::stop_token stop);
 
     int _lines = 1;  // the engine's "MultiPV" now
 };
@@ -76,9 +54,3 @@ class StockfishAnalyzer {
 // The engine commands tried in turn: `path`, the resource root's "stockfish" and
 // "stockfish_linux", then "stockfish" on PATH, "/usr/games/stockfish", "/usr/local/bin/stockfish".
 std::vector<std::string> engine_candidates(const std::string& path);
-
-// The estimated rating of engine level `level` (0 to 20): 1350 + level × 87.5.
-double get_elo_for_level(int level);
-
-// The Elo update after a game scoring `result` (1 win, 0.5 draw, 0 loss), truncated toward zero.
-int calculate_new_elo(int player_elo, double opponent_elo, double result, int k = 32);

@@ -27,9 +27,8 @@ void UciEngine::set_option(const std::string& name, const std::string& value) {
     _wait_for("readyok", deadline);
 }
 
-SearchResult UciEngine::search(const std::string& position_line, int movetime_ms,
-                              const std::atomic<bool>* stop) {
-    // How often a search that may be stopped looks at its flag while the engine is silent.
+SearchResult UciEngine::search(const std::string& position_line, int movetime_ms, std::stop_token stop) {
+    // How often a search that may be stopped looks at its token while the engine is silent.
     constexpr auto STOP_POLL = std::chrono::milliseconds(10);
     // Whatever the engine said out of turn is dropped, so that it cannot pass for this answer.
     _process.discard_pending();
@@ -37,10 +36,10 @@ SearchResult UciEngine::search(const std::string& position_line, int movetime_ms
     _send(position_line + "\ngo movetime " + std::to_string(movetime_ms), deadline);
     SearchResult result;
     for (;;) {
-        const bool may_stop = stop && !result.stopped;
+        const bool may_stop = stop.stop_possible() && !result.stopped;
         std::optional<std::string> line =
             may_stop ? _poll_line(std::min(deadline, Clock::now() + STOP_POLL)) : _read_line(deadline, "bestmove");
-        if (may_stop && stop->load()) {
+        if (may_stop && stop.stop_requested()) {
             _send("stop", deadline);
             result.stopped = true;
             deadline = Clock::now() + _timeouts.reply;

@@ -3,9 +3,9 @@
 // time-out, unreadable output) ends the process: every later call then fails at once.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "engine/uci_protocol.hpp"
@@ -62,11 +62,10 @@ class UciEngine {
 
     // Sends `position_line` (a full "position ..." command) and "go movetime <movetime_ms>", then
     // waits for "bestmove" until the move time plus the margin. Output that came before is dropped.
-    // When `stop` becomes true during the search (another thread sets it), the engine is sent
-    // "stop", its "bestmove" is read, and "isready" ... "readyok" puts the exchange back in step
-    // before the result comes back marked `stopped`.
-    SearchResult search(const std::string& position_line, int movetime_ms,
-                        const std::atomic<bool>* stop = nullptr);
+    // When a stop is requested on `stop` during the search (from another thread), the engine is
+    // sent "stop", its "bestmove" is read, and "isready" ... "readyok" puts the exchange back in
+    // step before the result comes back marked `stopped`.
+    SearchResult search(const std::string& position_line, int movetime_ms, std::stop_token stop = {});
 
     // Sends "quit" and waits a short while for the engine to end, then ends it. Never throws.
     void quit();

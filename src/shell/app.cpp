@@ -6,7 +6,7 @@ Services App::services() {
     Services bundle{screens, window_size};
     bundle.settings = settings.get();
     bundle.engine = engine.get();
-    bundle.lessons = lessons.get();
+    bundle.catalogue = catalogue.get();
     bundle.practice = practice.get();
     bundle.jobs = jobs.get();
     bundle.diagnostics = &diagnostics;

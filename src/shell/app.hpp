@@ -81,6 +81,18 @@ struct RenderCaches {
     }
 };
 
+// The engine's consumers, each on a channel of its own (see engine/engine_channel.hpp).
+struct EngineChannels {
+    engine::EngineChannel play;         // the engine's reply, the evaluation bar and the best move
+    engine::EngineChannel coach;        // the coach's notes, in the background
+    engine::EngineChannel alternative;  // an opening line's other move judged against the line's
+    engine::EngineChannel review;       // the analysis of the game under review, in the background
+
+    static EngineChannels open(engine::EngineWorker& worker) {
+        return {worker.open_channel(), worker.open_channel(), worker.open_channel(), worker.open_channel()};
+    }
+};
+
 struct App {
     // What went wrong, told on the console and in the window's status line. First, so that it
     // outlives every component that reports to it.
@@ -100,6 +112,7 @@ struct App {
     std::unique_ptr<BoardView> view;
     // The engine, on its own thread; none when the program runs without one.
     std::unique_ptr<engine::EngineWorker> engine;
+    EngineChannels channels;  // opened with the engine
     // The folder lessons are loaded from, the lesson being played, and the draws of the
     // randomised lessons.
     std::filesystem::path lessons_dir;

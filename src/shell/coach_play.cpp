@@ -81,7 +81,7 @@ bool is_past_of(const chess::Position& position, const chess::Position& board, s
 }
 
 void ask(App& app, engine::Ask what, const chess::Position& position, size_t index) {
-    const std::uint64_t id = app.engine->ask(what, position, engine::Priority::BACKGROUND);
+    const std::uint64_t id = app.channels.coach.ask(what, position, engine::Priority::BACKGROUND);
     app.state.play.coach.asked[id] = index;
 }
 
@@ -102,6 +102,8 @@ bool coach_enabled(const App& app) {
 
 void coach_new_game(App& app) {
     keep_finished_game(app);
+    // The old game's evaluations, background ones included, are of no use to the new one.
+    app.channels.coach.cancel();
     app.state.play.coach = CoachState{};
 }
 

@@ -19,7 +19,8 @@ struct SavedHistory;
 // The "coach" setting: verdicts shown and asked for (true when absent).
 bool coach_enabled(const App& app);
 
-// A new position is set up: a finished game still waiting is kept now, and the notes start empty.
+// A new position is set up: a finished game still waiting is kept now, the coach's requests are
+// dropped, and the notes start empty.
 void coach_new_game(App& app);
 // The notes of a resumed game, as the saved game kept them.
 void coach_restore(App& app, const SavedHistory& history);

@@ -32,12 +32,19 @@ void apply_reply(App& app, Reply kind, const chess::Position& before, const std:
     if (kind == Reply::RESUMED) p.message = "Partie reprise\u202F! L'IA joue " + chess::numbered_french(before, *move);
 }
 
+// The play session's own requests (the reply, the evaluation and best move, an opening line's
+// alternative) are dropped, and their searches stopped.
+void cancel_play_channels(App& app) {
+    app.channels.play.cancel();
+    app.channels.alternative.cancel();
+}
+
 // Asks for the evaluation and the best move of the position on the board.
 void ask_analysis(App& app) {
     PlaySession& p = app.state.play;
-    app.engine->cancel();
-    p.engine.evaluation_id = app.engine->ask(engine::Ask::EVALUATION, p.game.board);
-    p.engine.best_move_id = app.engine->ask(engine::Ask::BEST_MOVE, p.game.board);
+    cancel_play_channels(app);
+    p.engine.evaluation_id = app.channels.play.ask(engine::Ask::EVALUATION, p.game.board);
+    p.engine.best_move_id = app.channels.play.ask(engine::Ask::BEST_MOVE, p.game.board);
     p.engine.analysed = p.game.board;
 }
 
@@ -56,22 +63,20 @@ bool same_position(const chess::Position& a, const chess::Position& b) {
 bool ask_reply(App& app, Reply kind) {
     PlaySession& p = app.state.play;
     if (!app.engine) return false;
-    app.engine->cancel();
+    cancel_play_channels(app);
     p.engine = EngineWaits{};
     p.engine.reply = kind;
-    p.engine.reply_id = app.engine->ask(engine::Ask::BEST_MOVE, p.game.board, engine::Priority::URGENT);
+    p.engine.reply_id = app.channels.play.ask(engine::Ask::BEST_MOVE, p.game.board, engine::Priority::URGENT);
     return true;
 }
 
 void drop_engine_requests(App& app) {
-    if (app.engine) app.engine->cancel();
+    cancel_play_channels(app);
     app.state.play.engine = EngineWaits{};
 }
 
 bool apply_engine_answer(App& app, const engine::EngineAnswer& answer) {
     PlaySession& p = app.state.play;
-    // The two evaluations of an opening line's other move are for positions never on the board.
-    if (is_alternative_answer(p, answer.id)) return take_alternative_answer(app, answer);
     if (answer.id == 0 || !same_position(answer.position, p.game.board)) return false;
     if (p.engine.awaiting_reply() && answer.id == p.engine.reply_id) {
         const Reply kind = p.engine.reply;
@@ -97,9 +102,15 @@ bool apply_engine_answer(App& app, const engine::EngineAnswer& answer) {
 bool update_engine(App& app) {
     if (!app.engine) return false;
     bool changed = false;
-    for (const engine::EngineAnswer& answer : app.engine->take_answers())
-        changed |= apply_engine_answer(app, answer) || apply_coach_answer(app, answer) ||
-                   apply_review_answer(app, answer);
+    // Each channel's answers go to the one consumer that asked on it.
+    for (const engine::EngineAnswer& answer : app.channels.play.take())
+        changed |= apply_engine_answer(app, answer);
+    for (const engine::EngineAnswer& answer : app.channels.alternative.take())
+        changed |= take_alternative_answer(app, answer);
+    for (const engine::EngineAnswer& answer : app.channels.coach.take())
+        changed |= apply_coach_answer(app, answer);
+    for (const engine::EngineAnswer& answer : app.channels.review.take())
+        changed |= apply_review_answer(app, answer);
     PlaySession& p = app.state.play;
     if (play_mode(app) && settled(p) &&
         !(p.engine.analysed && same_position(*p.engine.analysed, p.game.board))) {

@@ -23,8 +23,8 @@ void drop_engine_requests(App& app);
 // not asked for yet. True when something on screen changed.
 bool update_engine(App& app);
 
-// One answer: dropped (false) unless it was awaited and its position is the one on the board; the
-// evaluations that judge an opening line's other move are matched by their ids alone.
+// One answer of the play session's channel (the reply, the evaluation, the best move): dropped
+// (false) unless it was awaited and its position is the one on the board.
 bool apply_engine_answer(App& app, const engine::EngineAnswer& answer);
 
 // The two positions are the same, with the same moves played to reach them.

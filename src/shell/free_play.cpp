@@ -1,5 +1,6 @@
 #include "shell/free_play.hpp"
 
+#include "rating/elo.hpp"
 #include "shell/app.hpp"
 #include "shell/coach_play.hpp"
 #include "shell/engine_play.hpp"

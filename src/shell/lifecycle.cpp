@@ -134,6 +134,7 @@ bool startup(App& app, const std::string& settings_file) {
     wake_event();  // registered here, on the thread that owns the window
     app.engine = std::make_unique<engine::EngineWorker>([] { return std::make_unique<StockfishAnalyzer>(); },
                                                         wake_loop);
+    app.channels = EngineChannels::open(*app.engine);
     // File reads off the frame loop, and the reports of what went wrong, wake it too.
     app.jobs = std::make_unique<sys::JobQueue>(wake_loop);
     app.diagnostics.on_report(wake_loop);

@@ -48,8 +48,10 @@ bool ask_alternative(App& app, chess::Move move) {
     chess::Position after_played = board, after_line = board;
     after_played.push(move);
     after_line.push(*line);
-    check.played_id = app.engine->ask(engine::Ask::EVALUATION, after_played, ALTERNATIVE_SEARCH_SECONDS);
-    check.line_id = app.engine->ask(engine::Ask::EVALUATION, after_line, ALTERNATIVE_SEARCH_SECONDS);
+    check.played_id =
+        app.channels.alternative.ask(engine::Ask::EVALUATION, after_played, ALTERNATIVE_SEARCH_SECONDS);
+    check.line_id =
+        app.channels.alternative.ask(engine::Ask::EVALUATION, after_line, ALTERNATIVE_SEARCH_SECONDS);
     p.engine.alternative = std::move(check);
     p.message = chess::numbered_french(board, move) + " n'est pas le coup de la ligne. L'IA l'examine…";
     return true;

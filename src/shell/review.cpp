@@ -38,6 +38,8 @@ bool engine_runs(const App& app) {
 
 void open_review(App& app, coach::GameRecord game, std::optional<std::size_t> ply) {
     ReviewState& r = app.state.review;
+    // The analysis of the game reviewed before, if any, is of no use to this one.
+    app.channels.review.cancel();
     r = ReviewState{};
     r.positions = coach::replay(game);
     if (r.positions.empty()) r.positions.push_back(chess::Position());
@@ -54,6 +56,12 @@ void open_review(App& app, coach::GameRecord game, std::optional<std::size_t> pl
     open_screen(app, STATE_REVIEW);
 }
 
+void close_review(App& app) {
+    app.channels.review.cancel();
+    app.state.review.asked_id = 0;
+    close_screen(app);
+}
+
 void review_go_to(App& app, std::size_t ply) {
     app.state.review.ply = std::min(ply, app.state.review.game.moves.size());
 }
@@ -67,7 +75,7 @@ bool update_review(App& app, double) {
     r.tried[*next] = true;
     // One search for the position: on two lines when the "!" of the move played there waits on it.
     const engine::Ask what = wants_two_best(r, *next) ? engine::Ask::TWO_BEST : engine::Ask::EVALUATION;
-    r.asked_id = app.engine->ask(what, r.positions[*next], engine::Priority::BACKGROUND);
+    r.asked_id = app.channels.review.ask(what, r.positions[*next], engine::Priority::BACKGROUND);
     return false;
 }
 

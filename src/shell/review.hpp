@@ -19,6 +19,9 @@ struct ReviewState;
 // none or past the end).
 void open_review(App& app, coach::GameRecord game, std::optional<std::size_t> ply = std::nullopt);
 
+// Closes the review screen; its analysis in progress is dropped.
+void close_review(App& app);
+
 // Shows position `ply` (held within the game).
 void review_go_to(App& app, std::size_t ply);
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 class SettingsManager;
-class LessonManager;
+class LessonCatalogue;
 class PracticeManager;
 
 namespace engine {
@@ -34,7 +34,7 @@ struct Services {
     const WindowSize& window;
     SettingsManager* settings = nullptr;
     engine::EngineWorker* engine = nullptr;  // none when the program runs without one
-    LessonManager* lessons = nullptr;
+    const LessonCatalogue* catalogue = nullptr;  // the opening library, once it has been read
     PracticeManager* practice = nullptr;
     sys::JobQueue* jobs = nullptr;
     sys::Diagnostics* diagnostics = nullptr;

@@ -2,7 +2,8 @@
 // cancelled search never answers and the next one is answered in step, quitting in the middle of a
 // search ends the engine; without an engine every request is answered as none; a search on the two
 // best moves gives the second one's evaluation. Background requests wait behind the others,
-// outlive a cancel, and give way to an urgent request.
+// outlive another channel's cancel, and give way to an urgent request. (The scheduling itself is
+// tested against a scripted engine in engine_worker_test.cpp.)
 #include "engine/engine_worker.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 
+#include "engine/stockfish_analyzer.hpp"
 #include "support/script.hpp"
 #include "support/temp_cwd.hpp"
 
@@ -20,7 +22,7 @@ namespace {
 
 const chess::Position QUEEN_UP = chess::Position::from_fen("4k3/8/8/8/8/8/PPP5/3QK3 w - - 0 1");
 
-std::unique_ptr<StockfishAnalyzer> real_engine() {
+std::unique_ptr<Analyzer> real_engine() {
     return std::make_unique<StockfishAnalyzer>("/usr/games/stockfish",
                                                std::vector<std::string>{"/usr/games/stockfish"}, uci::Timeouts{});
 }
@@ -32,13 +34,14 @@ bool white_wins(const Evaluation& evaluation) {
     return mate && mate->white_mates;
 }
 
-// Waits until `n` answers have come in all (or the time is up) and gives them.
-std::vector<EngineAnswer> answers(EngineWorker& worker, size_t n, milliseconds timeout = milliseconds(10000)) {
+// Waits until `n` answers have come on `channel` (or the time is up) and gives them.
+std::vector<EngineAnswer> answers(EngineWorker& worker, EngineChannel& channel, size_t n,
+                                  milliseconds timeout = milliseconds(10000)) {
     std::vector<EngineAnswer> all;
     const auto deadline = steady_clock::now() + timeout;
     while (all.size() < n && steady_clock::now() < deadline) {
         worker.wait_for_answers(milliseconds(50));
-        for (EngineAnswer& a : worker.take_answers()) all.push_back(std::move(a));
+        for (EngineAnswer& a : channel.take()) all.push_back(std::move(a));
     }
     return all;
 }
@@ -48,10 +51,11 @@ std::vector<EngineAnswer> answers(EngineWorker& worker, size_t n, milliseconds t
 TEST(EngineWorker, AnswersComeWithTheirIdAndPositionAndWakeTheCaller) {
     std::atomic<int> wakes{0};
     EngineWorker worker(real_engine, [&] { ++wakes; });
+    EngineChannel channel = worker.open_channel();
     const chess::Position start;
-    const std::uint64_t eval = worker.ask(Ask::EVALUATION, QUEEN_UP);
-    const std::uint64_t best = worker.ask(Ask::BEST_MOVE, start);
-    const std::vector<EngineAnswer> got = answers(worker, 2);
+    const std::uint64_t eval = channel.ask(Ask::EVALUATION, QUEEN_UP);
+    const std::uint64_t best = channel.ask(Ask::BEST_MOVE, start);
+    const std::vector<EngineAnswer> got = answers(worker, channel, 2);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(worker.has_engine(), true);
     EXPECT_EQ(got[0].id, eval);
@@ -67,16 +71,17 @@ TEST(EngineWorker, AnswersComeWithTheirIdAndPositionAndWakeTheCaller) {
 
 TEST(EngineWorker, ACancelledSearchNeverAnswersAndTheNextOneIsAnsweredInStep) {
     EngineWorker worker(real_engine);
+    EngineChannel channel = worker.open_channel();
     const chess::Position start;
     // A long search, stopped in its middle; the requests queued behind it go too.
-    const std::uint64_t long_search = worker.ask(Ask::BEST_MOVE, start, 30.0);
-    const std::uint64_t queued = worker.ask(Ask::EVALUATION, start);
+    const std::uint64_t long_search = channel.ask(Ask::BEST_MOVE, start, 30.0);
+    const std::uint64_t queued = channel.ask(Ask::EVALUATION, start);
     for (int i = 0; i < 200 && !worker.has_engine(); ++i) std::this_thread::sleep_for(milliseconds(50));
     std::this_thread::sleep_for(milliseconds(300));  // well into the search
     const auto cancelled_at = steady_clock::now();
-    worker.cancel();
-    const std::uint64_t next = worker.ask(Ask::EVALUATION, QUEEN_UP);
-    const std::vector<EngineAnswer> got = answers(worker, 1);
+    channel.cancel();
+    const std::uint64_t next = channel.ask(Ask::EVALUATION, QUEEN_UP);
+    const std::vector<EngineAnswer> got = answers(worker, channel, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].id, next);
     EXPECT_NE(got[0].id, long_search);
@@ -84,12 +89,13 @@ TEST(EngineWorker, ACancelledSearchNeverAnswersAndTheNextOneIsAnsweredInStep) {
     // The engine answered the new position, not a late "bestmove" of the stopped search.
     EXPECT_TRUE(white_wins(got[0].evaluation)) << evaluation_text(got[0].evaluation);
     EXPECT_LT(steady_clock::now() - cancelled_at, seconds(10)) << "the 30 s search was stopped";
-    EXPECT_TRUE(answers(worker, 1, milliseconds(500)).empty());
+    EXPECT_TRUE(answers(worker, channel, 1, milliseconds(500)).empty());
 }
 
 TEST(EngineWorker, QuitInTheMiddleOfASearchEndsTheEngine) {
     auto worker = std::make_unique<EngineWorker>(real_engine);
-    worker->ask(Ask::BEST_MOVE, chess::Position{}, 30.0);
+    EngineChannel channel = worker->open_channel();
+    channel.ask(Ask::BEST_MOVE, chess::Position{}, 30.0);
     for (int i = 0; i < 200 && !worker->has_engine(); ++i) std::this_thread::sleep_for(milliseconds(50));
     ASSERT_EQ(worker->has_engine(), true);
     std::this_thread::sleep_for(milliseconds(300));  // well into the search
@@ -97,7 +103,7 @@ TEST(EngineWorker, QuitInTheMiddleOfASearchEndsTheEngine) {
     ASSERT_GT(pid, 0);
     worker->quit();
     EXPECT_NE(::kill(pid, 0), 0) << "the engine process is gone";
-    EXPECT_TRUE(worker->take_answers().empty());
+    EXPECT_TRUE(channel.take().empty());
 }
 
 TEST(EngineWorker, WithoutAnEngineEveryRequestIsAnsweredAsNone) {
@@ -107,10 +113,11 @@ TEST(EngineWorker, WithoutAnEngineEveryRequestIsAnsweredAsNone) {
         return std::make_unique<StockfishAnalyzer>("absent", std::vector<std::string>{"/nonexistent/stockfish"},
                                                    uci::Timeouts{});
     });
-    worker.ask(Ask::EVALUATION, QUEEN_UP);
-    worker.ask(Ask::BEST_MOVE, QUEEN_UP);
+    EngineChannel channel = worker.open_channel();
+    channel.ask(Ask::EVALUATION, QUEEN_UP);
+    channel.ask(Ask::BEST_MOVE, QUEEN_UP);
     worker.set_skill_level(5);
-    const std::vector<EngineAnswer> got = answers(worker, 2);
+    const std::vector<EngineAnswer> got = answers(worker, channel, 2);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Erreur : Impossible de trouver ou d'initialiser Stockfish.\n");
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(worker.has_engine(), false);
@@ -129,12 +136,13 @@ TEST(EngineWorker, AnEngineThatIgnoresStopIsEndedAndTheNextAnswersAreNone) {
         return std::make_unique<StockfishAnalyzer>(script.string(), std::vector<std::string>{script.string()},
                                                    bounds);
     });
+    EngineChannel channel = worker.open_channel();
     testing::internal::CaptureStdout();
-    worker.ask(Ask::BEST_MOVE, chess::Position{}, 5.0);
+    channel.ask(Ask::BEST_MOVE, chess::Position{}, 5.0);
     std::this_thread::sleep_for(milliseconds(300));
-    worker.cancel();
-    const std::uint64_t next = worker.ask(Ask::EVALUATION, QUEEN_UP);
-    const std::vector<EngineAnswer> got = answers(worker, 1);
+    channel.cancel();
+    const std::uint64_t next = channel.ask(Ask::EVALUATION, QUEEN_UP);
+    const std::vector<EngineAnswer> got = answers(worker, channel, 1);
     const std::string printed = testing::internal::GetCapturedStdout();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].id, next);
@@ -145,11 +153,12 @@ TEST(EngineWorker, AnEngineThatIgnoresStopIsEndedAndTheNextAnswersAreNone) {
 
 TEST(EngineWorker, AnEvaluationComesWithTheMainLinesFirstMoveWhateverTheSkillLevel) {
     EngineWorker worker(real_engine);
+    EngineChannel channel = worker.open_channel();
     worker.set_skill_level(0);
     // Mate in one: Ra8#, the engine's main line whatever move a weak level would play.
     const chess::Position mate_in_one = chess::Position::from_fen("6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1");
-    worker.ask(Ask::EVALUATION, mate_in_one, 0.3);
-    const std::vector<EngineAnswer> got = answers(worker, 1);
+    channel.ask(Ask::EVALUATION, mate_in_one, 0.3);
+    const std::vector<EngineAnswer> got = answers(worker, channel, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].evaluation, Evaluation(Mate{true, 1}));
     ASSERT_TRUE(got[0].move);
@@ -163,10 +172,11 @@ TEST(EngineWorker, TwoBestMovesComeWithTheSecondOnesEvaluationWhenThereIsOne) {
         chess::Position::from_fen("rnb1kbnr/pppp1ppp/8/4p3/4P2q/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     // The king in check has one move, Rxg2.
     const chess::Position one_move = chess::Position::from_fen("7k/8/8/8/8/8/6q1/7K w - - 0 1");
-    const std::uint64_t two = worker.ask(Ask::TWO_BEST, queen_to_take);
-    worker.ask(Ask::TWO_BEST, one_move);
-    const std::uint64_t one_line = worker.ask(Ask::EVALUATION, queen_to_take);
-    const std::vector<EngineAnswer> got = answers(worker, 3);
+    EngineChannel channel = worker.open_channel();
+    const std::uint64_t two = channel.ask(Ask::TWO_BEST, queen_to_take);
+    channel.ask(Ask::TWO_BEST, one_move);
+    const std::uint64_t one_line = channel.ask(Ask::EVALUATION, queen_to_take);
+    const std::vector<EngineAnswer> got = answers(worker, channel, 3);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0].id, two);
     ASSERT_TRUE(got[0].move);
@@ -184,38 +194,44 @@ TEST(EngineWorker, TwoBestMovesComeWithTheSecondOnesEvaluationWhenThereIsOne) {
     EXPECT_EQ(got[2].move, got[0].move);
 }
 
-TEST(EngineWorker, BackgroundRequestsWaitBehindTheOthersAndOutliveACancel) {
+TEST(EngineWorker, BackgroundRequestsWaitBehindTheOthersAndOutliveAnotherChannelsCancel) {
     EngineWorker worker(real_engine);
+    EngineChannel play = worker.open_channel();
+    EngineChannel coach = worker.open_channel();
     const chess::Position start;
-    const std::uint64_t background = worker.ask(Ask::EVALUATION, QUEEN_UP, Priority::BACKGROUND);
-    worker.ask(Ask::EVALUATION, start);
-    worker.ask(Ask::BEST_MOVE, start);
-    worker.cancel();
-    const std::uint64_t second = worker.ask(Ask::EVALUATION, start);
-    const std::vector<EngineAnswer> got = answers(worker, 2);
-    EXPECT_TRUE(answers(worker, 1, milliseconds(500)).empty());
-    ASSERT_EQ(got.size(), 2u);
-    // The two requests cancelled never answer; the background one, asked first, comes last.
+    const std::uint64_t background = coach.ask(Ask::EVALUATION, QUEEN_UP, Priority::BACKGROUND);
+    play.ask(Ask::EVALUATION, start);
+    play.ask(Ask::BEST_MOVE, start);
+    play.cancel();
+    const std::uint64_t second = play.ask(Ask::EVALUATION, start);
+    const std::vector<EngineAnswer> got = answers(worker, play, 1);
+    const std::vector<EngineAnswer> coach_got = answers(worker, coach, 1);
+    EXPECT_TRUE(answers(worker, play, 1, milliseconds(500)).empty());
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_EQ(coach_got.size(), 1u);
+    // The two requests cancelled never answer; the other channel's background one does.
     EXPECT_EQ(got[0].id, second);
-    EXPECT_EQ(got[1].id, background);
-    EXPECT_TRUE(got[1].background);
-    EXPECT_TRUE(white_wins(got[1].evaluation));
+    EXPECT_EQ(coach_got[0].id, background);
+    EXPECT_TRUE(coach_got[0].background);
+    EXPECT_TRUE(white_wins(coach_got[0].evaluation));
 }
 
 TEST(EngineWorker, AnUrgentRequestStopsABackgroundSearchWhichRunsAgainAfterIt) {
     EngineWorker worker(real_engine);
+    EngineChannel review = worker.open_channel();
+    EngineChannel play = worker.open_channel();
     const chess::Position start;
-    const std::uint64_t background = worker.ask(Ask::EVALUATION, QUEEN_UP, 3.0, Priority::BACKGROUND);
+    const std::uint64_t background = review.ask(Ask::EVALUATION, QUEEN_UP, 3.0, Priority::BACKGROUND);
     for (int i = 0; i < 200 && !worker.has_engine(); ++i) std::this_thread::sleep_for(milliseconds(50));
     std::this_thread::sleep_for(milliseconds(300));  // well into the background search
     const auto asked_at = steady_clock::now();
-    const std::uint64_t urgent = worker.ask(Ask::BEST_MOVE, start, Priority::URGENT);
-    std::vector<EngineAnswer> got = answers(worker, 1);
+    const std::uint64_t urgent = play.ask(Ask::BEST_MOVE, start, Priority::URGENT);
+    std::vector<EngineAnswer> got = answers(worker, play, 1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].id, urgent);
     // The 0.5 s search did not wait for the 3 s one.
     EXPECT_LT(steady_clock::now() - asked_at, milliseconds(2000));
-    got = answers(worker, 1, milliseconds(10000));
+    got = answers(worker, review, 1, milliseconds(10000));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].id, background);
     EXPECT_TRUE(white_wins(got[0].evaluation));

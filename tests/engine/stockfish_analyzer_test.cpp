@@ -1,6 +1,6 @@
 // The analyzer against small stand-in engines that misbehave on purpose, the engine discovery
-// order, the positions that are never sent, and the rating arithmetic. The real engine is
-// exercised in stockfish_analyzer_slow_test.cpp.
+// order and the positions that are never sent. The real engine is exercised in
+// stockfish_analyzer_slow_test.cpp.
 #include "engine/stockfish_analyzer.hpp"
 
 #include <gtest/gtest.h>
@@ -347,29 +347,6 @@ TEST(StockfishAnalyzerPositions, TwoLinesBringTheSecondBestMovesEvaluation) {
     EXPECT_EQ(sent, (std::vector<std::string>{"setoption name MultiPV value 2", "go movetime 100",
                                               "go movetime 100", "setoption name MultiPV value 1",
                                               "go movetime 100", "go movetime 500"}));
-}
-
-TEST(StockfishAnalyzerRating, EstimatesTheRatingOfALevel) {
-    const std::pair<int, double> CASES[] = {{0, 1350},    {1, 1437.5},  {5, 1787.5}, {10, 2225},
-                                            {15, 2662.5}, {19, 3012.5}, {20, 3100}};
-    for (auto [level, rating] : CASES) EXPECT_DOUBLE_EQ(get_elo_for_level(level), rating) << level;
-}
-
-TEST(StockfishAnalyzerRating, UpdatesThePlayersRatingTowardZero) {
-    struct Case {
-        int player;
-        int level;
-        double result;
-        int updated;
-    };
-    const Case CASES[] = {
-        {1200, 10, 1, 1231}, {1200, 10, 0.5, 1215}, {1200, 10, 0, 1199}, {1200, 0, 1, 1222},
-        {1200, 0, 0, 1190},  {1500, 0, 0.5, 1493},  {3000, 0, 1, 3000},  {0, 0, 0, 0},
-    };
-    for (const Case& c : CASES)
-        EXPECT_EQ(calculate_new_elo(c.player, get_elo_for_level(c.level), c.result), c.updated)
-            << c.player << " vs level " << c.level << ", result " << c.result;
-    EXPECT_EQ(calculate_new_elo(1200, 1200, 1, 16), 1208);
 }
 
 }  // namespace

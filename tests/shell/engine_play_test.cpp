@@ -138,7 +138,9 @@ TEST(EnginePlay, LeavingAGameInTheMiddleOfASearchLeavesNoAnswerBehind) {
         const auto deadline = steady_clock::now() + milliseconds(3000);
         while (steady_clock::now() < deadline && !t.app.engine->idle()) {
             t.app.engine->wait_for_answers(milliseconds(200));
-            for (engine::EngineAnswer& a : t.app.engine->take_answers()) answers.push_back(std::move(a));
+            for (engine::EngineChannel* channel : {&t.app.channels.play, &t.app.channels.coach,
+                                                   &t.app.channels.alternative, &t.app.channels.review})
+                for (engine::EngineAnswer& a : channel->take()) answers.push_back(std::move(a));
         }
         EXPECT_TRUE(t.app.engine->idle());
         EXPECT_EQ(answers.empty(), !coach);

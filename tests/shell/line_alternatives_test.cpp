@@ -64,6 +64,7 @@ class LineAlternatives : public ::testing::Test {
             return std::make_unique<StockfishAnalyzer>(
                 script.string(), std::vector<std::string>{script.string()}, uci::Timeouts{});
         });
+        t.app.channels = EngineChannels::open(*t.app.engine);
     }
     PlaySession& p() { return t.state().play; }
     void play(const char* uci) {

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -75,15 +77,18 @@ TEST(JobQueue, StopWaitsForTheRunningJobAndDropsTheRest) {
         return 7;
     });
     std::atomic<bool> later_ran{false};
-    auto later = queue.run<int>([&] {
+    // The queued job holds a copy of `token`: the copy goes when the stop drops the job.
+    auto token = std::make_shared<int>(0);
+    auto later = queue.run<int>([&later_ran, token] {
         later_ran = true;
-        return 8;
+        return *token;
     });
     started.get_future().wait();
-    std::thread releaser([&] { release.set_value(); });
-    queue.stop();
+    std::thread stopper([&] { queue.stop(); });
+    while (token.use_count() > 1) std::this_thread::yield();
+    release.set_value();
+    stopper.join();
     stopped = true;
-    releaser.join();
     EXPECT_EQ(running->take(), 7);
     EXPECT_FALSE(later_ran.load());
     EXPECT_EQ(wakes.load(), 1);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "rating/elo.hpp"
 #include "shell/app.hpp"
 #include "shell/screens/lesson_intro.hpp"
 #include "shell/screens/play_coach.hpp"

@@ -186,7 +186,7 @@ void review_click(App& app, int mx, int my) {
         if (!contains(hit.rect, mx, my) || !hit.action) continue;
         switch (*hit.action) {
             case Action::MENU:
-                close_screen(app);
+                close_review(app);
                 break;
             case Action::PREVIOUS_MOVE:
                 go_to(app, long(r.ply) - 1);

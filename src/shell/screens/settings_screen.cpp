@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gfx/draw.hpp"
+#include "rating/elo.hpp"
 #include "shell/app.hpp"
 #include "shell/coach_play.hpp"
 #include "shell/engine_play.hpp"
