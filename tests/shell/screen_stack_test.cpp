@@ -127,9 +127,9 @@ TEST(ScreenStack, AScreenClosesItselfSafelyAndTheBottomOneNeverCloses) {
 }
 
 TEST(Router, EachInputReachesTheScreenOnTopAndTypedTextOnlyWhenItTakesIt) {
+    std::vector<std::string> log;  // outlives the app, whose screens write to it as they go
     OffscreenApp t;
     ASSERT_TRUE(t.started);
-    std::vector<std::string> log;
     auto screen = std::make_unique<RecordingScreen>("top", log);
     RecordingScreen* top = screen.get();
     t.app.screens.push(std::move(screen));
@@ -172,6 +172,7 @@ TEST(Router, EachInputReachesTheScreenOnTopAndTypedTextOnlyWhenItTakesIt) {
 // What went wrong shows in a band at the bottom of whatever screen is shown, until it is clicked;
 // that click goes no further.
 TEST(Router, AReportShowsInTheStatusLineUntilClicked) {
+    std::vector<std::string> log;  // outlives the app, whose screens write to it as they go
     OffscreenApp t;
     ASSERT_TRUE(t.started);
     t.frame();
@@ -188,7 +189,6 @@ TEST(Router, AReportShowsInTheStatusLineUntilClicked) {
     EXPECT_TRUE(shows_image(t.screen(), line, band.x + 10, band.y + (band.h - line->h) / 2, BAND));
 
     // A click on the band dismisses it and reaches no screen.
-    std::vector<std::string> log;
     t.app.screens.push(std::make_unique<RecordingScreen>("top", log));
     t.click(band.x + 100, band.y + 5);
     EXPECT_FALSE(t.app.status_shown());
